@@ -1,0 +1,55 @@
+#pragma once
+// Program-wide state: the two data sets, the current band and model, the
+// default channel template, the current file and the edit state. One object
+// owns it all; tests create a fresh one.
+
+#include "codeplug/band_table.h"
+#include "codeplug/data_set.h"
+#include "codeplug/radio_info.h"
+#include "recordings/recording_entry.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+inline constexpr int ListTypeCount = 21;
+
+struct ProgramContext {
+    explicit ProgramContext(std::filesystem::path programFolder = {});
+
+    // The folder beside the executable that holds the program's own files.
+    std::filesystem::path programFolder;
+
+    std::unique_ptr<DataSet> working;    // what the editors change
+    std::unique_ptr<DataSet> fileImage;  // the data file's side and the snapshot
+
+    BandState band;
+
+    // The system ANSI code page of the stored record forms and byte limits.
+    int ansiCodePage = 1252;
+
+    // Default channel template.
+    ChannelData defaultChannel{};
+    bool editDefaultChannel = false;
+
+    // Current data file.
+    std::u16string curFileName = u"new.rdt";
+    bool noFileName = true;
+
+    // Per list type: whether the list editor's clipboard holds rows.
+    std::array<bool, ListTypeCount> clipboardFilled{};
+
+    // Altitude unit of the APRS settings: 0 feet, 1 metres.
+    std::int16_t highunit = 0;
+
+    RadioInfoData radioInfo;
+    std::vector<RecordingEntry> recordings;
+
+    std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
+};
+
+} // namespace qm
