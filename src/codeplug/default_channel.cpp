@@ -5,8 +5,9 @@
 #include "codeplug/row_text.h"
 #include "codeplug/unique_names.h"
 
+#include "platform/file_io.h"
+
 #include <fstream>
-#include <iterator>
 
 namespace qm {
 
@@ -41,11 +42,8 @@ void initDefaultChannel(ChannelData& tmpl, const BandLimits& limits)
 
 void loadDefaultChannel(ProgramContext& ctx)
 {
-    std::ifstream in(ctx.programFile(DefaultChannelFile), std::ios::binary);
-    std::vector<std::uint8_t> bytes;
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.bad() && unpackRecord(bytes, ctx.defaultChannel, ctx.ansiCodePage))
+    auto bytes = readFileBytes(ctx.programFile(DefaultChannelFile));
+    if (bytes && unpackRecord(*bytes, ctx.defaultChannel, ctx.ansiCodePage))
         return;
     initDefaultChannel(ctx.defaultChannel, ctx.band.Limits);
 }

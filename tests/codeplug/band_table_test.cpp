@@ -1,0 +1,181 @@
+// Band texts, their parse into frequency limits, the band adjustment of the
+// channels and the display texts.
+
+#include "codeplug/band_table.h"
+#include "codeplug/data_set.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace qm {
+namespace {
+
+struct RangeCase {
+    std::u16string text;
+    // Slots 0 and 1: rx low, rx high, tx low, tx high.
+    std::array<double, 4> slot0, slot1;
+};
+
+TEST(BandText, ParsesEveryGrammarForm)
+{
+    const RangeCase cases[] = {
+        {u"UHF{400 - 480 MHz}", {400, 480, 400, 480}, {400, 480, 400, 480}},
+        {u"VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}", {136, 174, 144, 148}, {136, 174, 144, 148}},
+        {u"MHF{245 - 246.9875 MHz}", {245, 246.9875, 245, 246.9875}, {245, 246.9875, 245, 246.9875}},
+        {u"LHF{66 - 88 MHz}", {66, 88, 66, 88}, {66, 88, 66, 88}},
+        {u"UHF{400 - 480 MHz} VHF{136 - 174 MHz}", {400, 480, 400, 480}, {136, 174, 136, 174}},
+        {u"UHF{400-480MHz}", {400, 480, 400, 480}, {400, 480, 400, 480}},
+    };
+    for (const auto& c : cases) {
+        BandLimits lim;
+        ASSERT_TRUE(getBandFreRange(c.text, lim)) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ((std::array{lim.RxLowLimits[0], lim.RxHighLimits[0], lim.TxLowLimits[0], lim.TxHighLimits[0]}),
+                  c.slot0);
+        EXPECT_EQ((std::array{lim.RxLowLimits[1], lim.RxHighLimits[1], lim.TxLowLimits[1], lim.TxHighLimits[1]}),
+                  c.slot1);
+        // Slot 2 is never filled from a band text.
+        EXPECT_EQ(lim.RxLowLimits[2], 0);
+        EXPECT_EQ(lim.TxHighLimits[2], 0);
+    }
+}
+
+TEST(BandText, MalformedTextsFailAndLeaveTheLimitsAlone)
+{
+    const std::u16string cases[] = {
+        u"",
+        u"Band 400 - 480 MHz",            // no family prefix
+        u"XHF{400 - 480 MHz}",
+        u"UHF{400 - 480}",                // no MHz
+        u"UHF{400 480 MHz}",              // no dash
+        u"UHF{abc - 480 MHz}",            // limit not a number
+        u"UHF{400 - 480 MHz",             // no closing brace
+        u"VHF{Rx(136 - 174 MHz)}",        // Rx without Tx
+        u"VHF{Rx(136 - 174 MHz) Tx(144 - x MHz)}",
+    };
+    for (const auto& text : cases) {
+        BandLimits lim;
+        ASSERT_TRUE(getBandFreRange(u"UHF{430 - 440 MHz}", lim));
+        EXPECT_FALSE(getBandFreRange(text, lim)) << std::string(text.begin(), text.end());
+        EXPECT_EQ(lim.RxLowLimits[0], 430);
+        EXPECT_EQ(lim.RxHighLimits[1], 440);
+    }
+}
+
+TEST(BandTable, LookupsByCodeAndText)
+{
+    EXPECT_EQ(bandList().size(), 23u);
+    EXPECT_EQ(bandTextByCode(0), u"UHF{400 - 480 MHz}");
+    EXPECT_EQ(bandTextByCode(99), u"MHF{245 - 246.9875 MHz}");
+    EXPECT_EQ(bandTextByCode(12), u"");  // codes 12 to 31 do not exist
+    EXPECT_EQ(bandShowText(34), u"VHF Rx(136 - 174 MHz)\r\nVHF Tx(144 - 148 MHz)");
+    EXPECT_EQ(bandShowText(35), u"VHF Rx(136 - 174 MHz)\r\nVHF Tx(144 - 146 MHz)");
+    EXPECT_EQ(bandShowText(64), u"LHF{66 - 88 MHz}");
+    EXPECT_EQ(bandShowText(101), u"");
+
+    std::u16string selected = u"before";
+    EXPECT_EQ(bandCodeByText(u"Radio UHF{400 - 480 MHz} from file", selected), 0);
+    EXPECT_EQ(selected, u"Radio UHF{400 - 480 MHz} from file");
+    selected = u"before";
+    EXPECT_EQ(bandCodeByText(u"UHF{400-480MHz}", selected), -1);
+    EXPECT_EQ(selected, u"before");
+}
+
+TEST(BandTable, AnUnknownBandCodeIsRefusedWithoutChangingTheBand)
+{
+    BandState state;
+    ASSERT_TRUE(selectBand(state, 64));
+    EXPECT_EQ(state.BandText, u"LHF{66 - 88 MHz}");
+    EXPECT_EQ(state.Limits.RxLowLimits[0], 66);
+    EXPECT_EQ(state.Limits.RxHighLimits[1], 88);
+
+    for (int bad : {12, -1, 128, 31})
+        EXPECT_FALSE(selectBand(state, bad)) << bad;
+    EXPECT_EQ(state.BandCode, 64);
+    EXPECT_EQ(state.BandText, u"LHF{66 - 88 MHz}");
+    EXPECT_EQ(state.Limits.RxLowLimits[0], 66);
+}
+
+TEST(BandTable, ModelAndVersionDisplayTexts)
+{
+    EXPECT_EQ(modelShowName(u"K414T", 0), u"QM73_B-UHF");
+    EXPECT_EQ(modelShowName(u"K414T   ", 36), u"QM73_B-VHF");
+    EXPECT_EQ(modelShowName(u"K414T", 64), u"QM73_B-LHF");
+    EXPECT_EQ(modelShowName(u"K414T", 100), u"QM73_B-MHF");
+    EXPECT_EQ(modelShowName(u"K414T", 128), u"");
+    EXPECT_EQ(modelShowName(u"K212RX", 0), u"K212RX");
+    EXPECT_EQ(versionShowText(u"V101"), u"V1.01");
+    EXPECT_EQ(versionShowText(u"V110"), u"V1.10");
+    EXPECT_EQ(versionShowText(u"V"), u"V");
+}
+
+TEST(BandTable, CtcssTableHas51Tones)
+{
+    auto tones = ctcssList();
+    ASSERT_EQ(tones.size(), 51u);
+    EXPECT_EQ(tones[0], u"62.5");
+    EXPECT_EQ(tones[13], u"100.0");
+    EXPECT_EQ(tones[50], u"254.1");
+}
+
+ChannelData channel(double rx, int dup, double offset)
+{
+    ChannelData ch{};
+    ch.Valid = 1;
+    ch.RX_Fre = rx;
+    ch.Dup = static_cast<std::int16_t>(dup);
+    ch.Offset_Fre = offset;
+    return ch;
+}
+
+TEST(FitChannelsToBand, MovesOrDropsChannelsOutsideTheBand)
+{
+    struct Case {
+        const char* what;
+        int index;
+        ChannelData in;
+        double rx;
+        int dup;
+        double offset;
+        int valid;
+    };
+    ChannelData tmpl = channel(440.0, 0, 0);
+    const Case cases[] = {
+        {"both inside", 0, channel(439.5, 1, 5), 439.5, 1, 5, 1},
+        {"tx outside loses its offset", 1, channel(439.5, 1, 50), 439.5, 0, 0, 1},
+        {"rx outside takes tx", 2, channel(395.0, 1, 10), 405.0, 0, 0, 1},
+        {"both outside: unused", 3, channel(145.5, 0, 0), 145.5, 0, 0, 0},
+        {"VFO A outside: template", VfoA, channel(145.5, 2, 0.6), 440.0, 0, 0, 1},
+        {"VFO B inside", VfoB, channel(480.0, 0, 0), 480.0, 0, 0, 1},
+    };
+    std::vector<ChannelData> channels(ChannelCount, channel(440.0, 0, 0));
+    for (const auto& c : cases)
+        channels[c.index] = c.in;
+
+    ASSERT_TRUE(fitChannelsToBand(channels, u"UHF{400 - 480 MHz}", tmpl));
+    for (const auto& c : cases) {
+        const ChannelData& ch = channels[c.index];
+        EXPECT_DOUBLE_EQ(ch.RX_Fre, c.rx) << c.what;
+        EXPECT_EQ(ch.Dup, c.dup) << c.what;
+        EXPECT_DOUBLE_EQ(ch.Offset_Fre, c.offset) << c.what;
+        EXPECT_EQ(ch.Valid, c.valid) << c.what;
+    }
+}
+
+TEST(FitChannelsToBand, SplitRangesAndUnreadableTexts)
+{
+    std::vector<ChannelData> channels(ChannelCount, channel(150.0, 0, 0));
+    channels[0] = channel(150.0, 1, 5.0);  // tx 155, outside tx 144..148
+    ChannelData tmpl = channel(155.0, 0, 0);
+    ASSERT_TRUE(fitChannelsToBand(channels, u"VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}", tmpl));
+    EXPECT_EQ(channels[0].Dup, 0);
+    EXPECT_EQ(channels[0].Valid, 1);
+    EXPECT_EQ(channels[1].Valid, 1);  // tx on 150 is outside, rx inside: stays
+
+    auto before = channels;
+    EXPECT_FALSE(fitChannelsToBand(channels, u"no band here", tmpl));
+    EXPECT_EQ(channels, before);
+}
+
+} // namespace
+} // namespace qm
