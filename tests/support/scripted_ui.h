@@ -1,0 +1,42 @@
+#pragma once
+// A UserInterface for tests: answers come from a script, everything shown is
+// recorded.
+
+#include "app/user_interface.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace qm::test {
+
+class ScriptedUi : public UserInterface {
+public:
+    struct Shown {
+        std::u16string text;
+        Buttons buttons;
+        Icon icon;
+    };
+
+    // Answers given to message boxes in order; when the script runs out a
+    // box is answered with Ok (Ok buttons) or Cancel.
+    std::deque<Answer> answers;
+    // Paths returned by the file choosers in order; empty = cancelled.
+    std::deque<std::optional<std::filesystem::path>> files;
+
+    std::vector<Shown> messages;
+    std::vector<int> progressSteps;
+
+    Answer message(std::u16string_view text, Buttons buttons, Icon icon, std::u16string_view title) override;
+    std::optional<std::filesystem::path> chooseOpenFile(std::u16string_view, std::u16string_view,
+                                                        const std::filesystem::path&) override;
+    std::optional<std::filesystem::path> chooseSaveFile(std::u16string_view, std::u16string_view,
+                                                        const std::filesystem::path&) override;
+    void progress(int percent, std::u16string_view) override { progressSteps.push_back(percent); }
+    void progressDone() override {}
+
+    // The texts shown, in order, as UTF-8 for readable test failures.
+    std::vector<std::string> texts() const;
+};
+
+} // namespace qm::test
