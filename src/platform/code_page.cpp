@@ -23,7 +23,12 @@ struct Table {
     std::vector<std::uint8_t> byteCount = std::vector<std::uint8_t>(65536, 0); // 0 = unmapped
 };
 
-std::string iconvName(int codePage) { return "CP" + std::to_string(codePage); }
+// Code page 28591 is ISO 8859-1: every byte is the character of the same
+// code (the one-to-one mapping of the German edition).
+std::string iconvName(int codePage)
+{
+    return codePage == 28591 ? "ISO-8859-1" : "CP" + std::to_string(codePage);
+}
 
 char16_t decodeWithIconv(iconv_t cd, const char* in, std::size_t len)
 {

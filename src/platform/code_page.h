@@ -1,7 +1,8 @@
 #pragma once
 // Conversion between UTF-16 texts and the bytes of a Windows code page
-// (936, 950, 1251, 1252, ...), as the radio image and the stored record forms
-// hold them. Characters the code page lacks become '?'.
+// (936, 950, 1251, 1252, ..., and 28591 for ISO 8859-1), as the radio image
+// and the stored record forms hold them. Characters the code page lacks
+// become '?'.
 
 #include <cstddef>
 #include <string>
