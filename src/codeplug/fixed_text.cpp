@@ -2,7 +2,9 @@
 
 namespace qm {
 
-std::u16string rtrimNullStr(std::u16string_view text)
+std::u16string rtrimNullStr(std::u16string_view text) { return std::u16string(rtrimNullView(text)); }
+
+std::u16string_view rtrimNullView(std::u16string_view text)
 {
     std::size_t end = text.size();
     while (end > 0 && text[end - 1] == u' ')
@@ -11,7 +13,7 @@ std::u16string rtrimNullStr(std::u16string_view text)
     std::size_t nul = text.find(u'\0');
     if (nul != std::u16string_view::npos)
         text = text.substr(0, nul);
-    return std::u16string(text);
+    return text;
 }
 
 } // namespace qm

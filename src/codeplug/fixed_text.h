@@ -13,6 +13,8 @@ namespace qm {
 // Trailing blanks removed, then the text cut before its first NUL.
 // Blanks standing before the NUL stay.
 std::u16string rtrimNullStr(std::u16string_view text);
+// The same, as a view into text.
+std::u16string_view rtrimNullView(std::u16string_view text);
 
 template <std::size_t N>
 struct FixedText {
