@@ -9,7 +9,11 @@
 namespace qm {
 namespace {
 
-// Default names by list type.
+// The default name of a list: its base text made unique within maxBytes.
+struct DefaultName {
+    std::u16string_view base;
+    int maxBytes;
+};
 struct DefaultNameRule {
     int listType;
     DefaultName name;
@@ -27,6 +31,15 @@ constexpr DefaultNameRule DefaultNames[] = {
 };
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Empty base for a list type without a default name.
+DefaultName defaultNameOf(int listType)
+{
+    for (const auto& rule : DefaultNames)
+        if (rule.listType == listType)
+            return rule.name;
+    return {};
+}
 
 // The address book has names but no name test.
 bool hasNameTest(int listType) { return listType != LtAddressBook; }
@@ -48,14 +61,6 @@ void makeNameUnique(const DataSet& data, int listType, std::u16string& name, int
                     int codePage)
 {
     name = getUniqueName(data, listType, index, name, maxBytes, codePage);
-}
-
-DefaultName defaultNameOf(int listType)
-{
-    for (const auto& rule : DefaultNames)
-        if (rule.listType == listType)
-            return rule.name;
-    return {};
 }
 
 std::u16string getDefaultName(const DataSet& data, int listType, int index, int codePage)

@@ -38,51 +38,11 @@ std::u16string getUniqueName(const DataSet& data, int listType, int index, std::
 void makeNameUnique(const DataSet& data, int listType, std::u16string& name, int index, int maxBytes,
                     int codePage);
 
-// The default name of a list: its base text made unique within maxBytes.
-struct DefaultName {
-    std::u16string_view base;
-    int maxBytes;
-};
-// Empty base for a list type without a default name.
-DefaultName defaultNameOf(int listType);
-
-// getUniqueName of the list's default name for the record at index; empty
-// for a list type without one.
+// getUniqueName of the list's default name for the record at index ("Channel
+// 1", "Radio 1", "Zone 1", "Scan List 1", "Contact 1" for both contact
+// lists, "Roam Zone 1", "Group List 1", "Roam Channel 1"); empty for a list
+// type without one.
 std::u16string getDefaultName(const DataSet& data, int listType, int index, int codePage);
-
-inline std::u16string getDefChannelName(const DataSet& d, int index, int codePage)
-{
-    return getDefaultName(d, LtChannels, index, codePage);
-}
-inline std::u16string getDefRadioName(const DataSet& d, int index, int codePage)
-{
-    return getDefaultName(d, LtRadioIds, index, codePage);
-}
-inline std::u16string getDefZoneName(const DataSet& d, int index, int codePage)
-{
-    return getDefaultName(d, LtZones, index, codePage);
-}
-inline std::u16string getDefScanListName(const DataSet& d, int index, int codePage)
-{
-    return getDefaultName(d, LtScanLists, index, codePage);
-}
-// listType: the contact list being edited, LtContacts or LtRxContacts.
-inline std::u16string getDefContactName(const DataSet& d, int listType, int index, int codePage)
-{
-    return getDefaultName(d, listType, index, codePage);
-}
-inline std::u16string getDefRoamZoneName(const DataSet& d, int index, int codePage)
-{
-    return getDefaultName(d, LtRoamZones, index, codePage);
-}
-inline std::u16string getDefGroupListName(const DataSet& d, int index, int codePage)
-{
-    return getDefaultName(d, LtGroupLists, index, codePage);
-}
-inline std::u16string getDefRoamChannelName(const DataSet& d, int index, int codePage)
-{
-    return getDefaultName(d, LtRoamChannels, index, codePage);
-}
 
 // The names of one list, for naming many records in one go (a decoder naming
 // every nameless record, a paste of many rows): built once over the list,

@@ -131,14 +131,14 @@ TEST_F(UniqueNames, DefaultNamesPerList)
 
     data->Channels[0].Valid = 1;
     data->Channels[0].Name.assignWithNul(u"Channel 1");
-    EXPECT_EQ(getDefChannelName(*data, 5, Ansi), u"Channel 2");
+    EXPECT_EQ(getDefaultName(*data, LtChannels, 5, Ansi), u"Channel 2");
     data->GroupLists[0].Valid = 1;
     data->GroupLists[0].G_Name.assignWithNul(u"Group List 1");
-    EXPECT_EQ(getDefGroupListName(*data, 5, Ansi), u"Group List 2");
+    EXPECT_EQ(getDefaultName(*data, LtGroupLists, 5, Ansi), u"Group List 2");
     data->RxContacts[7].Valid = 1;
     data->RxContacts[7].Name.assignWithNul(u"Contact 1");
-    EXPECT_EQ(getDefContactName(*data, LtRxContacts, 0, Ansi), u"Contact 2");
-    EXPECT_EQ(getDefContactName(*data, LtContacts, 0, Ansi), u"Contact 1");
+    EXPECT_EQ(getDefaultName(*data, LtRxContacts, 0, Ansi), u"Contact 2");
+    EXPECT_EQ(getDefaultName(*data, LtContacts, 0, Ansi), u"Contact 1");
 }
 
 // Names every record of a list that is in use without a name, as a decoder
