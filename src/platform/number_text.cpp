@@ -224,11 +224,11 @@ std::u16string formatFixed(double x, int decimals)
     bool negative = x < 0 && !whole.empty();
     if (whole.size() < static_cast<std::size_t>(decimals) + 1)
         whole.insert(0, static_cast<std::size_t>(decimals) + 1 - whole.size(), '0');
-    std::string text = negative ? "-" : "";
-    text += whole.substr(0, whole.size() - static_cast<std::size_t>(decimals));
     if (decimals > 0)
-        text += "." + whole.substr(whole.size() - static_cast<std::size_t>(decimals));
-    return toU16(text);
+        whole.insert(whole.size() - static_cast<std::size_t>(decimals), 1, '.');
+    if (negative)
+        whole.insert(0, 1, '-');
+    return toU16(whole);
 }
 
 std::u16string formatDigits(std::int64_t n, int minDigits)
