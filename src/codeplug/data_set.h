@@ -74,12 +74,12 @@ struct DataSet {
     std::array<EMG_CodeData, CodePairCount> CodePairs;
     std::array<double, AutoRepFreqCount> AutoRepFreqs;      // MHz
     std::array<Tone2_DecodeData, Tone2DecodeCount> Tone2Decode;
-    OptionToneTips ToneTips;                                 // options part A
+    OptionToneTips ToneTips;                                 // prompt tone tunes
     FixedText<32> GpsExampleText;
     APRSData Aprs;
     std::array<Wander_CHData, RoamChannelCount> RoamChannels;
     std::array<RomaZoneData, RoamZoneCount> RoamZones;
-    OptionDataEx OptionEx;                                   // options part B
+    OptionDataEx OptionEx;                                   // further options
     TxAliasData TxAlias;
     std::array<AESKeyData, AesKeyCount> AesKeys;
     std::array<ARC4KeyData, Arc4KeyCount> Arc4Keys;

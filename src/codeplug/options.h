@@ -1,6 +1,6 @@
 #pragma once
-// The general options: record C (inside the global record), the tone tips
-// (part A), the further options (part B) and the talker alias.
+// The general options: the main option record (inside the global record),
+// the prompt tone tunes, the further options and the talker alias.
 
 #include "codeplug/record_layout.h"
 
@@ -118,7 +118,7 @@ struct Layout<ToneTipEntry> {
     static constexpr auto fields = std::make_tuple(QM_FIELD(T, Freq), QM_FIELD(T, Time));
 };
 
-// Part A of the options: five prompt tunes of five tones each.
+// The prompt tone tunes: five tunes of five tones each.
 struct OptionToneTips {
     std::array<ToneTipEntry, 5> S, E, O, ToneTip4, ToneTip5;
 
@@ -132,7 +132,7 @@ struct Layout<OptionToneTips> {
                                                    QM_FIELD(T, ToneTip4), QM_FIELD(T, ToneTip5));
 };
 
-// Part B of the options.
+// The further options, stored beside the global record.
 struct OptionDataEx {
     double AutoRepFreq0, AutoRepFreq1;  // auto-repeater range of the second band slot, MHz
     double AutoRepFreq2, AutoRepFreq3;  // ... of the first band slot
