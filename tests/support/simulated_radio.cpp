@@ -207,6 +207,10 @@ void SimulatedRadio::handle(std::span<const std::uint8_t> frame)
     if (!connected_ && !std::ranges::equal(frame, ConnectFrame))
         return;  // only the connect command wakes the radio
     frames_.emplace_back(frame.begin(), frame.end());
+    if (hangUpAfter_ == 0) {
+        hangUp();
+        return;
+    }
     if (dropReplies_ > 0) {
         --dropReplies_;
         return;
@@ -219,8 +223,8 @@ void SimulatedRadio::handle(std::span<const std::uint8_t> frame)
     reply.insert(reply.begin(), garbage_.begin(), garbage_.end());
     garbage_.clear();
     transmit(reply);
-    if (hangUpAfter_ > 0 && --hangUpAfter_ == 0)
-        hangUp();
+    if (hangUpAfter_ > 0)
+        --hangUpAfter_;
 }
 
 std::vector<std::uint8_t> SimulatedRadio::answer(std::span<const std::uint8_t> frame)

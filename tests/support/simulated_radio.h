@@ -50,7 +50,7 @@ public:
     void dropReplies(int frames);              // leaves them unanswered
     void corruptChecksums(int replies);        // unit replies with a wrong check sum
     void sendGarbage(std::vector<std::uint8_t> bytes);  // sent ahead of the next answer
-    void hangUpAfter(int frames);              // closes its side after answering that many
+    void hangUpAfter(int frames);              // answers that many, then hangs up on the next
 
     // The frames understood so far, in order (resends included).
     std::vector<std::vector<std::uint8_t>> frames() const;
