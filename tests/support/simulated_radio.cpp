@@ -68,8 +68,9 @@ void SimulatedRadio::setEcho(bool echo)
 
 void SimulatedRadio::setPassword(std::string_view password)
 {
-    std::array<std::uint8_t, 4> bytes{};
-    std::copy_n(password.begin(), std::min<std::size_t>(password.size(), 4), bytes.begin());
+    std::array<std::uint8_t, RadioPassword.bytes> bytes{};
+    for (std::size_t i = 0; i < bytes.size() && i < password.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(password[i]);
     preload(RadioPassword.address, bytes);
 }
 
