@@ -52,8 +52,8 @@ bool CommLog::full() const
 {
     if (count_ < capacity_)
         return false;
-    if (showMessage)
-        showMessage(u"Out Log!");
+    if (ui)
+        ui->message(u"Out Log!");
     return true;
 }
 
@@ -104,8 +104,8 @@ bool CommLog::save(const std::filesystem::path& folder, int ansiCodePage) const
     out.close();
     if (out)
         return true;
-    if (showMessage)
-        showMessage(u"Save_Log Error!");
+    if (ui)
+        ui->message(u"Save_Log Error!");
     return false;
 }
 

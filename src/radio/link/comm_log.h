@@ -9,11 +9,11 @@
 // that lie in a secret radio region (passwords, encryption keys) and the
 // check sum over them are shown as "**".
 
+#include "app/user_interface.h"
 #include "radio/link/frames.h"
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,8 +47,8 @@ public:
     std::span<const std::u16string> lines() const { return {lines_.data(), count_}; }
     std::size_t size() const { return count_; }
 
-    // Shows a message to the user ("Out Log!", "Save_Log Error!").
-    std::function<void(std::u16string_view)> showMessage;
+    // Where "Out Log!" and "Save_Log Error!" are shown; none: not shown.
+    UserInterface* ui = nullptr;
 
 private:
     bool full() const;  // tells the user when it is

@@ -1,11 +1,12 @@
 #include "radio/link/comm_log.h"
 
+#include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,20 +53,23 @@ TEST(CommLog, LineForms)
     EXPECT_EQ(log.lines()[1], u"PC Tx:50 0A FF ");
     EXPECT_EQ(log.lines()[2], u"01 ");
     EXPECT_EQ(log.lines()[3].substr(0, 5), u"打开串口:");
-    EXPECT_TRUE(std::regex_search(ascii(log.lines()[3].substr(5)), std::regex("\\d\\d:\\d\\d:\\d\\d")));
+    const std::string time = ascii(log.lines()[3].substr(5));
+    ASSERT_EQ(time.size(), 8u) << time;  // the time of day, HH:MM:SS
+    for (std::size_t i = 0; i < time.size(); ++i)
+        EXPECT_TRUE(i % 3 == 2 ? time[i] == ':' : std::isdigit(static_cast<unsigned char>(time[i]))) << time;
 }
 
 TEST(CommLog, FullLogDropsLinesWithOneMessageEach)
 {
     CommLog log(2);
-    std::vector<std::u16string> shown;
-    log.showMessage = [&](std::u16string_view text) { shown.emplace_back(text); };
+    test::ScriptedUi ui;
+    log.ui = &ui;
     EXPECT_TRUE(log.addLog(u"a"));
     EXPECT_TRUE(log.addLogBytes(ByteVector{1}, CommLog::Direction::Sent));
     EXPECT_FALSE(log.addLog(u"b"));
     EXPECT_FALSE(log.addLogBytes(ByteVector{2}, CommLog::Direction::Sent));
     EXPECT_EQ(log.size(), 2u);
-    EXPECT_EQ(shown, (std::vector<std::u16string>{u"Out Log!", u"Out Log!"}));
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{"Out Log!", "Out Log!"}));
 
     log.clear();
     EXPECT_TRUE(log.addLog(u"c")) << "a new transfer starts again at line 0";
@@ -107,10 +111,10 @@ TEST(CommLog, SaveKeepsQuotesInsideLinesAndWritesAnEmptyLogAsAnEmptyFile)
 TEST(CommLog, SaveFailureIsReported)
 {
     CommLog log;
-    std::u16string shown;
-    log.showMessage = [&](std::u16string_view text) { shown = text; };
+    test::ScriptedUi ui;
+    log.ui = &ui;
     EXPECT_FALSE(log.save("/nonexistent-folder/for/the/log", 1252));
-    EXPECT_EQ(shown, u"Save_Log Error!");
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"Save_Log Error!"});
 }
 
 TEST(CommLog, SecretBytesOfUnitFramesAreMasked)
