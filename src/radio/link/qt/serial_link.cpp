@@ -1,9 +1,10 @@
 #include "radio/link/qt/serial_link.h"
 
 #include <QEventLoop>
-#include <QFileInfo>
+#include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 
 #include <unistd.h>
 
@@ -172,6 +173,8 @@ PortProblem openComm(SerialLink& link, const QString& portPath, TransferMode mod
     if (problem == PortProblem::None) {
         note(u"设置串口");
         note(u"设置串口完毕");
+    } else if (problem == PortProblem::Settings) {
+        note(u"关闭串口");
     }
     return problem;
 }

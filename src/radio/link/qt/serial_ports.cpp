@@ -1,6 +1,6 @@
 #include "radio/link/qt/serial_ports.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSerialPortInfo>
 
 #include <sys/stat.h>
