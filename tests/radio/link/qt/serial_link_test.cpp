@@ -3,6 +3,7 @@
 
 #include "radio/link/radio_memory_map.h"
 #include "support/simulated_radio.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,10 @@ TEST_F(SerialLinkTest, PortThatCannotBeOpenedTellsWhy)
     SerialLink other;
     EXPECT_EQ(other.open(QString::fromStdString(radio.portPath())), PortProblem::InUse);
     EXPECT_FALSE(other.isOpen());
-    EXPECT_EQ(other.open("/dev/no-such-radio-port"), PortProblem::NotFound);
+
+    // A name of its own: the port's lock file is named after it.
+    const test::TempDir dir;
+    EXPECT_EQ(other.open(QString::fromStdString(dir.path().string() + "-missing-port")), PortProblem::NotFound);
 }
 
 TEST(PortOpenMessage, PermissionProblemNamesTheDialoutGroup)
