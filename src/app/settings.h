@@ -58,7 +58,7 @@ enum ExtendedOption : std::size_t {
 // The access code that TestData.ini must hold to turn the factory test mode
 // on, unless mysetup.ini names another ("FactoryAccessCode"). It is a secret
 // of the production line: never log or show it.
-inline constexpr std::string_view DefaultFactoryAccessCode = "H27PLN_3816_Mkbvgrz_SpolxQunTaea";
+inline constexpr std::u16string_view DefaultFactoryAccessCode = u"H27PLN_3816_Mkbvgrz_SpolxQunTaea";
 
 struct Settings {
     SystemProfile system;
@@ -67,7 +67,7 @@ struct Settings {
     std::string editionCode;   // from CountryData.ini; empty without the file
     bool editionFlag = true;   // no edition, or the Chinese one: no object choice, fewer tools
     bool testMode = false;     // factory test mode
-    std::string factoryAccessCode{DefaultFactoryAccessCode};
+    std::u16string factoryAccessCode{DefaultFactoryAccessCode};
 
     // Setting.ini: flags 1 to 3 show the View entries 5-tone, 2-tone and
     // DTMF when not 0; flag 4 is only kept.

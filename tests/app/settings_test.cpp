@@ -3,6 +3,7 @@
 
 #include "app/program_context.h"
 #include "app/settings.h"
+#include "platform/number_text.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST_F(SettingsFiles, UnreadableCountryDataKeepsTheCodeAndSetsTheFlag)
 
 TEST_F(SettingsFiles, TestModeNeedsExactlyTheAccessCode)
 {
-    const std::string code(DefaultFactoryAccessCode);
+    const std::string code = toAscii(DefaultFactoryAccessCode);
     const std::pair<std::string, bool> cases[] = {
         {code, true},
         {code + "   ", true},
@@ -174,7 +175,7 @@ TEST_F(SettingsFiles, AccessCodeCanBeSetInTheUserSettings)
     readTestData(ctx);
     EXPECT_TRUE(ctx.settings.testMode);
 
-    write("TestData.ini", DefaultFactoryAccessCode);
+    write("TestData.ini", toAscii(DefaultFactoryAccessCode));
     readTestData(ctx);
     EXPECT_FALSE(ctx.settings.testMode);
 }
