@@ -106,7 +106,7 @@ void readUserSettings(ProgramContext& ctx)
 {
     UserSettings& user = ctx.settings.user;
     const UserSettings fresh;
-    user.comPort = readSetupInt16(ctx, "comPort", fresh.comPort);
+    user.comPort = readSetupText(ctx, "comPort");
     user.sameName = readSetupInt16(ctx, "SameName", fresh.sameName);
     user.lastFile = readSetupText(ctx, "LastFile");
     user.commHandle = readSetupInt32(ctx, "CommHandle", fresh.commHandle);

@@ -25,7 +25,7 @@ struct ProgramContext;
 // The user settings start-up reads from mysetup.ini. A fresh installation,
 // which has no mysetup.ini, starts with these values.
 struct UserSettings {
-    std::int16_t comPort = 1;     // "comPort": the radio link's port "COM" & n
+    std::u16string comPort;       // "comPort": the radio link's serial device, such as /dev/ttyUSB0; empty: none chosen
     std::int16_t sameName = 0;    // "SameName": 1 allows equal names where the checks say so
     std::u16string lastFile;      // "LastFile": the data file last opened or saved
     std::int32_t commHandle = 0;  // "CommHandle": a serial handle an earlier run left open
