@@ -106,17 +106,9 @@ inline bool tone5DecodeDiffersFromDefault(const Tone5DecodeEntry& e, int)
     return e.CodeType != 0 || e.UncodeAck != 0 || e.ToneCount != 0 || !e.Tones.text().empty() ||
            !e.ToneShow.text().empty();
 }
-inline constexpr ListBlock<Tone5DecodeEntry> tone5DecodeBlock{
-    .section = 3,
-    .title = "five-tone decode list",
-    .records = QM_RECORDS(Globe.Tone5.InfoCode),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 1,
-    .inUse = nullptr,
-    .selected = tone5DecodeDiffersFromDefault,
-    .fields = tone5DecodeFields,
-};
+inline constexpr auto tone5DecodeBlock =
+    selectedList<Tone5DecodeEntry>(3, "five-tone decode list", QM_RECORDS(Globe.Tone5.InfoCode),
+                                   tone5DecodeDiffersFromDefault, tone5DecodeFields, 1);
 
 // A single code: its length, and the code only when there is one.
 inline constexpr Field<Tone5EncodeEntry> tone5CodeFields[] = {
@@ -138,17 +130,9 @@ inline constexpr Field<Tone5EncodeEntry> tone5EncodeFields[] = {
     QM_BODY(Tones, Z<40>),
     QM_BODY(ToneShow, Z<8>),
 };
-inline constexpr ListBlock<Tone5EncodeEntry> tone5EncodeBlock{
-    .section = 5,
-    .title = "five-tone encode list",
-    .records = QM_RECORDS(Globe.Tone5.Info),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 1,
-    .inUse = inUseField<&Tone5EncodeEntry::Valid>,
-    .selected = nullptr,
-    .fields = tone5EncodeFields,
-};
+inline constexpr auto tone5EncodeBlock =
+    inUseList<Tone5EncodeEntry>(5, "five-tone encode list", QM_RECORDS(Globe.Tone5.Info), tone5EncodeFields,
+                                Number::B, Number::B, 1);
 
 // The field after UncodeTones and the field before the decode list.
 inline constexpr Field<Tone5Data> tone5FurtherFields[] = {
@@ -164,17 +148,9 @@ inline constexpr Field<DTMFCodeEntry> dtmfEncodeFields[] = {
     QM_BODY(Length, B),
     QM_BODY(Code, Z<16>),
 };
-inline constexpr ListBlock<DTMFCodeEntry> dtmfEncodeBlock{
-    .section = 7,
-    .title = "DTMF encode list",
-    .records = QM_RECORDS(Globe.DTMF.EncInfo),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = nullptr,
-    .selected = [](const DTMFCodeEntry& e, int) { return e.Length > 0; },
-    .fields = dtmfEncodeFields,
-};
+inline constexpr auto dtmfEncodeBlock =
+    selectedList<DTMFCodeEntry>(7, "DTMF encode list", QM_RECORDS(Globe.DTMF.EncInfo),
+                                [](const DTMFCodeEntry& e, int) { return e.Length > 0; }, dtmfEncodeFields);
 
 inline constexpr Field<DTMFCodeEntry> dtmfCodeFields[] = {
     QM_BODY(Length, B),
@@ -210,17 +186,9 @@ inline constexpr Field<Tone2EncodeEntry> tone2EncodeFields[] = {
     QM_BODY(SecondTone, D<1, 2>),
     QM_BODY(ToneShow, Z<8>),
 };
-inline constexpr ListBlock<Tone2EncodeEntry> tone2EncodeBlock{
-    .section = 10,
-    .title = "two-tone encode list",
-    .records = QM_RECORDS(Globe.Tone2.Inf),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 1,
-    .inUse = inUseField<&Tone2EncodeEntry::Valid>,
-    .selected = nullptr,
-    .fields = tone2EncodeFields,
-};
+inline constexpr auto tone2EncodeBlock =
+    inUseList<Tone2EncodeEntry>(10, "two-tone encode list", QM_RECORDS(Globe.Tone2.Inf), tone2EncodeFields, Number::B,
+                                Number::B, 1);
 
 // ---- 11: general options (record C) ----
 
@@ -379,17 +347,8 @@ inline constexpr FixedListBlock<QuickCallEntry> quickCallBlock{13, "quick calls"
 inline constexpr Field<StateTextEntry> stateTextFields[] = {
     QM_BODY(Content, Z<32>),
 };
-inline constexpr ListBlock<StateTextEntry> stateTextBlock{
-    .section = 14,
-    .title = "one-touch texts",
-    .records = QM_RECORDS(Globe.OneKey.S_Content),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = inUseField<&StateTextEntry::Valid>,
-    .selected = nullptr,
-    .fields = stateTextFields,
-};
+inline constexpr auto stateTextBlock =
+    inUseList<StateTextEntry>(14, "one-touch texts", QM_RECORDS(Globe.OneKey.S_Content), stateTextFields);
 
 inline constexpr Field<OneKeyEntry> oneKeyFields[] = {
     QM_BODY(Kind, B),     QM_BODY(MenuType, B), QM_BODY(CallAttr, B),
@@ -401,17 +360,9 @@ inline bool oneKeyDiffersFromDefault(const OneKeyEntry& k, int slot)
     return !(k.Kind == 1 && k.MenuType == slot % 13 + 1 && k.CallAttr == 1 && k.CallList == 0 && k.CallKind == 0 &&
              k.Content_ID == 0);
 }
-inline constexpr ListBlock<OneKeyEntry> oneKeyBlock{
-    .section = 15,
-    .title = "one-touch keys",
-    .records = QM_RECORDS(Globe.OneKey.OneKeys),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = nullptr,
-    .selected = oneKeyDiffersFromDefault,
-    .fields = oneKeyFields,
-};
+inline constexpr auto oneKeyBlock =
+    selectedList<OneKeyEntry>(15, "one-touch keys", QM_RECORDS(Globe.OneKey.OneKeys), oneKeyDiffersFromDefault,
+                              oneKeyFields);
 
 // ---- 16: channels ----
 
@@ -480,17 +431,8 @@ inline constexpr Field<ChannelData> channelFields[] = {
     QM_BODY(ARC4Key, B).above(1296),
     QM_BODY(EncryptType, B).above(1296),
 };
-inline constexpr ListBlock<ChannelData> channelBlock{
-    .section = 16,
-    .title = "channels",
-    .records = QM_RECORDS(Channels),
-    .count = Number::N2,
-    .index = Number::U16,
-    .firstIndex = 0,
-    .inUse = inUseField<&ChannelData::Valid>,
-    .selected = nullptr,
-    .fields = channelFields,
-};
+inline constexpr auto channelBlock =
+    inUseList<ChannelData>(16, "channels", QM_RECORDS(Channels), channelFields, Number::N2, Number::U16);
 
 // ---- 17-20: radio IDs, zones, scan lists, address book ----
 
@@ -498,17 +440,8 @@ inline constexpr Field<PersonData> radioIdFields[] = {
     QM_BODY(Code, N<3>),
     QM_BODY(Name, ByVersion<1254, Z<26>, Z<16>>),
 };
-inline constexpr ListBlock<PersonData> radioIdBlock{
-    .section = 17,
-    .title = "radio IDs",
-    .records = QM_RECORDS(RadioIDs),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = inUseField<&PersonData::Valid>,
-    .selected = nullptr,
-    .fields = radioIdFields,
-};
+inline constexpr auto radioIdBlock =
+    inUseList<PersonData>(17, "radio IDs", QM_RECORDS(RadioIDs), radioIdFields);
 
 inline constexpr Field<ZoneData> zoneFields[] = {
     QM_BODY_RECORD("CH_Index", MemberList<&ZoneData::CHs, Item<&ZoneData::CH_Index, U16>>),
@@ -516,17 +449,8 @@ inline constexpr Field<ZoneData> zoneFields[] = {
     QM_BODY(CurWorkCH_Sub, U16),
     QM_BODY(ZoneName, Z<16>),
 };
-inline constexpr ListBlock<ZoneData> zoneBlock{
-    .section = 18,
-    .title = "zones",
-    .records = QM_RECORDS(Zones),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = inUseField<&ZoneData::Valid>,
-    .selected = nullptr,
-    .fields = zoneFields,
-};
+inline constexpr auto zoneBlock =
+    inUseList<ZoneData>(18, "zones", QM_RECORDS(Zones), zoneFields);
 inline constexpr Field<ZoneData> zoneHideFields[] = {
     QM_BODY(ZoneHide, R),
 };
@@ -551,34 +475,16 @@ inline constexpr Field<ScanData> scanListFields[] = {
     QM_BODY_RECORD("CH_Index",
                    MemberList<&ScanData::CHs, Item<&ScanData::Zone_Index, B>, Item<&ScanData::CH_Index, U16>>),
 };
-inline constexpr ListBlock<ScanData> scanListBlock{
-    .section = 19,
-    .title = "scan lists",
-    .records = QM_RECORDS(ScanLists),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = inUseField<&ScanData::Valid>,
-    .selected = nullptr,
-    .fields = scanListFields,
-};
+inline constexpr auto scanListBlock =
+    inUseList<ScanData>(19, "scan lists", QM_RECORDS(ScanLists), scanListFields);
 
 inline constexpr Field<CBData> addressBookFields[] = {
     QM_BODY(Num, B),
     QM_BODY_RECORD("CallID", AddressNumberText),
     QM_BODY(CBName, Z<15>),
 };
-inline constexpr ListBlock<CBData> addressBookBlock{
-    .section = 20,
-    .title = "address book",
-    .records = QM_RECORDS(AddressBook),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = inUseField<&CBData::Valid>,
-    .selected = nullptr,
-    .fields = addressBookFields,
-};
+inline constexpr auto addressBookBlock =
+    inUseList<CBData>(20, "address book", QM_RECORDS(AddressBook), addressBookFields);
 
 // ---- 21: digital contacts, received contacts, friends ----
 
@@ -587,17 +493,8 @@ inline constexpr Field<ContactData> plainContactFields[] = {
     QM_BODY(Name, Z<16>),  QM_BODY(City, Z<15>),    QM_BODY(CallSign, Z<8>),
     QM_BODY(Prov, Z<16>),  QM_BODY(Country, Z<16>), QM_BODY(Remarks, Z<16>),
 };
-inline constexpr ListBlock<ContactData> plainContactBlock{
-    .section = 21,
-    .title = "digital contacts",
-    .records = QM_RECORDS(Contacts),
-    .count = Number::N2,
-    .index = Number::N2,
-    .firstIndex = 0,
-    .inUse = inUseField<&ContactData::Valid>,
-    .selected = nullptr,
-    .fields = plainContactFields,
-};
+inline constexpr auto plainContactBlock =
+    inUseList<ContactData>(21, "digital contacts", QM_RECORDS(Contacts), plainContactFields, Number::N2, Number::N2);
 inline constexpr PackedContactsBlock contactBlock{21, "digital contacts", QM_RECORDS(Contacts), &plainContactBlock};
 inline constexpr PackedContactsBlock rxContactBlock{21, "received contacts", QM_RECORDS(RxContacts)};
 inline constexpr FriendMarksBlock friendBlock{21, "friends", QM_RECORDS(RxContacts), {.above = 1235}};
@@ -607,33 +504,15 @@ inline constexpr FriendMarksBlock friendBlock{21, "friends", QM_RECORDS(RxContac
 inline constexpr Field<PreSMSData> smsFields[] = {
     QM_BODY(Context, Z<200>),
 };
-inline constexpr ListBlock<PreSMSData> smsBlock{
-    .section = 22,
-    .title = "prepared SMS",
-    .records = [](DataSet& d) { return asSpan(d.preparedSms()); },
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = inUseField<&PreSMSData::Valid>,
-    .selected = nullptr,
-    .fields = smsFields,
-};
+inline constexpr auto smsBlock =
+    inUseList<PreSMSData>(22, "prepared SMS", [](DataSet& d) { return asSpan(d.preparedSms()); }, smsFields);
 
 inline constexpr Field<FMData> fmFields[] = {
     QM_BODY(Scan, B),
     QM_BODY(RxFre, D<2, 2>),
 };
-inline constexpr ListBlock<FMData> fmBlock{
-    .section = 23,
-    .title = "FM channels",
-    .records = QM_RECORDS(FM),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = inUseField<&FMData::Valid>,
-    .selected = nullptr,
-    .fields = fmFields,
-};
+inline constexpr auto fmBlock =
+    inUseList<FMData>(23, "FM channels", QM_RECORDS(FM), fmFields);
 
 inline constexpr Field<GCallData> groupListFields[] = {
     QM_BODY(G_Name, Z<35>),
@@ -657,32 +536,17 @@ inline constexpr Field<EMG_CodeData> codePairFields[] = {
     QM_BODY(Code_N, N<2>),
     QM_BODY(Code_E, N<2>),
 };
-inline constexpr ListBlock<EMG_CodeData> codePairBlock{
-    .section = 25,
-    .title = "code pairs",
-    .records = QM_RECORDS(CodePairs),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = nullptr,
-    .selected = [](const EMG_CodeData& c, int) { return !(c.Code_N == 65535 && c.Code_E == 65535); },
-    .fields = codePairFields,
-};
+inline constexpr auto codePairBlock =
+    selectedList<EMG_CodeData>(25, "code pairs", QM_RECORDS(CodePairs),
+                               [](const EMG_CodeData& c, int) { return !(c.Code_N == 65535 && c.Code_E == 65535); },
+                               codePairFields);
 
 inline constexpr Field<double> autoRepFreqFields[] = {
     QM_BODY_RECORD("AutoRepFreq", D<5, 3>),
 };
-inline constexpr ListBlock<double> autoRepFreqBlock{
-    .section = 26,
-    .title = "auto-repeater offsets",
-    .records = QM_RECORDS(AutoRepFreqs),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = nullptr,
-    .selected = [](const double& mhz, int) { return mhz >= 0.001; },
-    .fields = autoRepFreqFields,
-};
+inline constexpr auto autoRepFreqBlock =
+    selectedList<double>(26, "auto-repeater offsets", QM_RECORDS(AutoRepFreqs),
+                         [](const double& mhz, int) { return mhz >= 0.001; }, autoRepFreqFields);
 
 inline constexpr Field<Tone2_DecodeData> tone2DecodeFields[] = {
     QM_BODY(FirstTone, D<1, 2>),
@@ -690,17 +554,8 @@ inline constexpr Field<Tone2_DecodeData> tone2DecodeFields[] = {
     QM_BODY(Decode_ACK, B),
     QM_BODY(ToneShow, Z<16>),
 };
-inline constexpr ListBlock<Tone2_DecodeData> tone2DecodeBlock{
-    .section = 27,
-    .title = "two-tone decode list",
-    .records = QM_RECORDS(Tone2Decode),
-    .count = Number::B,
-    .index = Number::B,
-    .firstIndex = 0,
-    .inUse = inUseField<&Tone2_DecodeData::Valid>,
-    .selected = nullptr,
-    .fields = tone2DecodeFields,
-};
+inline constexpr auto tone2DecodeBlock =
+    inUseList<Tone2_DecodeData>(27, "two-tone decode list", QM_RECORDS(Tone2Decode), tone2DecodeFields);
 
 // ---- 28-30: tone tips, GPS example text, APRS ----
 
@@ -763,35 +618,17 @@ inline constexpr Field<Wander_CHData> roamChannelFields[] = {
     QM_BODY(Slot, B).above(1233).absentValue(2),
     QM_BODY(WCName, Z<16>).above(1235),
 };
-inline constexpr ListBlock<Wander_CHData> roamChannelBlock{
-    .section = 31,
-    .title = "roaming channels",
-    .records = QM_RECORDS(RoamChannels),
-    .count = Number::N2,
-    .index = Number::U16,
-    .firstIndex = 0,
-    .inUse = inUseField<&Wander_CHData::Valid>,
-    .selected = nullptr,
-    .fields = roamChannelFields,
-    .gate = {.above = 1232},
-};
+inline constexpr auto roamChannelBlock =
+    inUseList<Wander_CHData>(31, "roaming channels", QM_RECORDS(RoamChannels), roamChannelFields, Number::N2,
+                             Number::U16, 0, {.above = 1232});
 
 inline constexpr Field<RomaZoneData> roamZoneFields[] = {
     QM_BODY(Name, Z<16>),
     QM_BODY_RECORD("RomaCH_Index", MemberList<&RomaZoneData::RomaCH_Count, Item<&RomaZoneData::RomaCH_Index, B>>),
 };
-inline constexpr ListBlock<RomaZoneData> roamZoneBlock{
-    .section = 32,
-    .title = "roaming zones",
-    .records = QM_RECORDS(RoamZones),
-    .count = Number::N2,
-    .index = Number::U16,
-    .firstIndex = 0,
-    .inUse = inUseField<&RomaZoneData::Valid>,
-    .selected = nullptr,
-    .fields = roamZoneFields,
-    .gate = {.above = 1247},
-};
+inline constexpr auto roamZoneBlock =
+    inUseList<RomaZoneData>(32, "roaming zones", QM_RECORDS(RoamZones), roamZoneFields, Number::N2, Number::U16, 0,
+                            {.above = 1247});
 
 // ---- 33: further APRS settings ----
 

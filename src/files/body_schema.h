@@ -28,13 +28,11 @@
 
 namespace qm::body {
 
-// The file versions that carry a field or block: above `above`, up to and
-// including `upTo`.
+// The file versions that carry a field or block: those above `above`.
 struct Gate {
     int above = 0;
-    int upTo = LatestFileVersion;
 
-    constexpr bool carriedBy(int version) const { return version > above && version <= upTo; }
+    constexpr bool carriedBy(int version) const { return version > above; }
 };
 
 // What a field holds after reading a version that does not carry it.
@@ -42,7 +40,6 @@ struct Absent {
     enum Kind : std::uint8_t {
         Clear,        // 0, or the empty text
         Value,        // `value`
-        Keep,         // what it held before the read
         RxLowLimit,   // the lower receive limit of band slot `value`, MHz
         RxHighLimit,  // the upper receive limit of band slot `value`, MHz
     };
@@ -282,12 +279,10 @@ struct FieldSpec {
     Absent absent{};
 
     constexpr FieldSpec above(int version) const { return with([&](FieldSpec& f) { f.gate.above = version; }); }
-    constexpr FieldSpec upTo(int version) const { return with([&](FieldSpec& f) { f.gate.upTo = version; }); }
     constexpr FieldSpec absentValue(double v) const
     {
         return with([&](FieldSpec& f) { f.absent = {Absent::Value, v}; });
     }
-    constexpr FieldSpec keptWhenAbsent() const { return with([](FieldSpec& f) { f.absent = {Absent::Keep, 0}; }); }
     constexpr FieldSpec absentRxLimit(Absent::Kind which, int bandSlot) const
     {
         return with([&](FieldSpec& f) { f.absent = {which, static_cast<double>(bandSlot)}; });
@@ -344,6 +339,29 @@ constexpr FieldSpec<Enc, GetSetAccess<Get, Set>> field(std::string_view name, Ge
 
 // ---- blocks ----
 
+template <class>
+struct MemberClass;
+template <class C, class V>
+struct MemberClass<V C::*> {
+    using type = C;
+};
+
+// The in-use field of a record, as a ListBlock wants it.
+template <auto Member>
+constexpr std::int16_t& inUseField(typename MemberClass<decltype(Member)>::type& r)
+{
+    return r.*Member;
+}
+
+// A list's records as a ListBlock wants them: records = QM_RECORDS(Zones).
+template <class T, std::size_t N>
+constexpr std::span<T> asSpan(std::array<T, N>& records)
+{
+    return records;
+}
+#define QM_RECORDS(path) [](::qm::DataSet& d) { return ::qm::body::asSpan(d.path); }
+#define QM_RECORD(path) [](::qm::DataSet& d) -> auto& { return d.path; }
+
 // How a count or an index is written.
 enum class Number : std::uint8_t { B, U16, N2, N3 };
 
@@ -375,6 +393,26 @@ struct ListBlock {
     Gate gate = {};
     void (*tidy)(R&) = nullptr;                       // run on every record before the count is taken
 };
+
+// A list whose entries in use (Valid above 0) are written, each after its
+// index.
+template <class R>
+constexpr ListBlock<R> inUseList(int section, std::string_view title, std::span<R> (*records)(DataSet&),
+                                 std::span<const Field<R>> fields, Number count = Number::B,
+                                 Number index = Number::B, int firstIndex = 0, Gate gate = {})
+{
+    return {section, title, records, count, index, firstIndex, inUseField<&R::Valid>, nullptr, fields, gate};
+}
+
+// A list without an in-use field: a byte count, then the entries that
+// `selected` picks, each after its index (a byte).
+template <class R>
+constexpr ListBlock<R> selectedList(int section, std::string_view title, std::span<R> (*records)(DataSet&),
+                                    bool (*selected)(const R&, int slot), std::span<const Field<R>> fields,
+                                    int firstIndex = 0)
+{
+    return {section, title, records, Number::B, Number::B, firstIndex, nullptr, selected, fields};
+}
 
 // Every record of an array, with no count and no index. Records from
 // tailFrom on are carried only where tailGate lets them through; versions
@@ -433,28 +471,5 @@ struct FriendMarksBlock {
 // A received contact counts as a friend when it is in use, a private call
 // and marked.
 inline bool isFriend(const ContactData& c) { return c.Valid > 0 && c.Call_Type == 0 && c.MyFriend > 0; }
-
-template <class>
-struct MemberClass;
-template <class C, class V>
-struct MemberClass<V C::*> {
-    using type = C;
-};
-
-// The in-use field of a record, as a ListBlock wants it.
-template <auto Member>
-constexpr std::int16_t& inUseField(typename MemberClass<decltype(Member)>::type& r)
-{
-    return r.*Member;
-}
-
-// A list's records as a ListBlock wants them: records = QM_RECORDS(Zones).
-template <class T, std::size_t N>
-constexpr std::span<T> asSpan(std::array<T, N>& records)
-{
-    return records;
-}
-#define QM_RECORDS(path) [](::qm::DataSet& d) { return ::qm::body::asSpan(d.path); }
-#define QM_RECORD(path) [](::qm::DataSet& d) -> auto& { return d.path; }
 
 } // namespace qm::body

@@ -3,6 +3,7 @@
 #include "files/body_layout.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace qm {
@@ -29,12 +30,13 @@ public:
     {
     }
 
-    // Where the writer is, for the message of a failed field.
+    // Where the writer is, for the message of a failed field: the list and
+    // the record's number as the list pages show it (index + 1).
     std::string where() const
     {
         std::string s(title_);
         if (entry_ >= 0)
-            s += ", entry " + std::to_string(entry_);
+            s += ", record " + std::to_string(entry_ + 1);
         if (!field_.empty())
             s += ", field " + std::string(field_);
         return s;
@@ -65,15 +67,7 @@ public:
         for (std::size_t i = 0; i < records.size(); ++i)
             count += written(records[i], static_cast<int>(i)) ? 1 : 0;
         putNumber(b.count, count);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            int slot = static_cast<int>(i);
-            if (!written(records[i], slot))
-                continue;
-            entry_ = slot;
-            putNumber(b.index, slot + b.firstIndex);
-            writeFields(b.fields, records[i]);
-        }
-        entry_ = -1;
+        writeEach(records, b.fields, written, [&](int slot) { putNumber(b.index, slot + b.firstIndex); });
     }
 
     template <class R>
@@ -82,14 +76,8 @@ public:
         if (!carried(b.gate))
             return;
         enter(b.title);
-        std::span<R> records = b.records(data_);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (b.tailFrom >= 0 && static_cast<int>(i) >= b.tailFrom && !carried(b.tailGate))
-                break;
-            entry_ = static_cast<int>(i);
-            writeFields(b.fields, records[i]);
-        }
-        entry_ = -1;
+        bool tailCarried = b.tailFrom < 0 || carried(b.tailGate);
+        writeEach(b.records(data_), b.fields, [&](R&, int slot) { return tailCarried || slot < b.tailFrom; });
     }
 
     template <class R>
@@ -98,14 +86,7 @@ public:
         if (!carried(b.gate))
             return;
         enter(b.title);
-        std::span<R> records = b.records(data_);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (b.inUse(records[i]) <= 0)
-                continue;
-            entry_ = static_cast<int>(i);
-            writeFields(b.fields, records[i]);
-        }
-        entry_ = -1;
+        writeEach(b.records(data_), b.fields, [&](R& r, int) { return b.inUse(r) > 0; });
     }
 
     void write(const PackFlagBlock& b)
@@ -125,7 +106,7 @@ public:
         enter(b.title);
         PackReport report = compressContacts(b.records(data_), store_);
         if (report.skipped > 0)
-            throw FileBodyError("entry " + std::to_string(report.firstSkipped) +
+            throw FileBodyError("record " + std::to_string(report.firstSkipped + 1) +
                                 " cannot be packed: its radio ID or record number is negative, or its call type "
                                 "or ring is out of range");
         if (store_.length > MaxPackedLength)
@@ -163,6 +144,24 @@ private:
         title_ = title;
         entry_ = -1;
         field_ = {};
+    }
+
+    // The fields of every record that `written` picks, each after its index
+    // when the block writes one.
+    template <class R, class Pick>
+    void writeEach(std::span<R> records, std::span<const Field<R>> fields, Pick written,
+                   const std::function<void(int)>& putIndex = {})
+    {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            int slot = static_cast<int>(i);
+            if (!written(records[i], slot))
+                continue;
+            entry_ = slot;
+            if (putIndex)
+                putIndex(slot);
+            writeFields(fields, records[i]);
+        }
+        entry_ = -1;
     }
 
     template <class R>

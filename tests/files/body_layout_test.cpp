@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -121,6 +122,43 @@ TEST(BodyLayout, SectionsComeInFileOrder)
         body::fileBodyLayout);
     EXPECT_TRUE(ordered);
     EXPECT_EQ(last, 37);
+}
+
+// The field of a list named `name`.
+template <class R>
+const body::Field<R>& fieldNamed(std::span<const body::Field<R>> fields, std::string_view name)
+{
+    auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == name; });
+    EXPECT_NE(it, fields.end()) << name;
+    return *it;
+}
+
+TEST(BodyLayout, FieldsNewerThanAFileKnowTheirValueThere)
+{
+    const auto& measure = fieldNamed<OptionData>(body::optionFields, "MeasurePeriod");
+    EXPECT_FALSE(measure.carriedBy(1234));
+    EXPECT_TRUE(measure.carriedBy(1235));
+    OptionData option{};
+    measure.assign(option, measure.absent.value);
+    EXPECT_EQ(option.MeasurePeriod, 5);
+
+    Wander_CHData roam{};
+    roam.WCName.assign(u"kept?");
+    for (const auto& f : body::roamChannelFields)
+        if (!f.carriedBy(1233))
+            f.assign(roam, f.absent.value);
+    EXPECT_EQ(roam.CC, 16);
+    EXPECT_EQ(roam.Slot, 2);
+    EXPECT_EQ(roam.WCName.text(), u"");
+
+    const auto& repeater = fieldNamed<OptionDataEx>(body::optionExFields, "AutoRepFreq0");
+    EXPECT_EQ(repeater.absent.kind, body::Absent::RxLowLimit);
+    EXPECT_EQ(repeater.absent.value, 1);
+
+    ZoneData zone{};
+    zone.CHs = 9;
+    fieldNamed<ZoneData>(body::zoneFields, "CH_Index").assign(zone, 0);
+    EXPECT_EQ(zone.CHs, 0);
 }
 
 TEST(BodyLayout, WidenedFieldsFollowTheFileVersion)

@@ -261,7 +261,7 @@ TEST_F(BodyWriter, RefusesValuesItsFieldsCannotHold)
     FileBodyResult r = whole();
     EXPECT_FALSE(r.ok());
     EXPECT_TRUE(r.body.empty());
-    EXPECT_NE(r.error.find("channels, entry 5, field Call_ID"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("channels, record 6, field Call_ID"), std::string::npos) << r.error;
 }
 
 TEST_F(BodyWriter, RefusesAContactThatCannotBePacked)
@@ -271,7 +271,7 @@ TEST_F(BodyWriter, RefusesAContactThatCannotBePacked)
     FileBodyResult r = whole(u"Soft_English");
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.error.find("digital contacts"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find("entry 9"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("record 10"), std::string::npos) << r.error;
 }
 
 TEST_F(BodyWriter, RefusesReceivedContactsTooLargeForTheLengthField)
