@@ -190,7 +190,7 @@ inline constexpr auto tone2EncodeBlock =
     inUseList<Tone2EncodeEntry>(10, "two-tone encode list", QM_RECORDS(Globe.Tone2.Inf), tone2EncodeFields, Number::B,
                                 Number::B, 1);
 
-// ---- 11: general options (record C) ----
+// ---- 11: general options (the main option record) ----
 
 inline constexpr Field<OptionData> optionFields[] = {
     QM_BODY(Beep, B),
@@ -670,7 +670,7 @@ inline constexpr Field<APRSData> aprsFurtherFields[] = {
 inline constexpr RecordBlock<APRSData> aprsFurtherBlock{33, "further APRS settings", QM_RECORD(Aprs),
                                                         aprsFurtherFields};
 
-// ---- 34: options part B and talker alias ----
+// ---- 34: further options and talker alias ----
 
 // The second auto-repeater set lies in further option bytes 13..44.
 template <int K>
@@ -748,7 +748,7 @@ inline constexpr Field<OptionDataEx> optionExFields[] = {
     QM_BODY(OptExBytes[61], B).above(1297),
     QM_BODY(OptExBytes[62], B).above(1298),
 };
-inline constexpr RecordBlock<OptionDataEx> optionExBlock{34, "options part B", QM_RECORD(OptionEx), optionExFields};
+inline constexpr RecordBlock<OptionDataEx> optionExBlock{34, "further options", QM_RECORD(OptionEx), optionExFields};
 
 inline constexpr Field<TxAliasData> txAliasFields[] = {
     QM_BODY(SctTxTalkAliasEn, B).above(1253),

@@ -273,23 +273,23 @@ struct GetSetAccess {
 // A field description not yet tied to its record type; it becomes a
 // Field<R> where it is placed in a field list of R.
 template <class Enc, class Access, class When = void>
-struct FieldSpec {
+struct FieldEntry {
     std::string_view name;
     Gate gate{};
     Absent absent{};
 
-    constexpr FieldSpec above(int version) const { return with([&](FieldSpec& f) { f.gate.above = version; }); }
-    constexpr FieldSpec absentValue(double v) const
+    constexpr FieldEntry above(int version) const { return with([&](FieldEntry& f) { f.gate.above = version; }); }
+    constexpr FieldEntry absentValue(double v) const
     {
-        return with([&](FieldSpec& f) { f.absent = {Absent::Value, v}; });
+        return with([&](FieldEntry& f) { f.absent = {Absent::Value, v}; });
     }
-    constexpr FieldSpec absentRxLimit(Absent::Kind which, int bandSlot) const
+    constexpr FieldEntry absentRxLimit(Absent::Kind which, int bandSlot) const
     {
-        return with([&](FieldSpec& f) { f.absent = {which, static_cast<double>(bandSlot)}; });
+        return with([&](FieldEntry& f) { f.absent = {which, static_cast<double>(bandSlot)}; });
     }
     // Carried only while the condition holds for the record.
     template <class Condition>
-    constexpr FieldSpec<Enc, Access, Condition> when(Condition) const { return {name, gate, absent}; }
+    constexpr FieldEntry<Enc, Access, Condition> when(Condition) const { return {name, gate, absent}; }
 
     template <class Rec>
     constexpr operator Field<Rec>() const
@@ -310,22 +310,22 @@ struct FieldSpec {
 
 private:
     template <class Change>
-    constexpr FieldSpec with(Change change) const
+    constexpr FieldEntry with(Change change) const
     {
-        FieldSpec f = *this;
+        FieldEntry f = *this;
         change(f);
         return f;
     }
 };
 
 template <class Enc, class L>
-constexpr FieldSpec<Enc, RefAccess<L>> field(std::string_view name, L)
+constexpr FieldEntry<Enc, RefAccess<L>> field(std::string_view name, L)
 {
     return {name};
 }
 
 template <class Enc, class Get, class Set>
-constexpr FieldSpec<Enc, GetSetAccess<Get, Set>> field(std::string_view name, Get, Set)
+constexpr FieldEntry<Enc, GetSetAccess<Get, Set>> field(std::string_view name, Get, Set)
 {
     return {name};
 }
