@@ -7,8 +7,9 @@
 // global record (sections 1-15), then the record lists and the settings
 // outside the global record (sections 16-37). Field gates give the version
 // from which a field is in the file: a field is carried by versions above
-// the number given. The reader also resets each list before its entries
-// and clears the entered flag of every ARC4 key it reads.
+// the number given. The reader resets each list to its empty records
+// (the reset functions below) before it puts the file's entries in, and
+// clears the entered flag of every ARC4 key.
 
 #include "codeplug/group_list.h"
 #include "files/body_schema.h"
@@ -43,6 +44,7 @@ struct UncodeTonesText {
         t.UncodeTones.assignWithNul(t.Old_UncodeTones.text());
     }
     static void assign(Tone5Data& t, double) { t.UncodeTones.assign(u""); }
+    static bool same(const Tone5Data& a, const Tone5Data& b) { return TextAssign::same(a.UncodeTones, b.UncodeTones); }
 };
 
 // An address-book number in a field exactly as wide as the byte written for
@@ -59,7 +61,193 @@ struct AddressNumberText {
     }
     static void get(FileBody& b, CBData& e) { e.CallID.assign(b.getByteDataStr(e.Num, 0)); }
     static void assign(CBData& e, double) { e.CallID.assign(u""); }
+    static bool same(const CBData& a, const CBData& b) { return TextAssign::same(a.CallID, b.CallID); }
 };
+
+// ---- the empty record of each list, for its 0-based slot ----
+
+namespace reset {
+
+inline void tone5Decode(Tone5DecodeEntry& e, int)
+{
+    e.CodeType = 0;
+    e.UncodeAck = 0;
+    e.ToneCount = 0;
+    e.Tones.assign(u"");
+    e.ToneShow.assign(u"");
+}
+
+// The shown name of an unused entry is kept.
+inline void tone5Encode(Tone5EncodeEntry& e, int slot)
+{
+    e.ID = static_cast<std::int16_t>(slot + 1);
+    e.Valid = 0;
+    e.CodeType = 0;
+    e.ToneSet = 0;
+    e.ToneCount = 0;
+    e.ToneLong = 70;
+    e.Tones.assign(u"");
+}
+
+// The code of an unused entry is kept.
+inline void dtmfEncode(DTMFCodeEntry& e, int) { e.Length = 0; }
+
+inline void tone2Encode(Tone2EncodeEntry& e, int slot)
+{
+    e.ID = static_cast<std::int16_t>(slot + 1);
+    e.Valid = 0;
+    e.FirstTone = 0;
+    e.SecondTone = 0;
+    e.ToneShow.assign(u"");
+}
+
+inline void stateText(StateTextEntry& e, int slot)
+{
+    e.Valid = 0;
+    e.ID = static_cast<std::int16_t>(slot + 1);
+    e.Content.assign(u"");
+}
+
+// Key i: kind 1, menu type (i mod 13) + 1, call attribute 1, the rest 0.
+inline void oneKey(OneKeyEntry& k, int slot)
+{
+    k.Kind = 1;
+    k.MenuType = static_cast<std::int16_t>(slot % 13 + 1);
+    k.CallAttr = 1;
+    k.CallList = 0;
+    k.CallKind = 0;
+    k.Content_ID = 0;
+}
+
+// The two fields after the name, which no file carries, mark "no reference".
+inline void channel(ChannelData& ch, int slot)
+{
+    ch.ID = static_cast<std::int16_t>(slot + 1);
+    ch.Valid = 0;
+    ch.PendingContactRef = -1;
+    ch.AuxRef = -1;
+}
+
+inline void radioId(PersonData& p, int slot)
+{
+    p.ID = static_cast<std::int16_t>(slot + 1);
+    p.Valid = 0;
+}
+
+inline void zone(ZoneData& z, int slot)
+{
+    z.ID = static_cast<std::int16_t>(slot + 1);
+    z.Valid = 0;
+    z.CHs = 0;
+    z.CH_Index.fill(-1);
+    z.CurWorkCH = 0;
+    z.CurWorkCH_Sub = 1;
+    z.ZoneName.assign(u"");
+}
+
+inline void scanList(ScanData& s, int slot)
+{
+    s.ID = static_cast<std::int16_t>(slot + 1);
+    s.Valid = 0;
+    s.CHs = 0;
+    s.CH_Index.fill(-1);
+    s.Name.assign(u"");
+    s.Set.Scn_Mode = 0;
+    s.Set.Scn_PriorityCh = 0;
+    s.Set.Scn_PriorityCH1 = 0;
+    s.Set.Scn_PriorityCH2 = 0;
+    s.Set.Scn_RevertCh = 0;
+    s.Set.Scn_LookBackTimeA = 20;
+    s.Set.Scn_LookBackTimeB = 30;
+    s.Set.Scn_DropoutDelay = 31;
+    s.Set.Scn_DwellTime = 31;
+}
+
+inline void addressBook(CBData& e, int slot)
+{
+    e.ID = static_cast<std::int16_t>(slot + 1);
+    e.Valid = 0;
+    e.Num = 0;
+    e.CallID.assign(u"");
+    e.CBName.assign(u"");
+}
+
+inline void contact(ContactData& c, int slot)
+{
+    c.ID = slot + 1;
+    c.Valid = 0;
+    c.Call_Type = 0;
+    c.Ring = 0;
+    c.Code = slot + 1;
+    for (auto* text : {&c.Name, &c.Prov, &c.Country, &c.Remarks})
+        text->assign(u"");
+    c.City.assign(u"");
+    c.CallSign.assign(u"");
+}
+
+inline void receivedContact(ContactData& c, int slot)
+{
+    contact(c, slot);
+    c.MyFriend = 0;
+}
+
+inline void sms(PreSMSData& m, int slot)
+{
+    m.ID = static_cast<std::int16_t>(slot + 1);
+    m.Valid = 0;
+    m.SmsIndex = static_cast<std::int16_t>(slot);
+}
+
+inline void fm(FMData& f, int slot)
+{
+    f.ID = static_cast<std::int16_t>(slot + 1);
+    f.Valid = 0;
+    f.Scan = 0;
+}
+
+inline void groupList(GCallData& g, int slot)
+{
+    g.ID = static_cast<std::int16_t>(slot + 1);
+    g.Valid = 0;
+    g.G_Count = 0;
+    g.G_Name.assign(u"");
+    g.ContactID.fill(-1);
+}
+
+// The empty pair.
+inline void codePair(EMG_CodeData& c, int)
+{
+    c.Code_N = 65535;
+    c.Code_E = 65535;
+}
+
+inline void autoRepFreq(double& mhz, int) { mhz = 0.0; }
+
+// This list numbers its entries from 0.
+inline void tone2Decode(Tone2_DecodeData& e, int slot)
+{
+    e.ID = static_cast<std::int16_t>(slot);
+    e.Valid = 0;
+    e.FirstTone = 0;
+    e.SecondTone = 0;
+    e.Decode_ACK = 0;
+    e.ToneShow.assign(u"");
+}
+
+inline void roamChannel(Wander_CHData& r, int) { r.Valid = 0; }
+
+inline void roamZone(RomaZoneData& z, int slot)
+{
+    z.ID = static_cast<std::int16_t>(slot + 1);
+    z.Valid = 0;
+    z.RomaCH_Count = 0;
+    z.RomaCH_Index.fill(-1);
+}
+
+// The entered flag is the editor's, never the file's.
+inline void arc4Key(ARC4KeyData& k) { k.KeySet = 0; }
+
+} // namespace reset
 
 // ---- 1: data-set header and contact packing flag ----
 
@@ -68,7 +256,10 @@ inline constexpr Field<FileHead> headFields[] = {
     QM_BODY(Band, U16),
     QM_BODY(Version, F<4>),
 };
-inline constexpr RecordBlock<FileHead> headBlock{1, "data-set header", QM_RECORD(Globe.Head), headFields};
+// Stamped from the current band at every save, so not compared.
+inline constexpr RecordBlock<FileHead> headBlock{
+    .section = 1, .title = "data-set header", .record = QM_RECORD(Globe.Head), .fields = headFields,
+    .compared = false};
 inline constexpr PackFlagBlock packFlagBlock{1, "contact packing flag", {.above = 1252}};
 
 // ---- 2-6: five-tone signalling ----
@@ -108,7 +299,7 @@ inline bool tone5DecodeDiffersFromDefault(const Tone5DecodeEntry& e, int)
 }
 inline constexpr auto tone5DecodeBlock =
     selectedList<Tone5DecodeEntry>(3, "five-tone decode list", QM_RECORDS(Globe.Tone5.InfoCode),
-                                   tone5DecodeDiffersFromDefault, tone5DecodeFields, 1);
+                                   tone5DecodeDiffersFromDefault, tone5DecodeFields, reset::tone5Decode, 1);
 
 // A single code: its length, and the code only when there is one.
 inline constexpr Field<Tone5EncodeEntry> tone5CodeFields[] = {
@@ -132,7 +323,7 @@ inline constexpr Field<Tone5EncodeEntry> tone5EncodeFields[] = {
 };
 inline constexpr auto tone5EncodeBlock =
     inUseList<Tone5EncodeEntry>(5, "five-tone encode list", QM_RECORDS(Globe.Tone5.Info), tone5EncodeFields,
-                                Number::B, Number::B, 1);
+                                reset::tone5Encode, Number::B, Number::B, 1, {}, Compared::Every);
 
 // The field after UncodeTones and the field before the decode list.
 inline constexpr Field<Tone5Data> tone5FurtherFields[] = {
@@ -150,7 +341,8 @@ inline constexpr Field<DTMFCodeEntry> dtmfEncodeFields[] = {
 };
 inline constexpr auto dtmfEncodeBlock =
     selectedList<DTMFCodeEntry>(7, "DTMF encode list", QM_RECORDS(Globe.DTMF.EncInfo),
-                                [](const DTMFCodeEntry& e, int) { return e.Length > 0; }, dtmfEncodeFields);
+                                [](const DTMFCodeEntry& e, int) { return e.Length > 0; }, dtmfEncodeFields,
+                                reset::dtmfEncode);
 
 inline constexpr Field<DTMFCodeEntry> dtmfCodeFields[] = {
     QM_BODY(Length, B),
@@ -187,8 +379,8 @@ inline constexpr Field<Tone2EncodeEntry> tone2EncodeFields[] = {
     QM_BODY(ToneShow, Z<8>),
 };
 inline constexpr auto tone2EncodeBlock =
-    inUseList<Tone2EncodeEntry>(10, "two-tone encode list", QM_RECORDS(Globe.Tone2.Inf), tone2EncodeFields, Number::B,
-                                Number::B, 1);
+    inUseList<Tone2EncodeEntry>(10, "two-tone encode list", QM_RECORDS(Globe.Tone2.Inf), tone2EncodeFields,
+                                reset::tone2Encode, Number::B, Number::B, 1, {}, Compared::Every);
 
 // ---- 11: general options (the main option record) ----
 
@@ -348,21 +540,22 @@ inline constexpr Field<StateTextEntry> stateTextFields[] = {
     QM_BODY(Content, Z<32>),
 };
 inline constexpr auto stateTextBlock =
-    inUseList<StateTextEntry>(14, "one-touch texts", QM_RECORDS(Globe.OneKey.S_Content), stateTextFields);
+    inUseList<StateTextEntry>(14, "one-touch texts", QM_RECORDS(Globe.OneKey.S_Content), stateTextFields,
+                              reset::stateText, Number::B, Number::B, 0, {}, Compared::Every);
 
 inline constexpr Field<OneKeyEntry> oneKeyFields[] = {
     QM_BODY(Kind, B),     QM_BODY(MenuType, B), QM_BODY(CallAttr, B),
     QM_BODY(CallList, N<2>), QM_BODY(CallKind, B), QM_BODY(Content_ID, B),
 };
-// Key i's default: kind 1, menu type (i mod 13) + 1, call attribute 1, the rest 0.
 inline bool oneKeyDiffersFromDefault(const OneKeyEntry& k, int slot)
 {
-    return !(k.Kind == 1 && k.MenuType == slot % 13 + 1 && k.CallAttr == 1 && k.CallList == 0 && k.CallKind == 0 &&
-             k.Content_ID == 0);
+    OneKeyEntry defaultKey = k;
+    reset::oneKey(defaultKey, slot);
+    return !(k == defaultKey);
 }
 inline constexpr auto oneKeyBlock =
     selectedList<OneKeyEntry>(15, "one-touch keys", QM_RECORDS(Globe.OneKey.OneKeys), oneKeyDiffersFromDefault,
-                              oneKeyFields);
+                              oneKeyFields, reset::oneKey);
 
 // ---- 16: channels ----
 
@@ -432,7 +625,8 @@ inline constexpr Field<ChannelData> channelFields[] = {
     QM_BODY(EncryptType, B).above(1296),
 };
 inline constexpr auto channelBlock =
-    inUseList<ChannelData>(16, "channels", QM_RECORDS(Channels), channelFields, Number::N2, Number::U16);
+    inUseList<ChannelData>(16, "channels", QM_RECORDS(Channels), channelFields, reset::channel, Number::N2,
+                           Number::U16);
 
 // ---- 17-20: radio IDs, zones, scan lists, address book ----
 
@@ -441,7 +635,7 @@ inline constexpr Field<PersonData> radioIdFields[] = {
     QM_BODY(Name, ByVersion<1254, Z<26>, Z<16>>),
 };
 inline constexpr auto radioIdBlock =
-    inUseList<PersonData>(17, "radio IDs", QM_RECORDS(RadioIDs), radioIdFields);
+    inUseList<PersonData>(17, "radio IDs", QM_RECORDS(RadioIDs), radioIdFields, reset::radioId);
 
 inline constexpr Field<ZoneData> zoneFields[] = {
     QM_BODY_RECORD("CH_Index", MemberList<&ZoneData::CHs, Item<&ZoneData::CH_Index, U16>>),
@@ -450,7 +644,7 @@ inline constexpr Field<ZoneData> zoneFields[] = {
     QM_BODY(ZoneName, Z<16>),
 };
 inline constexpr auto zoneBlock =
-    inUseList<ZoneData>(18, "zones", QM_RECORDS(Zones), zoneFields);
+    inUseList<ZoneData>(18, "zones", QM_RECORDS(Zones), zoneFields, reset::zone);
 inline constexpr Field<ZoneData> zoneHideFields[] = {
     QM_BODY(ZoneHide, R),
 };
@@ -476,7 +670,7 @@ inline constexpr Field<ScanData> scanListFields[] = {
                    MemberList<&ScanData::CHs, Item<&ScanData::Zone_Index, B>, Item<&ScanData::CH_Index, U16>>),
 };
 inline constexpr auto scanListBlock =
-    inUseList<ScanData>(19, "scan lists", QM_RECORDS(ScanLists), scanListFields);
+    inUseList<ScanData>(19, "scan lists", QM_RECORDS(ScanLists), scanListFields, reset::scanList);
 
 inline constexpr Field<CBData> addressBookFields[] = {
     QM_BODY(Num, B),
@@ -484,7 +678,7 @@ inline constexpr Field<CBData> addressBookFields[] = {
     QM_BODY(CBName, Z<15>),
 };
 inline constexpr auto addressBookBlock =
-    inUseList<CBData>(20, "address book", QM_RECORDS(AddressBook), addressBookFields);
+    inUseList<CBData>(20, "address book", QM_RECORDS(AddressBook), addressBookFields, reset::addressBook);
 
 // ---- 21: digital contacts, received contacts, friends ----
 
@@ -494,9 +688,16 @@ inline constexpr Field<ContactData> plainContactFields[] = {
     QM_BODY(Prov, Z<16>),  QM_BODY(Country, Z<16>), QM_BODY(Remarks, Z<16>),
 };
 inline constexpr auto plainContactBlock =
-    inUseList<ContactData>(21, "digital contacts", QM_RECORDS(Contacts), plainContactFields, Number::N2, Number::N2);
-inline constexpr PackedContactsBlock contactBlock{21, "digital contacts", QM_RECORDS(Contacts), &plainContactBlock};
-inline constexpr PackedContactsBlock rxContactBlock{21, "received contacts", QM_RECORDS(RxContacts)};
+    inUseList<ContactData>(21, "digital contacts", QM_RECORDS(Contacts), plainContactFields, reset::contact,
+                           Number::N2, Number::N2);
+inline constexpr PackedContactsBlock contactBlock{21,
+                                                  "digital contacts",
+                                                  QM_RECORDS(Contacts),
+                                                  plainContactFields,
+                                                  reset::contact,
+                                                  &plainContactBlock};
+inline constexpr PackedContactsBlock rxContactBlock{21, "received contacts", QM_RECORDS(RxContacts),
+                                                    plainContactFields, reset::receivedContact};
 inline constexpr FriendMarksBlock friendBlock{21, "friends", QM_RECORDS(RxContacts), {.above = 1235}};
 
 // ---- 22-27: SMS, FM, receive groups, code pairs, repeater offsets, two-tone decode ----
@@ -505,14 +706,15 @@ inline constexpr Field<PreSMSData> smsFields[] = {
     QM_BODY(Context, Z<200>),
 };
 inline constexpr auto smsBlock =
-    inUseList<PreSMSData>(22, "prepared SMS", [](DataSet& d) { return asSpan(d.preparedSms()); }, smsFields);
+    inUseList<PreSMSData>(22, "prepared SMS", [](DataSet& d) { return asSpan(d.preparedSms()); }, smsFields,
+                          reset::sms);
 
 inline constexpr Field<FMData> fmFields[] = {
     QM_BODY(Scan, B),
     QM_BODY(RxFre, D<2, 2>),
 };
 inline constexpr auto fmBlock =
-    inUseList<FMData>(23, "FM channels", QM_RECORDS(FM), fmFields);
+    inUseList<FMData>(23, "FM channels", QM_RECORDS(FM), fmFields, reset::fm);
 
 inline constexpr Field<GCallData> groupListFields[] = {
     QM_BODY(G_Name, Z<35>),
@@ -530,6 +732,7 @@ inline constexpr ListBlock<GCallData> groupListBlock{
     .fields = groupListFields,
     .gate = {},
     .tidy = checkGCallCount,
+    .reset = reset::groupList,
 };
 
 inline constexpr Field<EMG_CodeData> codePairFields[] = {
@@ -539,14 +742,15 @@ inline constexpr Field<EMG_CodeData> codePairFields[] = {
 inline constexpr auto codePairBlock =
     selectedList<EMG_CodeData>(25, "code pairs", QM_RECORDS(CodePairs),
                                [](const EMG_CodeData& c, int) { return !(c.Code_N == 65535 && c.Code_E == 65535); },
-                               codePairFields);
+                               codePairFields, reset::codePair);
 
 inline constexpr Field<double> autoRepFreqFields[] = {
     QM_BODY_RECORD("AutoRepFreq", D<5, 3>),
 };
 inline constexpr auto autoRepFreqBlock =
     selectedList<double>(26, "auto-repeater offsets", QM_RECORDS(AutoRepFreqs),
-                         [](const double& mhz, int) { return mhz >= 0.001; }, autoRepFreqFields);
+                         [](const double& mhz, int) { return mhz >= 0.001; }, autoRepFreqFields,
+                         reset::autoRepFreq);
 
 inline constexpr Field<Tone2_DecodeData> tone2DecodeFields[] = {
     QM_BODY(FirstTone, D<1, 2>),
@@ -555,7 +759,8 @@ inline constexpr Field<Tone2_DecodeData> tone2DecodeFields[] = {
     QM_BODY(ToneShow, Z<16>),
 };
 inline constexpr auto tone2DecodeBlock =
-    inUseList<Tone2_DecodeData>(27, "two-tone decode list", QM_RECORDS(Tone2Decode), tone2DecodeFields);
+    inUseList<Tone2_DecodeData>(27, "two-tone decode list", QM_RECORDS(Tone2Decode), tone2DecodeFields,
+                                reset::tone2Decode, Number::B, Number::B, 0, {}, Compared::Every);
 
 // ---- 28-30: tone tips, GPS example text, APRS ----
 
@@ -601,8 +806,8 @@ inline constexpr Field<APRSData> aprsFields[] = {
     QM_BODY(SourceAdd, Z<6>),
     QM_BODY(SourceId, B),
     QM_BODY(GateAdd, Z<20>),
-    QM_BODY(GpsTable, F<1>),
-    QM_BODY(GpsIcon, F<1>),
+    QM_BODY(GpsTable, AsStored<F<1>>),
+    QM_BODY(GpsIcon, AsStored<F<1>>),
     QM_BODY(AprsTxText, Z<60>),
     QM_BODY(AprsTxPower, B).above(1232),
     QM_BODY(AprsPrewave, B).above(1232),
@@ -619,16 +824,16 @@ inline constexpr Field<Wander_CHData> roamChannelFields[] = {
     QM_BODY(WCName, Z<16>).above(1235),
 };
 inline constexpr auto roamChannelBlock =
-    inUseList<Wander_CHData>(31, "roaming channels", QM_RECORDS(RoamChannels), roamChannelFields, Number::N2,
-                             Number::U16, 0, {.above = 1232});
+    inUseList<Wander_CHData>(31, "roaming channels", QM_RECORDS(RoamChannels), roamChannelFields,
+                             reset::roamChannel, Number::N2, Number::U16, 0, {.above = 1232}, Compared::InUseOne);
 
 inline constexpr Field<RomaZoneData> roamZoneFields[] = {
     QM_BODY(Name, Z<16>),
     QM_BODY_RECORD("RomaCH_Index", MemberList<&RomaZoneData::RomaCH_Count, Item<&RomaZoneData::RomaCH_Index, B>>),
 };
 inline constexpr auto roamZoneBlock =
-    inUseList<RomaZoneData>(32, "roaming zones", QM_RECORDS(RoamZones), roamZoneFields, Number::N2, Number::U16, 0,
-                            {.above = 1247});
+    inUseList<RomaZoneData>(32, "roaming zones", QM_RECORDS(RoamZones), roamZoneFields, reset::roamZone,
+                            Number::N2, Number::U16, 0, {.above = 1247}, Compared::InUseOne);
 
 // ---- 33: further APRS settings ----
 
@@ -762,7 +967,7 @@ inline constexpr RecordBlock<TxAliasData> txAliasBlock{34, "talker alias", QM_RE
 // ---- 35-37: keys and the data file's position zones ----
 
 inline constexpr Field<AESKeyData> aesKeyFields[] = {
-    QM_BODY(KeyText, ByVersion<1270, F<64>, F<32>>),
+    QM_BODY(KeyText, AsStored<ByVersion<1270, F<64>, F<32>>>),
     QM_BODY(KeyNo, B),
     QM_BODY(KeyOpt, B),
 };
@@ -792,14 +997,19 @@ inline constexpr FixedListBlock<ZoneBarsData> positionZoneBlock{
     .keptWhenAbsent = false,
     .tailFrom = 16,
     .tailGate = {.above = 1293},
+    .compared = false,
 };
 
 inline constexpr Field<ARC4KeyData> arc4KeyFields[] = {
     QM_BODY(KeyNo, B),
     QM_BODY(KeyText, F<10>),
 };
-inline constexpr FixedListBlock<ARC4KeyData> arc4KeyBlock{37, "ARC4 keys", QM_RECORDS(Arc4Keys), arc4KeyFields,
-                                                          {.above = 1296}};
+inline constexpr FixedListBlock<ARC4KeyData> arc4KeyBlock{.section = 37,
+                                                          .title = "ARC4 keys",
+                                                          .records = QM_RECORDS(Arc4Keys),
+                                                          .fields = arc4KeyFields,
+                                                          .gate = {.above = 1296},
+                                                          .prepare = reset::arc4Key};
 
 // ---- the body ----
 

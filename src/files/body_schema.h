@@ -8,6 +8,9 @@
 // and what a version without it leaves in the member (its absent value).
 // The body writer and the body reader walk the same descriptions, each with
 // its own set of block walkers, so the two can never disagree on the layout.
+// The change detection walks them too: what the file carries is what it
+// compares, each field by its encoding's own equality (numbers exactly,
+// texts as names are cleaned, or as stored where a field says so).
 //
 // Field encodings (all numbers little-endian):
 //   B       one byte: 0 for a negative value, else the value modulo 256
@@ -18,12 +21,16 @@
 //   D<d,n>  a 64-bit float times 10^d, rounded, as N<n>
 //   Z<n>    a text and one 0 byte, or its first n bytes when it is that long
 //   F<n>    a text in exactly n bytes, cut or filled with 0 bytes
+//
+// Wrapped in AsStored<...>, a text compares as stored (fill characters
+// included) instead of cleaned.
 
 #include "codeplug/data_set.h"
 #include "files/file_body.h"
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace qm::body {
@@ -54,6 +61,7 @@ struct Field {
     void (*put)(FileBody&, const R&);
     void (*get)(FileBody&, R&);
     void (*assign)(R&, double);    // a number into the field; a text field is emptied
+    bool (*same)(const R&, const R&);  // the field holds the same value in both records
     bool (*when)(const R&);        // nullptr: always carried; else only while this holds,
                                    // judged on the fields before it
     Gate gate;
@@ -66,15 +74,30 @@ struct Field {
 
 namespace code {
 
-// How an absent value is set: a number takes it, a text is emptied.
+// How an absent value is set (a number takes it, a text is emptied) and
+// how two values compare (numbers exactly, texts once cleaned).
 struct NumberAssign {
     template <class V>
     static void assign(V& v, double x) { v = static_cast<V>(x); }
+    template <class V>
+    static bool same(const V& a, const V& b) { return a == b; }
 };
 
 struct TextAssign {
     template <std::size_t N>
     static void assign(FixedText<N>& t, double) { t.assign(u""); }
+    template <std::size_t N>
+    static bool same(const FixedText<N>& a, const FixedText<N>& b)
+    {
+        return rtrimNullView(a.raw()) == rtrimNullView(b.raw());
+    }
+};
+
+// Enc, except that a text compares as stored, fill characters included.
+template <class Enc>
+struct AsStored : Enc {
+    template <class V>
+    static bool same(const V& a, const V& b) { return a == b; }
 };
 
 struct B : NumberAssign {
@@ -175,6 +198,19 @@ struct MemberList<Count, Item<Members, Encs>...> {
     }
     template <class Rec>
     static void assign(Rec& r, double) { r.*Count = 0; }
+    // The counts, then the members the count covers.
+    template <class Rec>
+    static bool same(const Rec& a, const Rec& b)
+    {
+        if (a.*Count != b.*Count)
+            return false;
+        int n = std::clamp<int>(a.*Count, 0, capacity<Rec>());
+        for (int k = 0; k < n; ++k) {
+            if (!(Encs::same((a.*Members)[k], (b.*Members)[k]) && ...))
+                return false;
+        }
+        return true;
+    }
 };
 
 // Every element of an array, each in Enc.
@@ -197,6 +233,15 @@ struct Each {
     {
         for (auto& e : array)
             Enc::assign(e, x);
+    }
+    template <class A>
+    static bool same(const A& a, const A& b)
+    {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!Enc::same(a[i], b[i]))
+                return false;
+        }
+        return true;
     }
 };
 
@@ -224,6 +269,15 @@ struct EachOf<Item<Members, Encs>...> {
         for (auto& e : array)
             (Encs::assign(e.*Members, x), ...);
     }
+    template <class A>
+    static bool same(const A& a, const A& b)
+    {
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!(Encs::same(a[i].*Members, b[i].*Members) && ...))
+                return false;
+        }
+        return true;
+    }
 };
 
 // Newer in versions above Version, Older up to it: a field whose width grew.
@@ -241,6 +295,8 @@ struct ByVersion {
     }
     template <class V>
     static void assign(V& v, double x) { Newer::assign(v, x); }
+    template <class V>
+    static bool same(const V& a, const V& b) { return Newer::same(a, b); }
 };
 
 } // namespace code
@@ -302,6 +358,7 @@ struct FieldEntry {
             [](FileBody& b, const Rec& r) { Enc::put(b, Access::value(r)); },
             [](FileBody& b, Rec& r) { Access::update(r, [&](auto& v) { Enc::get(b, v); }); },
             [](Rec& r, double x) { Access::update(r, [&](auto& v) { Enc::assign(v, x); }); },
+            [](const Rec& a, const Rec& b) { return Enc::same(Access::value(a), Access::value(b)); },
             condition,
             gate,
             absent,
@@ -365,7 +422,9 @@ constexpr std::span<T> asSpan(std::array<T, N>& records)
 // How a count or an index is written.
 enum class Number : std::uint8_t { B, U16, N2, N3 };
 
-// A single record's fields, in order.
+// A single record's fields, in order. A record that the file carries but
+// that is not the user's data (the header, stamped at every save) is left
+// out of the change detection.
 template <class R>
 struct RecordBlock {
     int section;
@@ -373,6 +432,15 @@ struct RecordBlock {
     R& (*record)(DataSet&);
     std::span<const Field<R>> fields;
     Gate gate = {};
+    bool compared = true;
+};
+
+// Which entries of a list with an in-use field the change detection compares
+// field by field; the in-use fields themselves are always compared.
+enum class Compared : std::uint8_t {
+    InUse,     // entries in use (in-use field above 0)
+    InUseOne,  // entries whose in-use field is exactly 1
+    Every,     // every entry, whatever its in-use field
 };
 
 // A record list written as a count and then, per entry, its index and
@@ -392,26 +460,33 @@ struct ListBlock {
     std::span<const Field<R>> fields;
     Gate gate = {};
     void (*tidy)(R&) = nullptr;                       // run on every record before the count is taken
+    // What every record holds before a reader puts the file's entries in:
+    // the list's empty record for its slot (0-based).
+    void (*reset)(R&, int slot) = nullptr;
+    Compared compared = Compared::InUse;
 };
 
 // A list whose entries in use (Valid above 0) are written, each after its
 // index.
 template <class R>
 constexpr ListBlock<R> inUseList(int section, std::string_view title, std::span<R> (*records)(DataSet&),
-                                 std::span<const Field<R>> fields, Number count = Number::B,
-                                 Number index = Number::B, int firstIndex = 0, Gate gate = {})
+                                 std::span<const Field<R>> fields, void (*reset)(R&, int slot),
+                                 Number count = Number::B, Number index = Number::B, int firstIndex = 0,
+                                 Gate gate = {}, Compared compared = Compared::InUse)
 {
-    return {section, title, records, count, index, firstIndex, inUseField<&R::Valid>, nullptr, fields, gate};
+    return {section, title,  records, count, index, firstIndex, inUseField<&R::Valid>, nullptr, fields, gate,
+            nullptr, reset, compared};
 }
 
 // A list without an in-use field: a byte count, then the entries that
-// `selected` picks, each after its index (a byte).
+// `selected` picks, each after its index (a byte). Every entry is compared.
 template <class R>
 constexpr ListBlock<R> selectedList(int section, std::string_view title, std::span<R> (*records)(DataSet&),
                                     bool (*selected)(const R&, int slot), std::span<const Field<R>> fields,
-                                    int firstIndex = 0)
+                                    void (*reset)(R&, int slot), int firstIndex = 0)
 {
-    return {section, title, records, Number::B, Number::B, firstIndex, nullptr, selected, fields};
+    return {section, title, records, Number::B, Number::B, firstIndex, nullptr, selected, fields, {},
+            nullptr, reset, Compared::Every};
 }
 
 // Every record of an array, with no count and no index. Records from
@@ -427,6 +502,10 @@ struct FixedListBlock {
     bool keptWhenAbsent = false;  // a version without the block leaves the records as they were
     int tailFrom = -1;
     Gate tailGate = {};
+    void (*prepare)(R&) = nullptr;  // run by a reader on every record before the block
+    // False for a table that only the file-image set holds: the working set's
+    // table of that type is another one, never saved, so nothing compares them.
+    bool compared = true;
 };
 
 // One more run of fields for each record in use, with no count and no
@@ -451,11 +530,14 @@ struct PackFlagBlock {
 
 // A contact list as a packed store: its length (N3), then its bytes. When
 // `plain` is given, the list is written in that plain form instead while the
-// packing flag is not 1.
+// packing flag is not 1. `fields` are those the packed form carries besides
+// the record number; `reset` empties a record before a reader fills the list.
 struct PackedContactsBlock {
     int section;
     std::string_view title;
     std::span<ContactData> (*records)(DataSet&);
+    std::span<const Field<ContactData>> fields;
+    void (*reset)(ContactData&, int slot);
     const ListBlock<ContactData>* plain = nullptr;
 };
 
@@ -466,6 +548,31 @@ struct FriendMarksBlock {
     std::string_view title;
     std::span<ContactData> (*records)(DataSet&);
     Gate gate = {};
+};
+
+// Where a walk through the body is: the block's title, the record's number
+// as the list pages show it (slot + 1) and the field, for the message of a
+// walk that stopped.
+struct WalkPosition {
+    std::string_view title;
+    int entry = -1;
+    std::string_view field;
+
+    void enter(std::string_view blockTitle)
+    {
+        title = blockTitle;
+        entry = -1;
+        field = {};
+    }
+    std::string where() const
+    {
+        std::string s(title);
+        if (entry >= 0)
+            s += ", record " + std::to_string(entry + 1);
+        if (!field.empty())
+            s += ", field " + std::string(field);
+        return s;
+    }
 };
 
 // A received contact counts as a friend when it is in use, a private call

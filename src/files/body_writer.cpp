@@ -30,17 +30,8 @@ public:
     {
     }
 
-    // Where the writer is, for the message of a failed field: the list and
-    // the record's number as the list pages show it (index + 1).
-    std::string where() const
-    {
-        std::string s(title_);
-        if (entry_ >= 0)
-            s += ", record " + std::to_string(entry_ + 1);
-        if (!field_.empty())
-            s += ", field " + std::string(field_);
-        return s;
-    }
+    // Where the writer is, for the message of a failed field.
+    std::string where() const { return at_.where(); }
 
     template <class R>
     void write(const RecordBlock<R>& b)
@@ -137,14 +128,9 @@ public:
     }
 
 private:
-    static bool carried(const Gate& gate) { return gate.carriedBy(LatestFileVersion); }
+    bool carried(const Gate& gate) const { return gate.carriedBy(body_.version()); }
 
-    void enter(std::string_view title)
-    {
-        title_ = title;
-        entry_ = -1;
-        field_ = {};
-    }
+    void enter(std::string_view title) { at_.enter(title); }
 
     // The fields of every record that `written` picks, each after its index
     // when the block writes one.
@@ -156,24 +142,24 @@ private:
             int slot = static_cast<int>(i);
             if (!written(records[i], slot))
                 continue;
-            entry_ = slot;
+            at_.entry = slot;
             if (putIndex)
                 putIndex(slot);
             writeFields(fields, records[i]);
         }
-        entry_ = -1;
+        at_.entry = -1;
     }
 
     template <class R>
     void writeFields(std::span<const Field<R>> fields, const R& record)
     {
         for (const Field<R>& f : fields) {
-            if (!f.carriedBy(LatestFileVersion) || (f.when && !f.when(record)))
+            if (!f.carriedBy(body_.version()) || (f.when && !f.when(record)))
                 continue;
-            field_ = f.name;
+            at_.field = f.name;
             f.put(body_, record);
         }
-        field_ = {};
+        at_.field = {};
     }
 
     void putNumber(Number code, int value)
@@ -198,9 +184,7 @@ private:
     FileBody& body_;
     std::int16_t packFlag_;
     PackedContactStore& store_;
-    std::string_view title_;
-    int entry_ = -1;
-    std::string_view field_;
+    WalkPosition at_;
 };
 
 } // namespace
@@ -213,7 +197,7 @@ FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& se
     FileBodyResult result;
     result.contactPackFlag = contactPackFlagFor(settings.editionCode);
     FileBody body(settings.codePage);
-    body.setVersion(LatestFileVersion);
+    body.setVersion(settings.version);
     Writer writer(fileImage, body, result.contactPackFlag, store);
     try {
         std::apply(

@@ -5,6 +5,7 @@
 
 #include "codeplug/data_set.h"
 #include "codeplug/packed_contacts.h"
+#include "files/file_body.h"
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,9 @@ namespace qm {
 struct BodyWriteSettings {
     std::u16string_view editionCode;  // the edition read at start-up: decides how contacts are stored
     int codePage = 1252;              // the system ANSI code page of the texts
+    // The layout version to build. Saving always builds the newest; older
+    // layouts serve the tests of the reader's upgrade of older files.
+    int version = LatestFileVersion;
 };
 
 struct FileBodyResult {
