@@ -1,16 +1,46 @@
 #include "platform/file_io.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qm {
+namespace {
 
-std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path)
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File openForReading(const std::filesystem::path& path)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
-        return std::nullopt;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+        return {nullptr, &std::fclose};
+    return {std::fopen(path.c_str(), "rb"), &std::fclose};
+}
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+bool writeAll(int fd, std::span<const std::uint8_t> bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path)
+{
+    File f = openForReading(path);
     if (!f)
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
@@ -21,6 +51,54 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::pa
     if (std::ferror(f.get()))
         return std::nullopt;
     return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path, std::uint64_t offset,
+                                                       std::size_t count)
+{
+    File f = openForReading(path);
+    if (!f)
+        return std::nullopt;
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    if (offset >= size)
+        return bytes;
+    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset)));
+    if (::fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0)
+        return std::nullopt;
+    std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f.get());
+    if (std::ferror(f.get()))
+        return std::nullopt;
+    bytes.resize(n);
+    return bytes;
+}
+
+std::error_code replaceFile(const std::filesystem::path& file,
+                            std::span<const std::span<const std::uint8_t>> parts)
+{
+    std::string temp = file.string() + ".XXXXXX";
+    errno = 0;
+    int fd = ::mkstemp(temp.data());  // created for its owner alone
+    if (fd < 0)
+        return lastError();
+    bool written = true;
+    for (auto part : parts)
+        written = written && writeAll(fd, part);
+    std::error_code ec;
+    if (!written)
+        ec = errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
+    if (!ec && (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::fsync(fd) != 0))
+        ec = lastError();
+    if (::close(fd) != 0 && !ec)
+        ec = lastError();
+    if (!ec && ::rename(temp.c_str(), file.c_str()) != 0)
+        ec = lastError();
+    if (ec)
+        ::unlink(temp.c_str());
+    return ec;
 }
 
 } // namespace qm

@@ -1,0 +1,325 @@
+#include "files/data_file.h"
+
+#include "app/language.h"
+#include "codeplug/member_repair.h"
+#include "files/body_reader.h"
+#include "files/body_writer.h"
+#include "files/data_sets.h"
+#include "files/other_data_files.h"
+#include "platform/code_page.h"
+#include "platform/file_io.h"
+#include "platform/number_text.h"
+#include "platform/utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace qm {
+namespace {
+
+constexpr std::size_t HeaderBytes = 14;  // model text, band code, hardware version text
+constexpr std::size_t HeaderAndHeadBytes = ContainerHeadBytes + HeaderBytes;
+constexpr std::size_t ContainerBytes = ContainerHeadBytes + ContainerTagBytes;
+// No file the program writes is longer: the largest body and its container.
+constexpr std::size_t MaxFileBytes = FileBody::MaxBytes + ContainerBytes;
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The message of a file procedure that failed: its name, "_Error:", a line
+// break, "---" and what went wrong.
+std::u16string fileError(std::u16string_view procedure, std::u16string_view description)
+{
+    std::u16string text(procedure);
+    text.append(u"_Error:\r\n---").append(description);
+    return text;
+}
+
+std::u16string pathText(const std::filesystem::path& path) { return u"\"" + path.u16string() + u"\""; }
+
+void showUnknownFormat(ProgramContext& ctx, UserInterface& ui) { ui.message(getLangText(ctx, langKey(99113))); }
+
+std::u16string ansiText(std::span<const std::uint8_t> bytes, int codePage)
+{
+    return codepage::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), codePage);
+}
+
+std::int32_t int32At(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (std::size_t i = 4; i-- > 0;)
+        v = (v << 8) | bytes[at + i];
+    return static_cast<std::int32_t>(v);
+}
+
+// Check_Own_File_Model: the model text "K414T" with the hardware text "V100"
+// or "V101".
+bool isOwnFileModel(std::u16string_view model, std::u16string_view hardware)
+{
+    return model == u"K414T" && (hardware == u"V100" || hardware == u"V101");
+}
+
+// Where the trailer lies for a length field, when the file can hold it.
+std::optional<std::uint64_t> trailerOffset(std::int32_t length)
+{
+    if (length < 0)
+        return std::nullopt;
+    return ContainerHeadBytes + static_cast<std::uint64_t>(length);
+}
+
+// An own data file read whole and checked: its version and its body.
+struct OwnFile {
+    int version;
+    Bytes body;
+};
+
+std::optional<OwnFile> readOwnFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)
+{
+    std::optional<Bytes> file = readFileRange(path, 0, MaxFileBytes + 1);
+    if (!file) {
+        ui.message(fileError(u"LoadFileData", u"The file " + pathText(path) + u" cannot be read."));
+        return std::nullopt;
+    }
+    if (file->size() < ContainerBytes) {
+        showUnknownFormat(ctx, ui);
+        return std::nullopt;
+    }
+    std::span<const std::uint8_t> tag(file->data(), ContainerTagBytes);
+    std::u16string tagText = ansiText(tag, ctx.ansiCodePage);
+    std::optional<int> version = readableFileVersion(tagText);
+    if (!version) {
+        if (isFileDataVer(ui, tagText) == 1)
+            showUnknownFormat(ctx, ui);
+        return std::nullopt;
+    }
+    std::optional<std::uint64_t> trailer = trailerOffset(int32At(*file, ContainerTagBytes));
+    if (!trailer || file->size() > MaxFileBytes || *trailer + ContainerTagBytes > file->size() ||
+        !std::equal(tag.begin(), tag.end(), file->begin() + static_cast<std::ptrdiff_t>(*trailer))) {
+        showUnknownFormat(ctx, ui);
+        return std::nullopt;
+    }
+    Bytes body(file->begin() + ContainerHeadBytes, file->begin() + static_cast<std::ptrdiff_t>(*trailer));
+    return OwnFile{*version, std::move(body)};
+}
+
+// Get_FileData_Ver on a copy of the file-image set, so that fields the
+// file does not carry keep the values they had, and nothing is lost when
+// the parse fails. The width messages of the texts are shown once each.
+std::unique_ptr<DataSet> parseOwnFile(ProgramContext& ctx, UserInterface& ui, OwnFile file)
+{
+    auto scratch = std::make_unique<DataSet>(*ctx.fileImage);
+    BodyReadResult r = getFileDataVer(*scratch, std::move(file.body), {file.version, ctx.ansiCodePage, ctx.band.Limits});
+    for (const std::string& m : std::set<std::string>(r.messages.begin(), r.messages.end()))
+        ui.message(fromUtf8(m));
+    if (!r.ok()) {
+        ui.message(u"Get_FileData_Ver_Error\r\n" + fromUtf8(r.error));
+        return nullptr;
+    }
+    return scratch;
+}
+
+std::unique_ptr<DataSet> readAndParse(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)
+{
+    std::optional<OwnFile> file = readOwnFile(ctx, ui, path);
+    return file ? parseOwnFile(ctx, ui, std::move(*file)) : nullptr;
+}
+
+// The parsed set becomes the file-image set and is copied into the working
+// set. A band the program does not know refuses it, and both sets stay.
+bool takeOver(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed)
+{
+    std::swap(ctx.fileImage, parsed);
+    if (setCurAllData(ctx))
+        return true;
+    std::swap(ctx.fileImage, parsed);
+    ui.message(u"Band Error!");
+    return false;
+}
+
+bool openLegacyFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet)
+{
+    DataFileLoader load = legacyFileLoader();
+    if (load)
+        return load(ctx, ui, path, quiet);
+    ui.message(fileError(u"OpenFileData", u"Data files of the older layout, without a version, cannot be opened yet."));
+    return false;
+}
+
+// The first family whose model check claims the file reads it; a family
+// whose reader is not there yet cannot claim it.
+bool openOtherModelFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path,
+                        const FileCheck& check)
+{
+    bool readerMissing = false;
+    for (const OtherModelReader& reader : otherModelReaders()) {
+        if (!reader.built()) {
+            readerMissing = true;
+            continue;
+        }
+        if (reader.checkModel(check.model, check.hardware) != 0)
+            continue;
+        if (reader.checkVersion(ctx, ui, check.versionTag) != 0 || !reader.load(ctx, ui, path, true))
+            return false;
+        ui.message(u"Load File OK");
+        return true;
+    }
+    if (readerMissing)
+        ui.message(fileError(u"OpenFileData", u"Data files of the model \"" + check.model + u"\", hardware \"" +
+                                                  check.hardware + u"\", cannot be opened yet."));
+    else
+        showUnknownFormat(ctx, ui);
+    return false;
+}
+
+} // namespace
+
+bool isFileDataTag(std::u16string_view tag) { return !tag.empty() && tag[0] == u'V' && isNumeric(tag.substr(1)); }
+
+std::optional<int> readableFileVersion(std::u16string_view tag)
+{
+    if (tag.size() != ContainerTagBytes || tag[0] != u'V' ||
+        !std::all_of(tag.begin() + 1, tag.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    int version = 0;
+    for (char16_t c : tag.substr(1))
+        version = version * 10 + (c - u'0');
+    if (version < OldestFileVersion || version > LatestFileVersion)
+        return std::nullopt;
+    return version;
+}
+
+int isFileDataVer(UserInterface& ui, std::u16string_view tag)
+{
+    if (readableFileVersion(tag))
+        return 0;
+    if (!isFileDataTag(tag))
+        return 1;
+    std::u16string text = u"IsFileData_Ver_Error!\r\nSoft FileVersion:";
+    text.append(LatestFileVersionTag).append(u"\r\nOpen FileVersion:").append(tag);
+    ui.message(text);
+    return 3;
+}
+
+FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)
+{
+    FileCheck check;
+    std::optional<Bytes> head = readFileRange(path, 0, HeaderAndHeadBytes);
+    if (!head) {
+        ui.message(fileError(u"CheckFileData", u"The file " + pathText(path) + u" cannot be read."));
+        return check;
+    }
+    std::span<const std::uint8_t> bytes(*head);
+    check.versionTag = ansiText(bytes.first(std::min(bytes.size(), ContainerTagBytes)), ctx.ansiCodePage);
+    if (!isFileDataTag(check.versionTag)) {
+        check.kind = FileCheck::Unversioned;
+        return check;
+    }
+    // A file too short for its header, or whose trailer is not its tag, is
+    // no data file of any kind the program knows.
+    std::optional<std::uint64_t> at;
+    if (bytes.size() == HeaderAndHeadBytes)
+        at = trailerOffset(int32At(bytes, ContainerTagBytes));
+    std::optional<Bytes> trailer = at ? readFileRange(path, *at, ContainerTagBytes) : std::nullopt;
+    if (!trailer || trailer->size() != ContainerTagBytes ||
+        !std::equal(trailer->begin(), trailer->end(), bytes.begin())) {
+        showUnknownFormat(ctx, ui);
+        return check;
+    }
+    check.model = rtrimNullStr(ansiText(bytes.subspan(ContainerHeadBytes, 8), ctx.ansiCodePage));
+    check.hardware = rtrimNullStr(ansiText(bytes.subspan(ContainerHeadBytes + 10, 4), ctx.ansiCodePage));
+    if (!isOwnFileModel(check.model, check.hardware))
+        check.kind = FileCheck::OtherModel;
+    else
+        check.kind = isFileDataVer(ui, check.versionTag) == 0 ? FileCheck::Own : FileCheck::Refused;
+    return check;
+}
+
+bool openFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet)
+{
+    FileCheck check = checkFileData(ctx, ui, path);
+    bool loaded = false;
+    switch (check.kind) {
+    case FileCheck::Own:
+        loaded = loadFileData(ctx, ui, path, LoadMode::Open, quiet);
+        break;
+    case FileCheck::Unversioned:
+        loaded = openLegacyFile(ctx, ui, path, quiet);
+        break;
+    case FileCheck::OtherModel:
+        loaded = openOtherModelFile(ctx, ui, path, check);
+        break;
+    case FileCheck::Refused:
+        break;
+    }
+    if (loaded) {
+        OptionData& option = ctx.working->Globe.Option;
+        option.MsgRing = static_cast<std::int16_t>(option.MsgRing & 1);
+        option.CallRing = static_cast<std::int16_t>(option.CallRing & 1);
+    }
+    return loaded;
+}
+
+bool loadFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, LoadMode mode,
+                  bool quiet)
+{
+    std::unique_ptr<DataSet> parsed = readAndParse(ctx, ui, path);
+    if (!parsed)
+        return false;
+    if (mode == LoadMode::Quiet) {
+        ctx.fileImage = std::move(parsed);
+        return true;
+    }
+    if (!takeOver(ctx, ui, std::move(parsed)))
+        return false;
+    checkZoneScanMembers(*ctx.working);
+    ctx.noFileName = false;
+    if (!quiet)
+        ui.message(u"Load File OK");
+    return true;
+}
+
+bool loadFileDataQuiet(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)
+{
+    std::unique_ptr<DataSet> parsed = readAndParse(ctx, ui, path);
+    return parsed && takeOver(ctx, ui, std::move(parsed));
+}
+
+bool saveFileData(ProgramContext& ctx, UserInterface& ui)
+{
+    // The snapshot goes into a new file-image set, which replaces the
+    // previous one only once the file is written.
+    std::unique_ptr<DataSet> previous = std::move(ctx.fileImage);
+    ctx.fileImage = std::make_unique<DataSet>(*previous);
+    getCurAllData(ctx);
+    FileBodyResult body = setFileDataVer(
+        *ctx.fileImage, {toU16(ctx.settings.editionCode), ctx.ansiCodePage}, ctx.packedContacts);
+    bool saved = body.ok() && writeFileData(ui, std::filesystem::path(ctx.curFileName), body.body);
+    if (!body.ok())
+        ui.message(fileError(u"SaveFileData", fromUtf8(body.error)));
+    if (!saved) {
+        ctx.fileImage = std::move(previous);
+        return false;
+    }
+    ctx.noFileName = false;
+    ui.message(u"Save File OK");
+    return true;
+}
+
+bool writeFileData(UserInterface& ui, const std::filesystem::path& path, std::span<const std::uint8_t> body)
+{
+    std::array<std::uint8_t, ContainerHeadBytes> head{};
+    for (std::size_t i = 0; i < ContainerTagBytes; ++i)
+        head[i] = static_cast<std::uint8_t>(LatestFileVersionTag[i]);
+    auto length = static_cast<std::uint32_t>(body.size());
+    for (std::size_t i = 0; i < 4; ++i)
+        head[ContainerTagBytes + i] = static_cast<std::uint8_t>(length >> (8 * i));
+    const std::span<const std::uint8_t> parts[] = {head, body, std::span(head).first(ContainerTagBytes)};
+    std::error_code ec = replaceFile(path, parts);
+    if (!ec)
+        return true;
+    ui.message(fileError(u"WriteFileData",
+                         u"The file " + pathText(path) + u" cannot be written: " + fromUtf8(ec.message())));
+    return false;
+}
+
+} // namespace qm

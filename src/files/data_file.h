@@ -1,0 +1,102 @@
+#pragma once
+// The program's own data file (".rdt"; ".dcf" files take the same road):
+// a container around the body, which holds the file-image data set.
+//
+//   offset 0      5 bytes  the version tag: "V" and four digits, "V1299" as written
+//   offset 5      4 bytes  L, the body's length in bytes, signed, little-endian
+//   offset 9      L bytes  the body (body_layout.h), which begins with the
+//                          data-set header: model text (8 bytes), band code
+//                          (2 bytes) and hardware version text (4 bytes)
+//   offset 9 + L  5 bytes  the version tag again
+//
+// Versions "V1231" to "V1299" are read. A file without a version tag, or of
+// another model, goes to the reader of its kind (other_data_files.h).
+//
+// Every load decodes into a scratch data set and takes it over only when
+// the whole file was read: a file that is refused leaves the working set,
+// the file-image set (the snapshot) and the current file name as they were.
+// Every save builds the whole body before it touches the disk and replaces
+// the old file only with a complete new one.
+
+#include "app/program_context.h"
+#include "app/user_interface.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+inline constexpr std::size_t ContainerHeadBytes = 9;  // the tag and the length
+inline constexpr std::size_t ContainerTagBytes = 5;
+
+// IsFileData_Tag: "V" followed by a number.
+bool isFileDataTag(std::u16string_view tag);
+
+// The format version a tag names when the program reads that version
+// (1231..1299); nothing for any other tag.
+std::optional<int> readableFileVersion(std::u16string_view tag);
+
+// IsFileData_Ver: 0 for a version the program reads; 3 for any other "V"
+// and number, after showing "IsFileData_Ver_Error!" with both versions;
+// 1 for a text that is no version tag.
+int isFileDataVer(UserInterface& ui, std::u16string_view tag);
+
+// What the container check found out about a file.
+struct FileCheck {
+    enum Kind : int {
+        Own = 0,          // an own data file of a version the program reads
+        Unversioned = 1,  // no version tag: the older layout
+        OtherModel = 2,   // a versioned file of another model, or of another hardware version
+        Refused = 3,      // refused; the reason has been shown
+    };
+    Kind kind = Refused;
+    std::u16string versionTag;
+    std::u16string model;     // the header's model text, cleaned
+    std::u16string hardware;  // the header's hardware version text, cleaned
+};
+
+// CheckFileData: reads the tag, the header and the trailer of the file.
+// A file that cannot be read, or whose trailer does not repeat its tag
+// (a file cut short among them), is refused with a message.
+FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path);
+
+// OpenFileData: loads the file at path of any kind the program reads; true
+// when it was loaded. quiet leaves out "Load File OK" for the own kinds (a
+// related model's file shows it always). It does not change curFileName:
+// the caller names the data after the file it opened.
+bool openFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet);
+
+enum class LoadMode {
+    Quiet = 1,  // a default file: into the file-image set only
+    Open = 2,   // an opened file: into both sets, the members repaired
+};
+
+// LoadFileData: reads an own data file. Quiet: the file-image set takes the
+// file and nothing else changes. Open: the working set takes it too (with
+// the band its header names), zone and scan-list members lose repeats,
+// noFileName is cleared and "Load File OK" is shown unless quiet. False,
+// after a message, when the file cannot be read or parsed, or names a band
+// the program does not know; nothing has changed then.
+bool loadFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, LoadMode mode,
+                  bool quiet);
+
+// LoadFileDataQuiet: loads an own data file into both sets without a
+// success message; curFileName and noFileName stay. True when loaded.
+bool loadFileDataQuiet(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path);
+
+// SaveFileData: takes the snapshot of the working set and writes it to
+// curFileName as a "V1299" file. True, after "Save File OK", when saved;
+// false after a message when the body could not be built or the file not
+// written. The snapshot counts only once the file is complete: after a
+// failed save the data still counts as changed and the old file is intact.
+bool saveFileData(ProgramContext& ctx, UserInterface& ui);
+
+// WriteFileData: writes a finished body in its container to path, replacing
+// the file there only when the new one is complete. False after a message
+// when it could not.
+bool writeFileData(UserInterface& ui, const std::filesystem::path& path, std::span<const std::uint8_t> body);
+
+} // namespace qm

@@ -1,0 +1,45 @@
+#pragma once
+// The data files that are not of the own versioned kind: the older layout
+// without a version, and the versioned files of seven related models. The
+// open procedure hands such a file to the reader of its kind, in a fixed
+// order; each reader is filled in by the part of the program that reads
+// that kind. A kind whose reader is missing cannot be opened yet, and the
+// user is told so.
+
+#include "app/program_context.h"
+#include "app/user_interface.h"
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace qm {
+
+// Reads a file, converts it into the file-image set and copies that into
+// the working set; true when loaded. On a failure it has shown why, and
+// both sets are as they were.
+using DataFileLoader = bool (*)(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path,
+                                bool quiet);
+
+struct OtherModelReader {
+    std::string_view family;
+    // Check_File_Model: 0 when the header's model and hardware texts (both
+    // cleaned) are this family's; any other value when not.
+    int (*checkModel)(std::u16string_view model, std::u16string_view hardware) = nullptr;
+    // IsFileData_Ver of the family: 0 when it reads the version tag; any
+    // other value when not, after showing why.
+    int (*checkVersion)(ProgramContext& ctx, UserInterface& ui, std::u16string_view versionTag) = nullptr;
+    DataFileLoader load = nullptr;
+
+    bool built() const { return checkModel && checkVersion && load; }
+};
+
+// The readers of the related models, in the order they are tried: K212RX,
+// PL-WQ7, PLWQ7S, WQ900, K414RXMK, K393RX, K414RX.
+std::span<const OtherModelReader> otherModelReaders();
+
+// LoadLegacyFileData: the reader of the older own layout and of the K212RX
+// record files, which carry no version; nullptr while it is missing.
+DataFileLoader legacyFileLoader();
+
+} // namespace qm
