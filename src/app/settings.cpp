@@ -5,9 +5,10 @@
 #include "platform/system_code_pages.h"
 #include "platform/utf8.h"
 
-#include <cmath>
-#include <fstream>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
 
 namespace qm {
 namespace {
@@ -16,6 +17,7 @@ constexpr std::string_view SetupSection = "language";
 constexpr std::size_t SetupBufferSize = 512;
 constexpr std::size_t TestDataLength = 128;
 constexpr std::size_t SettingFlagsLength = 8;
+constexpr std::size_t EditionLineLength = 4096;  // far beyond any edition code
 
 // The first bytes of a file, up to a length.
 struct FileStart {
@@ -40,17 +42,11 @@ FileStart readHead(const std::filesystem::path& file, std::size_t length)
     return {FileStart::Read, std::move(bytes)};
 }
 
-std::string_view trimRight(std::string_view s, std::string_view blanks)
-{
-    auto e = s.find_last_not_of(blanks);
-    return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
-}
-
 // Trailing blanks removed, then cut before the first NUL, as fixed texts
 // are cleaned.
 std::string_view cleanFixedText(std::string_view s)
 {
-    s = trimRight(s, " ");
+    s = s.substr(0, s.find_last_not_of(' ') + 1);
     return s.substr(0, s.find('\0'));
 }
 
@@ -92,8 +88,10 @@ std::u16string readSetupText(const ProgramContext& ctx, std::string_view key)
     return ctx.settings.profiles.readString(setupFilePath(ctx), SetupSection, key, SetupBufferSize);
 }
 
-std::optional<std::int64_t> readSetupNumber(const ProgramContext& ctx, std::string_view key, std::int64_t min,
-                                            std::int64_t max)
+namespace {
+
+std::optional<std::int64_t> readSetupInteger(const ProgramContext& ctx, std::string_view key, std::int64_t min,
+                                             std::int64_t max)
 {
     std::optional<double> value = parseDecimal(readSetupText(ctx, key));
     if (!value)
@@ -102,6 +100,18 @@ std::optional<std::int64_t> readSetupNumber(const ProgramContext& ctx, std::stri
     if (!(rounded >= static_cast<double>(min) && rounded <= static_cast<double>(max)))
         return std::nullopt;
     return static_cast<std::int64_t>(rounded);
+}
+
+} // namespace
+
+std::int16_t readSetupInt16(const ProgramContext& ctx, std::string_view key, std::int16_t fallback)
+{
+    return static_cast<std::int16_t>(readSetupInteger(ctx, key, INT16_MIN, INT16_MAX).value_or(fallback));
+}
+
+std::int32_t readSetupInt32(const ProgramContext& ctx, std::string_view key, std::int32_t fallback)
+{
+    return static_cast<std::int32_t>(readSetupInteger(ctx, key, INT32_MIN, INT32_MAX).value_or(fallback));
 }
 
 bool writeSetupText(ProgramContext& ctx, std::string_view key, std::u16string_view value)
@@ -118,10 +128,10 @@ void readUserSettings(ProgramContext& ctx)
 {
     UserSettings& user = ctx.settings.user;
     const UserSettings fresh;
-    user.comPort = readSetupNumber(ctx, "comPort", fresh.comPort);
-    user.sameName = readSetupNumber(ctx, "SameName", fresh.sameName);
+    user.comPort = readSetupInt16(ctx, "comPort", fresh.comPort);
+    user.sameName = readSetupInt16(ctx, "SameName", fresh.sameName);
     user.lastFile = readSetupText(ctx, "LastFile");
-    user.commHandle = readSetupNumber(ctx, "CommHandle", fresh.commHandle);
+    user.commHandle = readSetupInt32(ctx, "CommHandle", fresh.commHandle);
     user.softFont = readSetupText(ctx, "Soft_Font");
 
     std::u16string accessCode = readSetupText(ctx, "FactoryAccessCode");
@@ -130,14 +140,14 @@ void readUserSettings(ProgramContext& ctx)
 
 void readHighUnit(ProgramContext& ctx)
 {
-    ctx.highunit = readSetupNumber<std::int16_t>(ctx, "highunit", 0);
+    ctx.highunit = readSetupInt16(ctx, "highunit", 0);
 }
 
 void readEditionCode(ProgramContext& ctx)
 {
     Settings& s = ctx.settings;
     s.editionFlag = true;
-    FileStart file = readHead(editionFilePath(ctx), 4096);
+    FileStart file = readHead(editionFilePath(ctx), EditionLineLength);
     if (file.state != FileStart::Read)
         return;
     std::string field = firstField(file.bytes);

@@ -15,8 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -94,17 +92,10 @@ void useSystemProfile(ProgramContext& ctx, const SystemProfile& system);
 
 // mysetup.ini, section "language". A text comes back cut to 511
 // characters; a number that is absent, not numeric or outside the type's
-// range gives the fallback.
+// range gives the fallback (halves round to even).
 std::u16string readSetupText(const ProgramContext& ctx, std::string_view key);
-std::optional<std::int64_t> readSetupNumber(const ProgramContext& ctx, std::string_view key, std::int64_t min,
-                                            std::int64_t max);
-template <typename Int>
-Int readSetupNumber(const ProgramContext& ctx, std::string_view key, Int fallback)
-{
-    return static_cast<Int>(readSetupNumber(ctx, key, std::numeric_limits<Int>::min(),
-                                            std::numeric_limits<Int>::max())
-                                .value_or(fallback));
-}
+std::int16_t readSetupInt16(const ProgramContext& ctx, std::string_view key, std::int16_t fallback);
+std::int32_t readSetupInt32(const ProgramContext& ctx, std::string_view key, std::int32_t fallback);
 bool writeSetupText(ProgramContext& ctx, std::string_view key, std::u16string_view value);
 bool writeSetupNumber(ProgramContext& ctx, std::string_view key, std::int64_t value);
 

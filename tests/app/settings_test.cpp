@@ -70,7 +70,7 @@ TEST_F(SettingsFiles, SetupNumbersFallBackWhenNotUsable)
     for (const auto& [text, expected] : cases) {
         ProgramContext fresh(dir.path());
         write("language/mysetup.ini", "[language]\ncomPort="s + text + "\n");
-        EXPECT_EQ(readSetupNumber<std::int16_t>(fresh, "comPort", 9), expected) << '"' << text << '"';
+        EXPECT_EQ(readSetupInt16(fresh, "comPort", 9), expected) << '"' << text << '"';
     }
 }
 
