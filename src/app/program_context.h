@@ -3,6 +3,7 @@
 // default channel template, the current file and the edit state. One object
 // owns it all; tests create a fresh one.
 
+#include "app/settings.h"
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
 #include "codeplug/radio_info.h"
@@ -48,6 +49,10 @@ struct ProgramContext {
 
     RadioInfoData radioInfo;
     std::vector<RecordingEntry> recordings;
+
+    // --- Settings files, system profile and UI language (app/settings.h) ---
+    Settings settings;
+    // --- end of settings ---
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
 };

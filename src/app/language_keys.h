@@ -1,0 +1,229 @@
+#pragma once
+// Every user-interface text the program looks up: its section and number in
+// the language files, listed once as data with its meaning. Code names a
+// text with langKey(number) or a numbered set of texts with
+// langKeyList(first, count); both are checked against this list when the
+// program is compiled, so no lookup can name a text that the list lacks,
+// and a test checks that english.ini holds every text of the list.
+//
+// A window that applies texts by the tags of its controls sets those tags
+// with setLangTag (app/ui/form_texts.h), which takes the same keys.
+
+#include <cstdint>
+#include <string_view>
+
+namespace qm {
+
+enum class LangSection { Other, Msg, Option };
+
+constexpr std::string_view sectionName(LangSection section)
+{
+    switch (section) {
+    case LangSection::Msg: return "MSG";
+    case LangSection::Option: return "OPTION";
+    case LangSection::Other: break;
+    }
+    return "OTHER";
+}
+
+struct LangKeyRange {
+    LangSection section;
+    std::int32_t first;
+    std::int32_t last;
+    // The language file decides by holding the text or not (page tree nodes
+    // that appear only when their text exists).
+    bool mayBeAbsent;
+    std::string_view meaning;
+};
+
+namespace langkeys {
+using enum LangSection;
+
+inline constexpr LangKeyRange Catalogue[] = {
+    // Menus of the main window: captions carry these numbers.
+    {Other, 1000, 1006, false, "File menu: File, New, Open, Save, Save As, Print, Exit"},
+    {Other, 1010, 1011, false, "hidden Edit menu: Edit, Channel"},
+    {Other, 1020, 1029, false, "View menu: View, options, radio, DTMF, 2-tone, 5-tone, tool bar, status bar, "
+                               "radio information, quick help"},
+    {Other, 1030, 1033, false, "Settings menu: Settings, COM port, language, initialization"},
+    {Other, 1040, 1044, false, "Program menu: Program, read, write, read reset, write reset"},
+    {Other, 1050, 1053, false, "Help menu: Help, contents, about, production file"},
+    {Other, 1060, 1061, false, "Model menu: Model, model information"},
+    {Other, 1804, 1804, false, "hidden View entry: address book"},
+    {Other, 2401, 2401, false, "hidden View entry: scan"},
+    {Other, 2601, 2601, false, "hidden View entry: alert tones"},
+    {Other, 5002, 5002, false, "hidden View entry: keys"},
+    {Other, 8001, 8001, false, "hidden Edit entry: test data"},
+    {Other, 10221, 10221, false, "hidden View entry: tone tips"},
+    {Other, 29000, 29016, false, "Tools menu and its entries"},
+    {Other, 29400, 29407, false, "list edit menu: List, copy, cut, paste, delete, insert, move up, move down"},
+
+    // Dialog captions and buttons.
+    {Other, 101, 101, false, "about box: OK button"},
+    {Other, 1501, 1506, false, "language dialog: the five languages by their own names; 1503 its caption"},
+    {Other, 2100, 2101, false, "about box: disclaimer, description"},
+    {Other, 2200, 2200, false, "about box: version label"},
+    {Other, 2300, 2302, false, "model and band dialog: caption, model list, band list"},
+    {Other, 5052, 5052, false, "about box caption"},
+    {Other, 29310, 29310, false, "option switches dialog caption"},
+    {Other, 90000, 90002, false, "buttons OK, Cancel, Close"},
+    {Other, 20000, 20000, false, "channel dialog caption"},
+    {Other, 20100, 20100, false, "radio ID dialog caption"},
+    {Other, 20200, 20200, false, "zone dialog caption"},
+    {Other, 20300, 20300, false, "scan list dialog caption"},
+    {Other, 20400, 20400, false, "address book dialog caption"},
+    {Other, 20500, 20500, false, "digital contact dialog caption"},
+    {Other, 20599, 20599, false, "received contact dialog caption"},
+    {Other, 20600, 20600, false, "roaming zone dialog caption"},
+    {Other, 20900, 20903, false, "SMS dialog captions, one per SMS list"},
+    {Other, 21300, 21300, false, "FM channel dialog caption"},
+    {Other, 21500, 21500, false, "receive group list dialog caption"},
+    {Other, 21600, 21600, false, "AES key and code pair dialog caption"},
+    {Other, 21800, 21800, false, "auto-repeater offset dialog caption"},
+    {Other, 21900, 21900, false, "roaming channel dialog caption"},
+    {Other, 22030, 22030, false, "position zone dialog caption"},
+
+    // Messages.
+    {Other, 2001, 2001, false, "frequency out of range"},
+    {Other, 2002, 2002, false, "the COM port does not open"},
+    {Other, 2012, 2012, false, "\"File\" in the main window caption"},
+    {Other, 30602, 30602, false, "progress text while the list grids fill"},
+    {Other, 99000, 99001, false, "name in use; number in use"},
+    {Other, 99006, 99006, false, "the only group call contact cannot go"},
+    {Other, 99013, 99013, false, "the same channel already exists"},
+    {Other, 99022, 99024, false, "no data object chosen; repeater offset out of range; offset already listed"},
+    {Other, 99101, 99101, false, "caption of the write progress window"},
+    {Other, 99105, 99106, false, "confirm read from radio; confirm write to radio"},
+    {Other, 99112, 99118, false, "new data question; unknown file; save question after the file name; open "
+                                 "question; data file filter; band change question and its title"},
+    {Other, 99121, 99121, false, "DCF file filter"},
+    {Other, 99125, 99125, false, "an empty list stops the write (after the list's page name)"},
+    {Msg, 9001, 9001, false, "save changed data before it is lost?"},
+
+    // Values shown in the list grids and choice lists, by stored value.
+    {Other, 2430, 2431, false, "off, on (scan list talk back); 2430 also no priority channel"},
+    {Other, 10050, 10050, false, "tone kind none"},
+    {Other, 10053, 10056, false, "channel types"},
+    {Other, 10057, 10060, false, "transmit powers"},
+    {Other, 10061, 10062, false, "bandwidths"},
+    {Other, 10063, 10066, false, "optional signalling kinds"},
+    {Other, 10320, 10320, false, "the selected channel as priority channel"},
+    {Other, 10550, 10552, false, "call types in the contact grid"},
+    {Other, 10553, 10554, false, "call alerts none and ring in the contact grid"},
+    {Other, 10950, 10953, false, "SMS list 1: two states, two kinds"},
+    {Other, 11050, 11053, false, "SMS list 2: two states, two kinds"},
+    {Other, 11150, 11151, false, "SMS list 3: two kinds"},
+    {Other, 11250, 11251, false, "SMS list 4: two kinds"},
+    {Other, 11350, 11351, false, "FM channel scan off, on"},
+    {Other, 11910, 11912, false, "time slots 1, 2 and free; 11912 also colour code 16 and above"},
+    {Other, 20089, 20089, false, "none, first entry of name lists"},
+    {Other, 20550, 20552, false, "call types private, group, all"},
+    {Other, 20557, 20558, false, "call alert online; the same for a friend"},
+    {Other, 22040, 22043, false, "hemispheres north, south, east, west"},
+    {Other, 30069, 30074, false, "one-touch key names, keys 1 to 6"},
+    {Other, 30304, 30304, false, "one-touch key name before a digit, * or #"},
+    {Other, 39006, 39006, false, "off: no key, no offset"},
+    {Other, 299978, 299979, false, "off, on (position zone)"},
+    {Other, 2999734, 2999735, false, "length units feet, metres"},
+
+    // Titles of the list grids: row number title, then one per column.
+    {Other, 10000, 10011, false, "channel grid"},
+    {Other, 10100, 10103, false, "radio ID grid"},
+    {Other, 10200, 10206, false, "zone grid"},
+    {Other, 10300, 10309, false, "scan list grid"},
+    {Other, 10400, 10402, false, "address book grid"},
+    {Other, 10500, 10509, false, "digital and received contact grids"},
+    {Other, 10600, 10602, false, "roaming zone grid"},
+    {Other, 10700, 10711, false, "position zone grid"},
+    {Other, 10800, 10802, false, "ARC4 key grid"},
+    {Other, 10900, 10904, false, "SMS list 1 grid"},
+    {Other, 11000, 11004, false, "SMS list 2 grid"},
+    {Other, 11100, 11104, false, "SMS list 3 grid"},
+    {Other, 11200, 11204, false, "SMS list 4 grid (prepared SMS)"},
+    {Other, 11300, 11302, false, "FM channel grid"},
+    {Other, 11400, 11408, false, "grid of list type 14, which no page shows"},
+    {Other, 11500, 11503, false, "receive group list grid"},
+    {Other, 11600, 11602, false, "AES key and code pair grids"},
+    {Other, 11800, 11801, false, "auto-repeater offset grid"},
+    {Other, 11900, 11905, false, "roaming channel grid"},
+
+    // Page tree: list pages by list type, settings pages from 12020 on, groups.
+    {Other, 12000, 12006, false, "pages: channels, radio IDs, zones, scan lists, address book, digital contacts, "
+                                 "roaming zones"},
+    {Other, 12008, 12008, false, "page: ARC4 keys"},
+    {Other, 12012, 12013, false, "pages: prepared SMS, FM channels"},
+    {Other, 12015, 12024, false, "pages: receive groups, AES keys, received contacts, repeater offsets, roaming "
+                                 "channels, model, options, 5-tone, 2-tone, DTMF"},
+    {Other, 12026, 12033, false, "pages: alert tones, radio information, one-touch keys, APRS, friends, talker "
+                                 "alias, code pairs, position zones"},
+    {Other, 12034, 12039, true, "further pages, shown only when the language file names them"},
+    {Other, 13000, 13002, false, "page groups: general, digital, analog"},
+};
+
+} // namespace langkeys
+
+constexpr bool isCatalogued(LangSection section, std::int32_t number)
+{
+    for (const auto& range : langkeys::Catalogue) {
+        if (range.section == section && number >= range.first && number <= range.last)
+            return true;
+    }
+    return false;
+}
+
+class LangKeyList;
+
+// One text of the language files.
+class LangKey {
+public:
+    constexpr LangSection section() const { return section_; }
+    constexpr std::int32_t number() const { return number_; }
+
+    // The key that a control's tag holds (section "OTHER"). Tags are set
+    // from catalogued keys, or are the numbers a window was designed with.
+    static constexpr LangKey fromTag(std::int32_t number) { return {LangSection::Other, number}; }
+
+private:
+    constexpr LangKey(LangSection section, std::int32_t number) : section_(section), number_(number) {}
+    friend consteval LangKey langKey(std::int32_t, LangSection);
+    friend class LangKeyList;
+
+    LangSection section_;
+    std::int32_t number_;
+};
+
+// A key of the catalogue; a number the catalogue lacks does not compile.
+consteval LangKey langKey(std::int32_t number, LangSection section = LangSection::Other)
+{
+    if (!isCatalogued(section, number))
+        throw "language key missing from langkeys::Catalogue";
+    return {section, number};
+}
+
+// Texts numbered from a first key, one per stored value (channel types,
+// powers, call types, ...).
+class LangKeyList {
+public:
+    // The text of value i is key first + i. A stored value beyond the list
+    // gives the key that far on, which names another text or none.
+    constexpr LangKey at(std::int32_t i) const { return {section_, first_ + i}; }
+
+private:
+    constexpr LangKeyList(LangSection section, std::int32_t first) : section_(section), first_(first) {}
+    friend consteval LangKeyList langKeyList(std::int32_t, std::int32_t, LangSection);
+
+    LangSection section_;
+    std::int32_t first_;
+};
+
+// The list of count keys from first; every one must be catalogued.
+consteval LangKeyList langKeyList(std::int32_t first, std::int32_t count, LangSection section = LangSection::Other)
+{
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!isCatalogued(section, first + i))
+            throw "language key list reaches beyond langkeys::Catalogue";
+    }
+    return {section, first};
+}
+
+} // namespace qm

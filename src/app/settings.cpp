@@ -1,0 +1,218 @@
+#include "app/settings.h"
+
+#include "app/program_context.h"
+#include "platform/number_text.h"
+#include "platform/system_code_pages.h"
+#include "platform/utf8.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+
+namespace qm {
+namespace {
+
+constexpr std::string_view SetupSection = "language";
+constexpr std::size_t SetupBufferSize = 512;
+constexpr std::size_t TestDataLength = 128;
+constexpr std::size_t SettingFlagsLength = 8;
+constexpr std::size_t EditionLineLength = 4096;  // far beyond any edition code
+
+// The first bytes of a file, up to a length.
+struct FileStart {
+    enum State { Absent, Unreadable, Read } state = Absent;
+    std::string bytes;
+};
+
+FileStart readHead(const std::filesystem::path& file, std::size_t length)
+{
+    std::error_code ec;
+    auto status = std::filesystem::status(file, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {};
+    std::ifstream in(file, std::ios::binary);
+    if (ec || !std::filesystem::is_regular_file(status) || !in)
+        return {FileStart::Unreadable, {}};
+    std::string bytes(length, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(length));
+    if (in.bad())
+        return {FileStart::Unreadable, {}};
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return {FileStart::Read, std::move(bytes)};
+}
+
+// Trailing blanks removed, then cut before the first NUL, as fixed texts
+// are cleaned.
+std::string_view cleanFixedText(std::string_view s)
+{
+    s = s.substr(0, s.find_last_not_of(' ') + 1);
+    return s.substr(0, s.find('\0'));
+}
+
+// The first field of a text file, read as a list input reads it: leading
+// blanks skipped; a quoted field up to its closing quote, otherwise up to
+// the first comma or line end.
+std::string firstField(std::string_view text)
+{
+    auto b = text.find_first_not_of(" \t");
+    if (b == std::string_view::npos)
+        return {};
+    text.remove_prefix(b);
+    if (text.front() == '"') {
+        text.remove_prefix(1);
+        return std::string(text.substr(0, text.find('"')));
+    }
+    return std::string(text.substr(0, text.find_first_of(",\r\n")));
+}
+
+} // namespace
+
+std::filesystem::path setupFilePath(const ProgramContext& ctx)
+{
+    return ctx.programFolder / "language" / "mysetup.ini";
+}
+std::filesystem::path settingFlagsFilePath(const ProgramContext& ctx) { return ctx.programFile("Setting.ini"); }
+std::filesystem::path editionFilePath(const ProgramContext& ctx) { return ctx.programFile("CountryData.ini"); }
+std::filesystem::path testDataFilePath(const ProgramContext& ctx) { return ctx.programFile("TestData.ini"); }
+std::filesystem::path extendedOptionsFilePath(const ProgramContext& ctx) { return ctx.programFile("Init.EXT"); }
+
+void useSystemProfile(ProgramContext& ctx, const SystemProfile& system)
+{
+    ctx.settings.system = system;
+    ctx.ansiCodePage = systemAnsiCodePage(system);
+}
+
+std::u16string readSetupText(const ProgramContext& ctx, std::string_view key)
+{
+    return ctx.settings.profiles.readString(setupFilePath(ctx), SetupSection, key, SetupBufferSize);
+}
+
+namespace {
+
+std::optional<std::int64_t> readSetupInteger(const ProgramContext& ctx, std::string_view key, std::int64_t min,
+                                             std::int64_t max)
+{
+    std::optional<double> value = parseDecimal(readSetupText(ctx, key));
+    if (!value)
+        return std::nullopt;
+    double rounded = std::nearbyint(*value);  // halves to even
+    if (!(rounded >= static_cast<double>(min) && rounded <= static_cast<double>(max)))
+        return std::nullopt;
+    return static_cast<std::int64_t>(rounded);
+}
+
+} // namespace
+
+std::int16_t readSetupInt16(const ProgramContext& ctx, std::string_view key, std::int16_t fallback)
+{
+    return static_cast<std::int16_t>(readSetupInteger(ctx, key, INT16_MIN, INT16_MAX).value_or(fallback));
+}
+
+std::int32_t readSetupInt32(const ProgramContext& ctx, std::string_view key, std::int32_t fallback)
+{
+    return static_cast<std::int32_t>(readSetupInteger(ctx, key, INT32_MIN, INT32_MAX).value_or(fallback));
+}
+
+bool writeSetupText(ProgramContext& ctx, std::string_view key, std::u16string_view value)
+{
+    return ctx.settings.profiles.writeString(setupFilePath(ctx), SetupSection, key, value);
+}
+
+bool writeSetupNumber(ProgramContext& ctx, std::string_view key, std::int64_t value)
+{
+    return writeSetupText(ctx, key, toU16(std::to_string(value)));
+}
+
+void readUserSettings(ProgramContext& ctx)
+{
+    UserSettings& user = ctx.settings.user;
+    const UserSettings fresh;
+    user.comPort = readSetupInt16(ctx, "comPort", fresh.comPort);
+    user.sameName = readSetupInt16(ctx, "SameName", fresh.sameName);
+    user.lastFile = readSetupText(ctx, "LastFile");
+    user.commHandle = readSetupInt32(ctx, "CommHandle", fresh.commHandle);
+    user.softFont = readSetupText(ctx, "Soft_Font");
+
+    std::u16string accessCode = readSetupText(ctx, "FactoryAccessCode");
+    ctx.settings.factoryAccessCode = accessCode.empty() ? std::string(DefaultFactoryAccessCode) : toUtf8(accessCode);
+}
+
+void readHighUnit(ProgramContext& ctx)
+{
+    ctx.highunit = readSetupInt16(ctx, "highunit", 0);
+}
+
+void readEditionCode(ProgramContext& ctx)
+{
+    Settings& s = ctx.settings;
+    s.editionFlag = true;
+    FileStart file = readHead(editionFilePath(ctx), EditionLineLength);
+    if (file.state != FileStart::Read)
+        return;
+    std::string field = firstField(file.bytes);
+    s.editionCode = std::string(cleanFixedText(field));
+    s.editionFlag = s.editionCode.empty() || s.editionCode == "Soft_China";
+}
+
+void readTestData(ProgramContext& ctx)
+{
+    FileStart file = readHead(testDataFilePath(ctx), TestDataLength);
+    if (file.state == FileStart::Unreadable)
+        return;
+    ctx.settings.testMode = file.state == FileStart::Read &&
+                            cleanFixedText(file.bytes) == ctx.settings.factoryAccessCode;
+}
+
+void loadExtendedOptions(ProgramContext& ctx)
+{
+    auto& options = ctx.settings.extendedOptions;
+    options.fill(0);
+    FileStart file = readHead(extendedOptionsFilePath(ctx), ExtendedOptionCount);
+    std::copy(file.bytes.begin(), file.bytes.end(), options.begin());
+}
+
+bool saveExtendedOptions(const ProgramContext& ctx)
+{
+    const std::filesystem::path file = extendedOptionsFilePath(ctx);
+    // Over the start of the file: a longer file keeps the rest.
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out.is_open())
+        out.open(file, std::ios::binary | std::ios::out);
+    const auto& options = ctx.settings.extendedOptions;
+    out.write(reinterpret_cast<const char*>(options.data()), static_cast<std::streamsize>(options.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+void readSettingFlags(ProgramContext& ctx)
+{
+    auto& flags = ctx.settings.settingFlags;
+    FileStart file = readHead(settingFlagsFilePath(ctx), SettingFlagsLength);
+    if (file.state == FileStart::Unreadable) {
+        flags.fill(1);
+        return;
+    }
+    // An absent file reads as an empty one: a fresh installation hides the
+    // three View entries.
+    file.bytes.resize(SettingFlagsLength, '\0');
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        auto lo = static_cast<std::uint8_t>(file.bytes[2 * i]);
+        auto hi = static_cast<std::uint8_t>(file.bytes[2 * i + 1]);
+        flags[i] = static_cast<std::int16_t>(lo | (hi << 8));
+    }
+}
+
+bool writeSettingFlags(const ProgramContext& ctx)
+{
+    std::ofstream out(settingFlagsFilePath(ctx), std::ios::binary | std::ios::trunc);
+    for (std::int16_t flag : ctx.settings.settingFlags) {
+        auto value = static_cast<std::uint16_t>(flag);
+        out.put(static_cast<char>(value & 0xFF));
+        out.put(static_cast<char>(value >> 8));
+    }
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+} // namespace qm

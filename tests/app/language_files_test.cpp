@@ -1,0 +1,98 @@
+// The language files that come with the program.
+//
+// Every text the code looks up is named through langKey() or langKeyList(),
+// which do not compile for a key missing from langkeys::Catalogue; these
+// tests check the catalogue against english.ini, so a lookup of a key that
+// english.ini lacks fails here. They also keep the other files honest: a
+// key that no code looks up is a mistyped number.
+
+#include "app/language.h"
+#include "app/language_keys.h"
+#include "platform/ini_file.h"
+#include "platform/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace qm {
+namespace {
+
+const std::filesystem::path LanguageFolder = std::filesystem::path(QM_SOURCE_DATA_DIR) / "language";
+
+std::string fileText(std::string_view name)
+{
+    std::ifstream in(LanguageFolder / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct FileKey {
+    std::string section;
+    std::int32_t number;
+};
+
+// The keys a language file holds, section by section.
+std::vector<FileKey> keysOf(const std::string& text)
+{
+    std::vector<FileKey> keys;
+    std::string section;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == ';')
+            continue;
+        if (line[first] == '[') {
+            section = line.substr(first + 1, line.find(']') - first - 1);
+            continue;
+        }
+        auto digits = line.find_first_not_of("0123456789", first);
+        if (digits > first && digits != std::string::npos && line[digits] == '=')
+            keys.push_back({section, std::stoi(line.substr(first, digits - first))});
+        else
+            ADD_FAILURE() << "not a numbered text: " << line;
+    }
+    return keys;
+}
+
+std::optional<LangSection> sectionOf(const std::string& name)
+{
+    for (auto s : {LangSection::Other, LangSection::Msg, LangSection::Option}) {
+        if (sectionName(s) == name)
+            return s;
+    }
+    return std::nullopt;
+}
+
+TEST(LanguageFiles, EnglishHoldsATextForEveryKeyTheCodeLooksUp)
+{
+    const IniFile english(fileText(EnglishLanguageFile));
+    for (const auto& range : langkeys::Catalogue) {
+        for (std::int32_t n = range.first; n <= range.last; ++n) {
+            std::optional<std::string> text = english.value(sectionName(range.section), std::to_string(n));
+            if (range.mayBeAbsent)
+                EXPECT_FALSE(text) << "key " << n << " (" << range.meaning << ") would add a page that does nothing";
+            else
+                EXPECT_TRUE(text && !text->empty()) << "english.ini lacks key " << n << ": " << range.meaning;
+        }
+    }
+}
+
+TEST(LanguageFiles, EveryFileHoldsOnlyCataloguedKeysAsUtf8)
+{
+    for (std::string_view name : LanguageFiles) {
+        std::string text = fileText(name);
+        ASSERT_FALSE(text.empty()) << name;
+        EXPECT_EQ(fromUtf8(text).find(u'\uFFFD'), std::u16string::npos) << name << " is not UTF-8";
+        for (const auto& key : keysOf(text)) {
+            std::optional<LangSection> section = sectionOf(key.section);
+            EXPECT_TRUE(section && isCatalogued(*section, key.number))
+                << name << ": [" << key.section << "] " << key.number << " is not looked up by the program";
+        }
+    }
+}
+
+} // namespace
+} // namespace qm
