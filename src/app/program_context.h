@@ -3,6 +3,7 @@
 // default channel template, the current file and the edit state. One object
 // owns it all; tests create a fresh one.
 
+#include "app/edit_state.h"
 #include "app/settings.h"
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace qm {
-
-inline constexpr int ListTypeCount = 21;
 
 struct ProgramContext {
     explicit ProgramContext(std::filesystem::path programFolder = {});
@@ -53,6 +52,10 @@ struct ProgramContext {
     // --- Settings files, system profile and UI language (app/settings.h) ---
     Settings settings;
     // --- end of settings ---
+
+    // --- List pages: the list shown and the current rows (app/edit_state.h) ---
+    EditState editState;
+    // --- end of list pages ---
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
 };
