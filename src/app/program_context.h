@@ -4,6 +4,7 @@
 // owns it all; tests create a fresh one.
 
 #include "app/edit_state.h"
+#include "app/run_state.h"
 #include "app/settings.h"
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
@@ -56,6 +57,10 @@ struct ProgramContext {
     // --- List pages: the list shown and the current rows (app/edit_state.h) ---
     EditState editState;
     // --- end of list pages ---
+
+    // --- Start-up: values of the run (app/run_state.h) ---
+    RunState run;
+    // --- end of start-up ---
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
 };

@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "app/program_context.h"
 #include "app/ui/form_texts.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 
 #include <QAction>
@@ -24,15 +25,6 @@
 namespace qm {
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "form_texts_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 class FormTexts : public ::testing::Test {
 protected:
     FormTexts()
@@ -52,7 +44,7 @@ protected:
         return control;
     }
 
-    QApplication& app = application();  // before any widget
+    QApplication& app = test::qtApplication();  // before any widget
     test::TempDir dir;
     ProgramContext ctx{dir.path()};
     QWidget form;
