@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
@@ -174,6 +175,28 @@ TEST_F(MainWindowTest, ViewEntriesSwitchThePanes)
     EXPECT_FALSE(window->statusBar()->isVisible());
 }
 
+TEST_F(MainWindowTest, TheSplittersKeepTheirLimits)
+{
+    ctx.run.helpTipsOn = true;
+    auto window = makeWindow();
+    window->show();
+    window->resize(100, 400);
+    EXPECT_EQ(window->width(), 200) << "3000 twips at least";
+
+    window->resize(1000, 700);
+    auto* trees = window->findChild<QSplitter*>("imgSplitter");
+    auto* panes = window->findChild<QSplitter*>("imgSplitterH");
+    trees->setSizes({950, 50});
+    EXPECT_EQ(window->tree().width(), 500) << "at most half the window";
+    trees->setSizes({0, 1000});
+    EXPECT_EQ(window->tree().width(), 2);
+
+    panes->setSizes({50, 650});
+    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->height(), 350) << "at most the lower half";
+    panes->setSizes({650, 0});
+    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->height(), 5);
+}
+
 struct NodeCase {
     const char* key;
     int listType;         // the grid shown afterwards
@@ -305,6 +328,16 @@ TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
         auto again = makeWindow();
         EXPECT_EQ(again->size(), QSize(700, 500));
         EXPECT_EQ(again->pos(), at);
+    }
+    // A minimized window keeps the placement saved before.
+    {
+        auto window = makeWindow();
+        window->show();
+        window->resize(300, 200);
+        window->showMinimized();
+        ASSERT_TRUE(window->close());
+        QSettings stored(QStringLiteral("QM73_B"), QStringLiteral("QM73_B"));
+        EXPECT_EQ(stored.value("Settings/MainWidth").toString(), "10500");
     }
     std::ifstream flags(dir / "Setting.ini", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(flags)), {});
