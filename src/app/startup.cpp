@@ -80,12 +80,14 @@ void runStartup(ProgramContext& ctx, UserInterface& ui, const StartupServices& s
 
     useDefaultRadio(ctx, ui);
 
-    // User settings. The saved port is written back on every start.
-    // (Whether the saved port still exists is checked by the radio link
-    // when it opens the port.)
+    // User settings. A saved port the system no longer has gives way to the
+    // first port there is; the port is written back on every start.
     readUserSettings(ctx);
     forgetStoredCommHandle(ctx);
-    writeSetupNumber(ctx, "comPort", ctx.settings.user.comPort);
+    UserSettings& user = ctx.settings.user;
+    if (services.checkSavedPort)
+        user.comPort = services.checkSavedPort(user.comPort);
+    writeSetupText(ctx, "comPort", user.comPort);
 
     // The default code plug, then the data file of the previous run over it.
     initEditState(ctx.editState);

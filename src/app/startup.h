@@ -31,6 +31,9 @@ struct StartupServices {
     // Loads the data file ctx.curFileName quietly (no success message);
     // true when a file was loaded.
     std::function<bool(ProgramContext&)> openFileData;
+    // The radio link's port to use: the saved one while the system still
+    // has it, else the system's first serial port (empty when it has none).
+    std::function<std::u16string(const std::u16string& savedPort)> checkSavedPort;
 };
 
 // Runs the start-up on a fresh context: the steps before the main window,

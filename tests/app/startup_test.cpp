@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -106,7 +107,7 @@ TEST_F(Startup, WritesThePortBackAndResetsAStoredHandleWithoutClosingIt)
     // has open under that number now: here a file of our own.
     int fd = ::open((dir / "language" / "english.ini").c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    setup("comPort=3\nCommHandle=" + std::to_string(fd) + "\n");
+    setup("comPort=/dev/ttyUSB3\nCommHandle=" + std::to_string(fd) + "\n");
 
     run();
 
@@ -115,15 +116,41 @@ TEST_F(Startup, WritesThePortBackAndResetsAStoredHandleWithoutClosingIt)
     EXPECT_EQ(ctx.settings.user.commHandle, 0);
     ProgramContext reread{dir.path()};
     EXPECT_EQ(readSetupText(reread, "CommHandle"), u"0");
-    EXPECT_EQ(readSetupText(reread, "comPort"), u"3");
+    EXPECT_EQ(readSetupText(reread, "comPort"), u"/dev/ttyUSB3");
 }
 
-TEST_F(Startup, AFreshInstallationStoresTheDefaultPort)
+struct PortCase {
+    std::string name;
+    std::string saved;  // empty: no key
+    std::vector<std::u16string> systemPorts;
+    std::u16string port;
+};
+
+TEST_F(Startup, ASavedPortTheSystemNoLongerHasGivesWayToItsFirstPort)
 {
-    run();
-    ProgramContext reread{dir.path()};
-    EXPECT_EQ(readSetupText(reread, "comPort"), u"1");
-    EXPECT_EQ(readSetupText(reread, "CommHandle"), u"");  // nothing stored, nothing reset
+    const PortCase cases[] = {
+        {"still there", "/dev/ttyUSB3", {u"/dev/ttyS0", u"/dev/ttyUSB3"}, u"/dev/ttyUSB3"},
+        {"gone", "/dev/ttyUSB3", {u"/dev/ttyACM0", u"/dev/ttyS0"}, u"/dev/ttyACM0"},
+        {"gone, no ports", "/dev/ttyUSB3", {}, u""},
+        {"fresh installation", "", {u"/dev/ttyUSB0"}, u"/dev/ttyUSB0"},
+    };
+    for (const PortCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ProgramFolder folder;
+        if (!c.saved.empty())
+            writeFile(folder / "language" / "mysetup.ini", "[language]\ncomPort=" + c.saved + "\n");
+        services.checkSavedPort = [&](const std::u16string& saved) -> std::u16string {
+            if (std::find(c.systemPorts.begin(), c.systemPorts.end(), saved) != c.systemPorts.end())
+                return saved;
+            return c.systemPorts.empty() ? u"" : c.systemPorts.front();
+        };
+        ProgramContext fresh{folder.path()};
+        runStartup(fresh, ui, services, [] {});
+        EXPECT_EQ(fresh.settings.user.comPort, c.port);
+        ProgramContext reread{folder.path()};
+        EXPECT_EQ(readSetupText(reread, "comPort"), c.port) << "written back at once";
+        EXPECT_EQ(readSetupText(reread, "CommHandle"), u"") << "no handle stored, none reset";
+    }
 }
 
 struct LastFileCase {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace qm {
 namespace {
 
@@ -38,7 +40,9 @@ TEST(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
     EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtChannels));
     EXPECT_EQ(window->tree().topLevelItemCount(), 1);
     EXPECT_TRUE(window->tree().node("N0")->isExpanded() == false && window->tree().node("NP")->isExpanded());
-    EXPECT_EQ(readSetupText(ctx, "comPort"), u"1");
+    std::ifstream setup(dir / "language" / "mysetup.ini");
+    std::string lines((std::istreambuf_iterator<char>(setup)), {});
+    EXPECT_NE(lines.find("comPort="), std::string::npos) << "the port is written back on every start";
 
     // A picture of the window to look at: the build folder's main_window.png.
     window->resize(1100, 720);
