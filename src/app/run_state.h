@@ -4,18 +4,17 @@
 // of the radio, the FM broadcast range and the hardware version shown. A
 // fresh program context holds the start values.
 
-#include <array>
-#include <cstdint>
+#include "radio/link/transfer_mode.h"
+
 #include <string>
 
 namespace qm {
 
 struct RunState {
     bool logFlag = false;  // the communication log is off until the user turns it on
-    // Object choice of a read or write: entry 0 the digital contact list,
-    // entry 1 the other data; a value above 0 means the part is transferred.
-    // Until the user chooses, only the other data goes.
-    std::array<std::int16_t, 2> transferObjSel{0, 1};
+    // Object choice of a read or write: until the user chooses, the other
+    // data goes and the digital contact list does not.
+    TransferObjSel transferObjSel{0, 1};
     bool duplexMode = true;  // the link echoes nothing
     bool helpTipsOn = false;  // a help-tip file of the language was loaded
     std::u16string passWordText;  // the radio's password, once the user gave it

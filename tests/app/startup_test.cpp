@@ -96,7 +96,7 @@ TEST_F(Startup, ShowsTheMainWindowOverTheDefaultCodePlugWithTheViewFlagsRead)
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(ctx.highunit, 1);
     EXPECT_FALSE(ctx.run.logFlag);
-    EXPECT_EQ(ctx.run.transferObjSel, (std::array<std::int16_t, 2>{0, 1}));
+    EXPECT_EQ(ctx.run.transferObjSel, (TransferObjSel{0, 1}));
     EXPECT_EQ(ctx.run.hardwareVersionText, u"V100");
     EXPECT_TRUE(ui.messages.empty());
 }
