@@ -8,8 +8,10 @@ namespace qm {
 std::u16string mainWindowCaption(const ProgramContext& ctx, const LangTexts& texts)
 {
     const BandState& band = ctx.band;
-    return u"QM73_B[" + modelShowName(band.ModelName, band.BandCode) + u":" + band.BandText + u"][" +
-           texts.text(langKey(2012)) + u":" + ctx.curFileName + u"]";
+    std::u16string caption = u"QM73_B[";
+    caption.append(modelShowName(band.ModelName, band.BandCode)).append(u":").append(band.BandText);
+    caption.append(u"][").append(texts.text(langKey(2012))).append(u":").append(ctx.curFileName).append(u"]");
+    return caption;
 }
 
 } // namespace qm
