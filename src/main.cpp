@@ -12,11 +12,7 @@ int main(int argc, char** argv)
     qm::ProgramContext ctx(folder);
     qm::useSystemProfile(ctx, qm::systemProfileFromEnvironment());
     qm::readEditionCode(ctx);
-    qm::loadExtendedOptions(ctx);
     qm::chooseStartLanguage(ctx);
-    qm::readUserSettings(ctx);
     qm::initAllData(ctx);
-    qm::readTestData(ctx);
-    qm::readSettingFlags(ctx);
     return 0;
 }

@@ -1,14 +1,16 @@
 #include "app/settings.h"
 
 #include "app/program_context.h"
+#include "codeplug/fixed_text.h"
+#include "platform/code_page.h"
+#include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "platform/system_code_pages.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <fstream>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -17,37 +19,29 @@ constexpr std::string_view SetupSection = "language";
 constexpr std::size_t SetupBufferSize = 512;
 constexpr std::size_t TestDataLength = 128;
 constexpr std::size_t SettingFlagsLength = 8;
-constexpr std::size_t EditionLineLength = 4096;  // far beyond any edition code
 
-// The first bytes of a file, up to a length.
+// The first bytes of a small file.
 struct FileStart {
     enum State { Absent, Unreadable, Read } state = Absent;
     std::string bytes;
 };
 
-FileStart readHead(const std::filesystem::path& file, std::size_t length)
+FileStart readStart(const std::filesystem::path& file, std::size_t length)
 {
     std::error_code ec;
-    auto status = std::filesystem::status(file, ec);
-    if (status.type() == std::filesystem::file_type::not_found)
+    if (!std::filesystem::exists(file, ec) && !ec)
         return {};
-    std::ifstream in(file, std::ios::binary);
-    if (ec || !std::filesystem::is_regular_file(status) || !in)
+    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file);
+    if (!bytes)
         return {FileStart::Unreadable, {}};
-    std::string bytes(length, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(length));
-    if (in.bad())
-        return {FileStart::Unreadable, {}};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return {FileStart::Read, std::move(bytes)};
+    bytes->resize(std::min(bytes->size(), length));
+    return {FileStart::Read, std::string(bytes->begin(), bytes->end())};
 }
 
-// Trailing blanks removed, then cut before the first NUL, as fixed texts
-// are cleaned.
-std::string_view cleanFixedText(std::string_view s)
+// A text of the file in the system's code page, cleaned as fixed texts are.
+std::u16string cleanText(const ProgramContext& ctx, std::string_view bytes)
 {
-    s = s.substr(0, s.find_last_not_of(' ') + 1);
-    return s.substr(0, s.find('\0'));
+    return rtrimNullStr(codepage::decode(bytes, ctx.ansiCodePage));
 }
 
 // The first field of a text file, read as a list input reads it: leading
@@ -88,30 +82,14 @@ std::u16string readSetupText(const ProgramContext& ctx, std::string_view key)
     return ctx.settings.profiles.readString(setupFilePath(ctx), SetupSection, key, SetupBufferSize);
 }
 
-namespace {
-
-std::optional<std::int64_t> readSetupInteger(const ProgramContext& ctx, std::string_view key, std::int64_t min,
-                                             std::int64_t max)
-{
-    std::optional<double> value = parseDecimal(readSetupText(ctx, key));
-    if (!value)
-        return std::nullopt;
-    double rounded = std::nearbyint(*value);  // halves to even
-    if (!(rounded >= static_cast<double>(min) && rounded <= static_cast<double>(max)))
-        return std::nullopt;
-    return static_cast<std::int64_t>(rounded);
-}
-
-} // namespace
-
 std::int16_t readSetupInt16(const ProgramContext& ctx, std::string_view key, std::int16_t fallback)
 {
-    return static_cast<std::int16_t>(readSetupInteger(ctx, key, INT16_MIN, INT16_MAX).value_or(fallback));
+    return parseInt16(readSetupText(ctx, key)).value_or(fallback);
 }
 
 std::int32_t readSetupInt32(const ProgramContext& ctx, std::string_view key, std::int32_t fallback)
 {
-    return static_cast<std::int32_t>(readSetupInteger(ctx, key, INT32_MIN, INT32_MAX).value_or(fallback));
+    return parseInt32(readSetupText(ctx, key)).value_or(fallback);
 }
 
 bool writeSetupText(ProgramContext& ctx, std::string_view key, std::u16string_view value)
@@ -128,14 +106,14 @@ void readUserSettings(ProgramContext& ctx)
 {
     UserSettings& user = ctx.settings.user;
     const UserSettings fresh;
-    user.comPort = readSetupInt16(ctx, "comPort", fresh.comPort);
+    user.comPort = readSetupText(ctx, "comPort");
     user.sameName = readSetupInt16(ctx, "SameName", fresh.sameName);
     user.lastFile = readSetupText(ctx, "LastFile");
     user.commHandle = readSetupInt32(ctx, "CommHandle", fresh.commHandle);
     user.softFont = readSetupText(ctx, "Soft_Font");
 
     std::u16string accessCode = readSetupText(ctx, "FactoryAccessCode");
-    ctx.settings.factoryAccessCode = accessCode.empty() ? std::string(DefaultFactoryAccessCode) : toUtf8(accessCode);
+    ctx.settings.factoryAccessCode = accessCode.empty() ? std::u16string(DefaultFactoryAccessCode) : accessCode;
 }
 
 void readHighUnit(ProgramContext& ctx)
@@ -147,28 +125,27 @@ void readEditionCode(ProgramContext& ctx)
 {
     Settings& s = ctx.settings;
     s.editionFlag = true;
-    FileStart file = readHead(editionFilePath(ctx), EditionLineLength);
+    FileStart file = readStart(editionFilePath(ctx), std::string::npos);
     if (file.state != FileStart::Read)
         return;
-    std::string field = firstField(file.bytes);
-    s.editionCode = std::string(cleanFixedText(field));
+    s.editionCode = toUtf8(cleanText(ctx, firstField(file.bytes)));
     s.editionFlag = s.editionCode.empty() || s.editionCode == "Soft_China";
 }
 
 void readTestData(ProgramContext& ctx)
 {
-    FileStart file = readHead(testDataFilePath(ctx), TestDataLength);
+    FileStart file = readStart(testDataFilePath(ctx), TestDataLength);
     if (file.state == FileStart::Unreadable)
         return;
     ctx.settings.testMode = file.state == FileStart::Read &&
-                            cleanFixedText(file.bytes) == ctx.settings.factoryAccessCode;
+                            cleanText(ctx, file.bytes) == ctx.settings.factoryAccessCode;
 }
 
 void loadExtendedOptions(ProgramContext& ctx)
 {
     auto& options = ctx.settings.extendedOptions;
     options.fill(0);
-    FileStart file = readHead(extendedOptionsFilePath(ctx), ExtendedOptionCount);
+    FileStart file = readStart(extendedOptionsFilePath(ctx), ExtendedOptionCount);
     std::copy(file.bytes.begin(), file.bytes.end(), options.begin());
 }
 
@@ -188,7 +165,7 @@ bool saveExtendedOptions(const ProgramContext& ctx)
 void readSettingFlags(ProgramContext& ctx)
 {
     auto& flags = ctx.settings.settingFlags;
-    FileStart file = readHead(settingFlagsFilePath(ctx), SettingFlagsLength);
+    FileStart file = readStart(settingFlagsFilePath(ctx), SettingFlagsLength);
     if (file.state == FileStart::Unreadable) {
         flags.fill(1);
         return;

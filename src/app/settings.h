@@ -25,7 +25,7 @@ struct ProgramContext;
 // The user settings start-up reads from mysetup.ini. A fresh installation,
 // which has no mysetup.ini, starts with these values.
 struct UserSettings {
-    std::int16_t comPort = 1;     // "comPort": the radio link's port "COM" & n
+    std::u16string comPort;       // "comPort": the radio link's serial device, such as /dev/ttyUSB0; empty: none chosen
     std::int16_t sameName = 0;    // "SameName": 1 allows equal names where the checks say so
     std::u16string lastFile;      // "LastFile": the data file last opened or saved
     std::int32_t commHandle = 0;  // "CommHandle": a serial handle an earlier run left open
@@ -58,7 +58,7 @@ enum ExtendedOption : std::size_t {
 // The access code that TestData.ini must hold to turn the factory test mode
 // on, unless mysetup.ini names another ("FactoryAccessCode"). It is a secret
 // of the production line: never log or show it.
-inline constexpr std::string_view DefaultFactoryAccessCode = "H27PLN_3816_Mkbvgrz_SpolxQunTaea";
+inline constexpr std::u16string_view DefaultFactoryAccessCode = u"H27PLN_3816_Mkbvgrz_SpolxQunTaea";
 
 struct Settings {
     SystemProfile system;
@@ -67,7 +67,7 @@ struct Settings {
     std::string editionCode;   // from CountryData.ini; empty without the file
     bool editionFlag = true;   // no edition, or the Chinese one: no object choice, fewer tools
     bool testMode = false;     // factory test mode
-    std::string factoryAccessCode{DefaultFactoryAccessCode};
+    std::u16string factoryAccessCode{DefaultFactoryAccessCode};
 
     // Setting.ini: flags 1 to 3 show the View entries 5-tone, 2-tone and
     // DTMF when not 0; flag 4 is only kept.

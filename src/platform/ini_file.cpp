@@ -138,7 +138,9 @@ void IniFile::setValue(std::string_view section, std::string_view key, std::stri
     if (insertAt) {
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*insertAt), line);
     } else {
-        lines_.push_back("[" + std::string(trim(section)) + "]");
+        std::string header = "[";
+        header.append(trim(section)).append("]");
+        lines_.push_back(std::move(header));
         lines_.push_back(line);
     }
     buildIndex();

@@ -3,6 +3,7 @@
 
 #include "app/program_context.h"
 #include "app/settings.h"
+#include "platform/number_text.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST_F(SettingsFiles, FreshInstallationReadsDefaultsAndCreatesNothing)
     readSettingFlags(ctx);
 
     const Settings& s = ctx.settings;
-    EXPECT_EQ(s.user.comPort, 1);
+    EXPECT_EQ(s.user.comPort, u"");
     EXPECT_EQ(s.user.sameName, 0);
     EXPECT_EQ(s.user.lastFile, u"");
     EXPECT_EQ(s.user.commHandle, 0);
@@ -69,15 +70,15 @@ TEST_F(SettingsFiles, SetupNumbersFallBackWhenNotUsable)
     };
     for (const auto& [text, expected] : cases) {
         ProgramContext fresh(dir.path());
-        write("language/mysetup.ini", "[language]\ncomPort="s + text + "\n");
-        EXPECT_EQ(readSetupInt16(fresh, "comPort", 9), expected) << '"' << text << '"';
+        write("language/mysetup.ini", "[language]\nhighunit="s + text + "\n");
+        EXPECT_EQ(readSetupInt16(fresh, "highunit", 9), expected) << '"' << text << '"';
     }
 }
 
 TEST_F(SettingsFiles, SetupValuesRoundTripAndKeepOtherKeys)
 {
-    write("language/mysetup.ini", "; user settings\n[language]\nPortSpeed=115200\ncomPort=2\n");
-    ASSERT_TRUE(writeSetupNumber(ctx, "comPort", 5));
+    write("language/mysetup.ini", "; user settings\n[language]\nPortSpeed=115200\ncomPort=COM2\n");
+    ASSERT_TRUE(writeSetupText(ctx, "comPort", u"/dev/ttyUSB1"));
     ASSERT_TRUE(writeSetupNumber(ctx, "CommHandle", 123456789));
     ASSERT_TRUE(writeSetupText(ctx, "LastFile", u"/home/ü/radio 1.rdt"));
     ASSERT_TRUE(writeSetupText(ctx, "Soft_Font", u"DejaVu Sans"));
@@ -87,14 +88,14 @@ TEST_F(SettingsFiles, SetupValuesRoundTripAndKeepOtherKeys)
     ProgramContext next(dir.path());
     readUserSettings(next);
     readHighUnit(next);
-    EXPECT_EQ(next.settings.user.comPort, 5);
+    EXPECT_EQ(next.settings.user.comPort, u"/dev/ttyUSB1");
     EXPECT_EQ(next.settings.user.commHandle, 123456789);
     EXPECT_EQ(next.settings.user.lastFile, u"/home/ü/radio 1.rdt");
     EXPECT_EQ(next.settings.user.softFont, u"DejaVu Sans");
     EXPECT_EQ(next.settings.user.sameName, 1);
     EXPECT_EQ(next.highunit, 1);
     EXPECT_EQ(readSetupText(next, "PortSpeed"), u"115200");
-    EXPECT_TRUE(read("language/mysetup.ini").starts_with("; user settings\n[language]\nPortSpeed=115200\ncomPort=5\n"));
+    EXPECT_TRUE(read("language/mysetup.ini").starts_with("; user settings\n[language]\nPortSpeed=115200\ncomPort=/dev/ttyUSB1\n"));
 }
 
 TEST_F(SettingsFiles, EditionCodeIsTheFirstFieldOfCountryData)
@@ -135,7 +136,7 @@ TEST_F(SettingsFiles, UnreadableCountryDataKeepsTheCodeAndSetsTheFlag)
 
 TEST_F(SettingsFiles, TestModeNeedsExactlyTheAccessCode)
 {
-    const std::string code(DefaultFactoryAccessCode);
+    const std::string code = toAscii(DefaultFactoryAccessCode);
     const std::pair<std::string, bool> cases[] = {
         {code, true},
         {code + "   ", true},
@@ -174,7 +175,7 @@ TEST_F(SettingsFiles, AccessCodeCanBeSetInTheUserSettings)
     readTestData(ctx);
     EXPECT_TRUE(ctx.settings.testMode);
 
-    write("TestData.ini", DefaultFactoryAccessCode);
+    write("TestData.ini", toAscii(DefaultFactoryAccessCode));
     readTestData(ctx);
     EXPECT_FALSE(ctx.settings.testMode);
 }

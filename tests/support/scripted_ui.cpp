@@ -1,5 +1,7 @@
 #include "support/scripted_ui.h"
 
+#include "platform/utf8.h"
+
 namespace qm::test {
 
 Answer ScriptedUi::message(std::u16string_view text, Buttons buttons, Icon icon, std::u16string_view)
@@ -32,22 +34,8 @@ std::optional<std::filesystem::path> ScriptedUi::chooseSaveFile(std::u16string_v
 std::vector<std::string> ScriptedUi::texts() const
 {
     std::vector<std::string> out;
-    for (const auto& m : messages) {
-        std::string s;
-        for (char16_t c : m.text) {
-            if (c < 0x80) {
-                s.push_back(static_cast<char>(c));
-            } else if (c < 0x800) {
-                s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-                s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-            } else {
-                s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-                s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-                s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-            }
-        }
-        out.push_back(s);
-    }
+    for (const auto& m : messages)
+        out.push_back(toUtf8(m.text));
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/language.h"
 #include "app/program_context.h"
+#include "platform/number_text.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,28 +28,23 @@
 namespace qm {
 namespace {
 
-// A text that is a whole number, as a key.
+// A text that is a number, as a key.
 std::optional<LangKey> numberKey(const QString& text)
 {
-    bool ok = false;
-    int number = text.trimmed().toInt(&ok);
-    if (!ok)
+    std::optional<std::int32_t> number = parseInt32(text.toStdU16String());
+    if (!number)
         return std::nullopt;
-    return LangKey::fromTag(number);
+    return LangKey::fromTag(*number);
 }
 
-// The number a text starts with (blanks skipped, digits up to the first
-// other character), when it is above 0.
+// The number a text starts with, as a key when it is above 0.
 std::optional<LangKey> leadingNumberKey(const QString& text)
 {
-    QString s = text.trimmed();
-    qsizetype n = 0;
-    while (n < s.size() && s[n].isDigit())
-        ++n;
-    int number = s.left(n).toInt();
-    if (number <= 0)
+    std::optional<double> value = leadingValue(text.toStdU16String());
+    std::optional<std::int32_t> number = value ? toInt32(*value) : std::nullopt;
+    if (!number || *number <= 0)
         return std::nullopt;
-    return LangKey::fromTag(number);
+    return LangKey::fromTag(*number);
 }
 
 QString tagOf(const QObject& control) { return control.property(LangTagProperty).toString(); }

@@ -1,0 +1,62 @@
+#pragma once
+// The communication log: an in-memory list of lines that the radio link
+// writes while the log is switched on, every frame sent ("PC Tx:") and every
+// reply read ("PC Rx:") as hexadecimal bytes, and the steps of a transfer as
+// short texts with the time of day. It is saved to "Log_Str.txt" in the
+// program folder.
+//
+// Secrets never reach the log in the clear: in unit frames, the data bytes
+// that lie in a secret radio region (passwords, encryption keys) and the
+// check sum over them are shown as "**".
+
+#include "app/user_interface.h"
+#include "radio/link/frames.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+class CommLog {
+public:
+    static constexpr std::size_t Capacity = 0x800001;  // lines 0 to 0x800000
+    static constexpr std::string_view FileName = "Log_Str.txt";
+
+    enum class Direction : std::int16_t { Sent = 0, Received = 1, Plain = 2 };
+
+    explicit CommLog(std::size_t capacity = Capacity);
+
+    void clear() { count_ = 0; }
+
+    // The text, ":" and the time of day. False (after "Out Log!") when the
+    // log is full.
+    bool addLog(std::u16string_view text);
+
+    // "PC Tx:" or "PC Rx:" (nothing for Plain), then two upper-case hex
+    // digits and a space per byte.
+    bool addLogBytes(Bytes bytes, Direction direction);
+
+    // Writes the lines, each quoted and ended by CR LF, in the code page;
+    // false (after "Save_Log Error!") when the file cannot be written.
+    bool save(const std::filesystem::path& folder, int ansiCodePage) const;
+
+    std::span<const std::u16string> lines() const { return {lines_.data(), count_}; }
+    std::size_t size() const { return count_; }
+
+    // Where "Out Log!" and "Save_Log Error!" are shown; none: not shown.
+    UserInterface* ui = nullptr;
+
+private:
+    bool full() const;  // tells the user when it is
+    bool store(std::u16string line);
+
+    std::size_t capacity_;
+    std::vector<std::u16string> lines_;
+    std::size_t count_ = 0;
+};
+
+} // namespace qm

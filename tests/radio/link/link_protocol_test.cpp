@@ -1,0 +1,176 @@
+#include "radio/link/link_protocol.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace qm {
+namespace {
+
+using namespace std::chrono_literals;
+using Event = LinkProtocol::Event;
+using ByteVector = std::vector<std::uint8_t>;
+
+const ByteVector program(ConnectFrame.begin(), ConnectFrame.end());
+const ByteVector vk{'V', 'K', 0x06};
+
+ByteVector concat(ByteVector a, const ByteVector& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+ByteVector unitReply(std::uint32_t address)
+{
+    std::array<std::uint8_t, UnitSize> data{};
+    const auto frame = unitFrame(address, data);
+    return {frame.begin(), frame.end()};
+}
+
+std::vector<Event> events(const LinkProtocol::Step& step)
+{
+    return {step.events().begin(), step.events().end()};
+}
+
+class LinkProtocolTest : public testing::Test {
+protected:
+    LinkProtocol link;
+    LinkProtocol::TimePoint t0{};  // a virtual clock
+};
+
+TEST_F(LinkProtocolTest, SendPurgesWritesAndWaitsForTheWholeReply)
+{
+    const auto step = link.send(program, ConnectReplyLen, {ReplyTest::Connect}, t0);
+    EXPECT_TRUE(step.purge);
+    EXPECT_EQ(ByteVector(step.write.begin(), step.write.end()), program);
+    // 3 bytes with a read value of 300 ms: at the latest after 300 x 3 + 300 ms.
+    EXPECT_EQ(step.deadline, t0 + 1200ms);
+    EXPECT_TRUE(link.awaiting());
+    EXPECT_EQ(link.replyOffset(), 0u);
+
+    const auto part = link.received(ByteVector{'V'}, t0 + 10ms);
+    EXPECT_TRUE(part.events().empty());
+    EXPECT_EQ(part.deadline, t0 + 310ms) << "no more than the read value between two bytes";
+
+    const auto done = link.received(ByteVector{'K', 0x06}, t0 + 20ms);
+    EXPECT_EQ(events(done), std::vector{Event::Reply});
+    EXPECT_EQ(ByteVector(done.received.begin(), done.received.end()), vk);
+    EXPECT_FALSE(done.deadline);
+    EXPECT_FALSE(link.awaiting());
+}
+
+TEST_F(LinkProtocolTest, EchoingLinkReadsTheEchoBeforeTheAnswer)
+{
+    link.setDuplex(false);
+    link.send(program, ConnectReplyLen, {ReplyTest::Connect}, t0);
+    EXPECT_EQ(link.replyOffset(), 7u);
+    EXPECT_TRUE(link.received(program, t0).events().empty()) << "ten bytes are read, not three";
+    const auto done = link.received(vk, t0);
+    EXPECT_EQ(events(done), std::vector{Event::Reply});
+    EXPECT_EQ(done.received.size(), 10u);
+
+    // A 24-byte write frame: 25 bytes, the acknowledgement at index 24.
+    std::array<std::uint8_t, UnitSize> data{};
+    const auto write = unitFrame(0x100, data);
+    link.send(write, AckReplyLen, {ReplyTest::Ack}, t0);
+    EXPECT_EQ(link.replyOffset(), 24u);
+    const auto ack = link.received(concat(ByteVector(write.begin(), write.end()), {0x06}), t0);
+    EXPECT_EQ(events(ack), std::vector{Event::Reply});
+}
+
+TEST_F(LinkProtocolTest, TwoResendsThenGiveUp)
+{
+    link.setDuplex(false);
+    const auto first = link.send(program, ConnectReplyLen, {ReplyTest::Connect}, t0);
+    auto now = *first.deadline;
+
+    for (int resend = 1; resend <= LinkProtocol::MaxResends; ++resend) {
+        const auto step = link.expired(now);
+        EXPECT_EQ(events(step), (std::vector{Event::TimedOut, Event::Resend}));
+        EXPECT_TRUE(step.purge);
+        EXPECT_EQ(ByteVector(step.write.begin(), step.write.end()), program);
+        EXPECT_EQ(link.retryCount(), resend);
+        EXPECT_EQ(link.replyOffset(), 7u) << "a resend keeps the reply offset";
+        EXPECT_EQ(link.replyLen(), ConnectReplyLen);
+        now = *step.deadline;
+    }
+    const auto last = link.expired(now);
+    EXPECT_EQ(events(last), (std::vector{Event::TimedOut, Event::GiveUp}));
+    EXPECT_TRUE(last.write.empty());
+    EXPECT_FALSE(last.deadline);
+    EXPECT_FALSE(link.awaiting());
+}
+
+TEST_F(LinkProtocolTest, ShortReplyEndsAsATimeOutWithTheBytesThatCame)
+{
+    link.send(unitReadFrame(0x100), UnitReplyLen, {ReplyTest::Unit, 0x100}, t0);
+    const auto reply = unitReply(0x100);
+    const auto part = link.received(ByteVector(reply.begin(), reply.begin() + 10), t0 + 5ms);
+    ASSERT_TRUE(part.deadline);
+    EXPECT_EQ(*part.deadline, t0 + 305ms);
+
+    EXPECT_TRUE(link.expired(t0 + 100ms).events().empty()) << "an early wake-up keeps waiting";
+    const auto step = link.expired(*part.deadline);
+    EXPECT_EQ(events(step), (std::vector{Event::TimedOut, Event::Resend}));
+    EXPECT_EQ(step.received.size(), 10u);
+
+    // The resend gathers anew: a whole reply now completes.
+    EXPECT_EQ(events(link.received(reply, t0 + 400ms)), std::vector{Event::Reply});
+}
+
+TEST_F(LinkProtocolTest, BadSumAndWrongReplyAreResent)
+{
+    link.send(unitReadFrame(0x200), UnitReplyLen, {ReplyTest::Unit, 0x200}, t0);
+    auto bad = unitReply(0x200);
+    bad[unit_frame::Sum] ^= 1;
+    EXPECT_EQ(events(link.received(bad, t0)), (std::vector{Event::BadChecksum, Event::Resend}));
+    EXPECT_EQ(events(link.received(unitReply(0x210), t0)), (std::vector{Event::Unrecognised, Event::Resend}));
+    EXPECT_EQ(events(link.received(bad, t0)), (std::vector{Event::BadChecksum, Event::GiveUp}));
+}
+
+TEST_F(LinkProtocolTest, BytesBeyondTheReplyAndUnaskedBytesAreIgnored)
+{
+    EXPECT_TRUE(link.received(ByteVector{1, 2, 3}, t0).events().empty());
+    link.send(EndFrame, AckReplyLen, {ReplyTest::Ack}, t0);
+    const auto step = link.received(ByteVector{0x06, 0x06}, t0);
+    EXPECT_EQ(events(step), std::vector{Event::Reply});
+    EXPECT_EQ(step.received.size(), 1u);
+    EXPECT_TRUE(link.received(ByteVector{0x06}, t0).events().empty());
+}
+
+TEST_F(LinkProtocolTest, RejectedReplyIsHandledLikeATimeOut)
+{
+    EXPECT_TRUE(link.reject(t0).events().empty()) << "nothing sent yet";
+    link.send(IdentifyFrame, IdentifyReplyLen, {ReplyTest::Any}, t0);
+    EXPECT_EQ(events(link.received(ByteVector(16, 0), t0)), std::vector{Event::Reply});
+    const auto step = link.reject(t0);
+    EXPECT_EQ(events(step), (std::vector{Event::Unrecognised, Event::Resend}));
+    EXPECT_EQ(link.retryCount(), 1);
+}
+
+TEST_F(LinkProtocolTest, TimedFramesSetTheReadTimeOutAndResendTheConnectFrameWithTheLongOne)
+{
+    const auto step = link.sendTimed(program, ConnectReplyLen, {ReplyTest::Connect}, false, t0);
+    EXPECT_EQ(step.deadline, t0 + 400ms);  // 100 ms x (3 + 1)
+    const auto resent = link.expired(t0 + 400ms);
+    EXPECT_EQ(resent.deadline, t0 + 400ms + 4000ms) << "a resent connect frame waits long";
+    EXPECT_EQ(link.portReadTimeout(), LinkProtocol::LongReadTimeout);
+
+    link.sendTimed(EndFrame, AckReplyLen, {ReplyTest::Ack}, true, t0);
+    const auto other = link.expired(t0 + 2000ms);
+    EXPECT_EQ(other.deadline, t0 + 2000ms + 200ms) << "other resent frames wait short";
+
+    // The port keeps the time-out the last timed frame set.
+    EXPECT_EQ(link.send(EndFrame, AckReplyLen, {ReplyTest::Ack}, t0).deadline, t0 + 200ms);
+}
+
+TEST_F(LinkProtocolTest, CancelStopsWaiting)
+{
+    link.send(EndFrame, AckReplyLen, {ReplyTest::Ack}, t0);
+    link.cancel();
+    EXPECT_TRUE(link.expired(t0 + 10s).events().empty());
+    EXPECT_TRUE(link.received(ByteVector{0x06}, t0).events().empty());
+}
+
+} // namespace
+} // namespace qm

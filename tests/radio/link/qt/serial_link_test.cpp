@@ -1,0 +1,293 @@
+#include "radio/link/qt/serial_link.h"
+#include "radio/link/qt/serial_ports.h"
+
+#include "radio/link/radio_memory_map.h"
+#include "support/simulated_radio.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace qm {
+namespace {
+
+using namespace std::chrono_literals;
+using Event = LinkProtocol::Event;
+using ByteVector = std::vector<std::uint8_t>;
+
+struct Exchange {
+    ByteVector frame;
+    std::uint16_t replyLen;
+    Expectation expect;
+};
+
+Exchange connect() { return {{ConnectFrame.begin(), ConnectFrame.end()}, ConnectReplyLen, {ReplyTest::Connect}}; }
+Exchange identify() { return {{IdentifyFrame.begin(), IdentifyFrame.end()}, IdentifyReplyLen, {ReplyTest::Identification}}; }
+Exchange end() { return {{EndFrame.begin(), EndFrame.end()}, AckReplyLen, {ReplyTest::Ack}}; }
+Exchange readUnit(std::uint32_t address)
+{
+    const auto frame = unitReadFrame(address);
+    return {{frame.begin(), frame.end()}, UnitReplyLen, {ReplyTest::Unit, address}};
+}
+Exchange writeUnit(std::uint32_t address, std::uint8_t fill)
+{
+    std::array<std::uint8_t, UnitSize> data;
+    data.fill(fill);
+    const auto frame = unitFrame(address, data);
+    return {{frame.begin(), frame.end()}, AckReplyLen, {ReplyTest::Ack}};
+}
+
+// A transfer in miniature: sends its frames one after the other, each from
+// the handling of the previous reply, and closes the port at the end or on
+// failure.
+class ScriptedTransfer : public LinkClient {
+public:
+    ScriptedTransfer(SerialLink& link, std::vector<Exchange> script) : link_(link), script_(std::move(script))
+    {
+        link_.setClient(this);
+    }
+    ~ScriptedTransfer() override { link_.setClient(nullptr); }
+
+    void run()
+    {
+        sendNext();
+        link_.runUntilClosed();
+    }
+
+    void replyReceived(Bytes reply, std::size_t answerOffset) override
+    {
+        answers.emplace_back(reply.begin() + static_cast<std::ptrdiff_t>(answerOffset), reply.end());
+        sendNext();
+    }
+    void linkFailed(LinkFailure why) override
+    {
+        failure = why;
+        link_.close();
+    }
+    void linkEvent(Event event) override
+    {
+        if (event != Event::Reply)
+            events.push_back(event);
+    }
+
+    std::vector<ByteVector> answers;
+    std::vector<Event> events;
+    std::optional<LinkFailure> failure;
+
+    // Runs just before frame i goes out, to inject a radio fault for it.
+    std::map<std::size_t, std::function<void()>> before;
+
+private:
+    void sendNext()
+    {
+        if (next_ == script_.size()) {
+            link_.close();
+            return;
+        }
+        if (const auto hook = before.find(next_); hook != before.end())
+            hook->second();
+        const Exchange& e = script_[next_++];
+        link_.send(e.frame, e.replyLen, e.expect);
+    }
+
+    SerialLink& link_;
+    std::vector<Exchange> script_;
+    std::size_t next_ = 0;
+};
+
+class SerialLinkTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(link.open(QString::fromStdString(radio.portPath())), PortProblem::None); }
+
+    // Short time-outs for the tests that wait for them: a 24-byte reply may
+    // take 10 ms x 25.
+    void shortTimeOuts() { link.setReadTimeout(10ms); }
+
+    test::SimulatedRadio radio;
+    SerialLink link;
+};
+
+class ProgrammingExchange : public SerialLinkTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ProgrammingExchange, ConnectIdentifyReadWriteEnd)
+{
+    const bool duplex = GetParam();
+    radio.setEcho(!duplex);
+    link.setDuplex(duplex);
+    radio.setIdentity("K414T", 2, "V101");
+    radio.setPassword("1234");
+
+    ScriptedTransfer transfer(link, {connect(), identify(), readUnit(RadioInfoUnit), writeUnit(0x100, 0x5A), end()});
+    transfer.run();
+
+    EXPECT_FALSE(transfer.failure);
+    EXPECT_TRUE(transfer.events.empty());
+    EXPECT_FALSE(link.isOpen());
+    ASSERT_EQ(transfer.answers.size(), 5u);
+    EXPECT_EQ(transfer.answers[0], (ByteVector{'V', 'K', 0x06}));
+    EXPECT_EQ(transfer.answers[1],
+              (ByteVector{'I', 'K', '4', '1', '4', 'T', 0, 0, 2, 'V', '1', '0', '1', 0, 0, 0x06}));
+    EXPECT_EQ(ByteVector(transfer.answers[2].begin() + 14, transfer.answers[2].begin() + 18),
+              (ByteVector{'1', '2', '3', '4'}));
+    EXPECT_EQ(transfer.answers[3], ByteVector{0x06});
+    EXPECT_EQ(radio.memory(0x100, 16), ByteVector(16, 0x5A));
+    EXPECT_EQ(radio.frameCount(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SerialLink, ProgrammingExchange, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "duplex" : "echo"; });
+
+TEST_F(SerialLinkTest, LostReplyIsResent)
+{
+    shortTimeOuts();
+    radio.preload(0x2500000, ByteVector(16, 0x11));
+    ScriptedTransfer transfer(link, {connect(), readUnit(0x2500000)});
+    transfer.before[1] = [this] { radio.dropReplies(1); };
+    transfer.run();
+
+    EXPECT_FALSE(transfer.failure);
+    EXPECT_EQ(transfer.events, (std::vector{Event::TimedOut, Event::Resend}));
+    ASSERT_EQ(transfer.answers.size(), 2u);
+    EXPECT_EQ(transfer.answers[1][unit_frame::Data], 0x11);
+    EXPECT_EQ(radio.frameCount(), 3u);
+}
+
+TEST_F(SerialLinkTest, SilentRadioEndsInGiveUpAfterThreeAttempts)
+{
+    shortTimeOuts();
+    ScriptedTransfer transfer(link, {connect(), readUnit(0x2500000), end()});
+    transfer.before[1] = [this] { radio.dropReplies(3); };
+    const auto start = std::chrono::steady_clock::now();
+    transfer.run();
+    const auto took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(transfer.failure, LinkFailure::NoReply);
+    EXPECT_EQ(transfer.events, (std::vector{Event::TimedOut, Event::Resend, Event::TimedOut, Event::Resend,
+                                            Event::TimedOut, Event::GiveUp}));
+    EXPECT_EQ(transfer.answers.size(), 1u);
+    EXPECT_EQ(radio.frameCount(), 1u + 3u);
+    EXPECT_GE(took, 3 * 250ms) << "each attempt waits 10 ms x (24 + 1)";
+    EXPECT_LT(took, 5s);
+}
+
+TEST_F(SerialLinkTest, BadCheckSumIsResent)
+{
+    radio.corruptChecksums(1);
+    ScriptedTransfer transfer(link, {connect(), readUnit(0x2500010)});
+    transfer.run();
+    EXPECT_FALSE(transfer.failure);
+    EXPECT_EQ(transfer.events, (std::vector{Event::BadChecksum, Event::Resend}));
+    EXPECT_EQ(transfer.answers.size(), 2u);
+}
+
+TEST_F(SerialLinkTest, GarbageAheadOfTheReplyIsNotTakenForIt)
+{
+    shortTimeOuts();
+    ScriptedTransfer transfer(link, {connect(), readUnit(0x2500020)});
+    radio.preload(0x2500020, ByteVector(16, 0x77));
+    radio.sendGarbage({0x00, 0x13, 0x57});
+    transfer.run();
+    EXPECT_FALSE(transfer.failure);
+    ASSERT_FALSE(transfer.events.empty());
+    EXPECT_EQ(transfer.events.front(), Event::Unrecognised);
+    ASSERT_EQ(transfer.answers.size(), 2u);
+    EXPECT_EQ(transfer.answers[1][unit_frame::Data], 0x77);
+}
+
+TEST_F(SerialLinkTest, HangUpClosesThePortAndEndsTheTransfer)
+{
+    shortTimeOuts();
+    radio.hangUpAfter(2);
+    ScriptedTransfer transfer(link, {connect(), identify(), readUnit(0x100), readUnit(0x110)});
+    transfer.run();
+    EXPECT_EQ(transfer.failure, LinkFailure::PortLost);
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(transfer.answers.size(), 2u);
+}
+
+TEST_F(SerialLinkTest, LogShowsFramesWithThePasswordMasked)
+{
+    CommLog log;
+    link.setLog(&log);
+    radio.setPassword("9876");
+    ScriptedTransfer transfer(link, {connect(), readUnit(RadioInfoUnit)});
+    transfer.run();
+
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log.lines()[0], u"PC Tx:50 52 4F 47 52 41 4D ");
+    EXPECT_EQ(log.lines()[1], u"PC Rx:56 4B 06 ");
+    EXPECT_EQ(log.lines()[2], u"PC Tx:52 02 FA 00 20 10 ");
+    const std::u16string reply = log.lines()[3];
+    EXPECT_NE(reply.find(u"** ** ** **"), std::u16string::npos) << std::string(reply.begin(), reply.end());
+    EXPECT_EQ(reply.find(u"39 38 37 36"), std::u16string::npos);
+}
+
+TEST_F(SerialLinkTest, OpenCommStartsAFreshLogWithTheObjectChoice)
+{
+    link.close();
+    CommLog log;
+    log.addLog(u"old transfer");
+    ASSERT_EQ(openComm(link, QString::fromStdString(radio.portPath()), TransferMode::Read, {0, 1}, &log),
+              PortProblem::None);
+    EXPECT_TRUE(link.isOpen());
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ(log.lines()[0].substr(0, 7), u"数字联系人：0");
+    EXPECT_EQ(log.lines()[1].substr(0, 6), u"其他数据：1");
+
+    link.close();
+    CommLog untouched;
+    EXPECT_EQ(openComm(link, QString::fromStdString(radio.portPath()), TransferMode::None, {0, 1}, &untouched),
+              PortProblem::NoTransfer);
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(untouched.size(), 0u);
+}
+
+TEST_F(SerialLinkTest, ClosedPortSendsNothingAndDoesNotWait)
+{
+    link.close();
+    ScriptedTransfer transfer(link, {connect()});
+    transfer.run();  // would hang if the link waited on a closed port
+    EXPECT_FALSE(link.send(ConnectFrame, ConnectReplyLen, {ReplyTest::Connect}));
+    EXPECT_TRUE(transfer.answers.empty());
+    EXPECT_EQ(radio.frameCount(), 0u);
+}
+
+TEST_F(SerialLinkTest, PortThatCannotBeOpenedTellsWhy)
+{
+    SerialLink other;
+    EXPECT_EQ(other.open(QString::fromStdString(radio.portPath())), PortProblem::InUse);
+    EXPECT_FALSE(other.isOpen());
+
+    // A name of its own: the port's lock file is named after it.
+    const test::TempDir dir;
+    EXPECT_EQ(other.open(QString::fromStdString(dir.path().string() + "-missing-port")), PortProblem::NotFound);
+}
+
+TEST(PortOpenMessage, PermissionProblemNamesTheDialoutGroup)
+{
+    const QString base = "Open port failed";
+    const QString permission = portOpenMessage(base, "/dev/ttyUSB0", PortProblem::Permission);
+    EXPECT_TRUE(permission.startsWith(base));
+    EXPECT_TRUE(permission.contains("dialout"));
+    EXPECT_TRUE(permission.contains("/dev/ttyUSB0"));
+    for (const auto problem : {PortProblem::NotFound, PortProblem::InUse, PortProblem::Other})
+        EXPECT_EQ(portOpenMessage(base, "/dev/ttyUSB0", problem), base);
+}
+
+TEST(SerialPorts, SavedPortExistsWhenItNamesADevice)
+{
+    test::SimulatedRadio radio;
+    EXPECT_TRUE(isComPortExist(QString::fromStdString(radio.portPath())));
+    EXPECT_FALSE(isComPortExist("/dev/no-such-radio-port"));
+    EXPECT_FALSE(isComPortExist(""));
+    EXPECT_FALSE(isComPortExist("/tmp"));
+    for (const SerialPortEntry& port : listSerialPorts())
+        EXPECT_TRUE(port.path.startsWith("/dev/")) << port.path.toStdString();
+}
+
+} // namespace
+} // namespace qm
