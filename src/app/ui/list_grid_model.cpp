@@ -12,8 +12,6 @@
 namespace qm {
 namespace {
 
-QString toQString(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-
 std::uint8_t positionZoneFormat(const ProgramContext& ctx) { return ctx.working->Globe.Option.LockFlags; }
 
 } // namespace
@@ -42,7 +40,7 @@ QVariant ListGridModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         GridCellSource source{*ctx_.working, texts_, ctx_.editState.editContactList, positionZoneFormat(ctx_)};
-        return toQString(gridCellText(source, listType_, row, column));
+        return QString::fromStdU16String(gridCellText(source, listType_, row, column));
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
@@ -62,11 +60,11 @@ QVariant ListGridModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return toQString(gridRowDesignation(listType_, section + 1, ctx_.editState.editContactList));
-    return toQString(gridTitle(texts_, listType_, section + 1, positionZoneFormat(ctx_)));
+        return QString::fromStdU16String(gridRowDesignation(listType_, section + 1, ctx_.editState.editContactList));
+    return QString::fromStdU16String(gridTitle(texts_, listType_, section + 1, positionZoneFormat(ctx_)));
 }
 
-QString ListGridModel::cornerTitle() const { return toQString(gridTitle(texts_, listType_, 0, positionZoneFormat(ctx_))); }
+QString ListGridModel::cornerTitle() const { return QString::fromStdU16String(gridTitle(texts_, listType_, 0, positionZoneFormat(ctx_))); }
 
 void ListGridModel::refillAll()
 {

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int ChannelToneColumn = 6;  // the cell a used channel row's repaint leaves current
 
-QString toQString(const std::u16string& s) { return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size())); }
-
 bool isValidListType(int listType) { return listType >= 0 && listType < ListTypeCount; }
 
 std::span<const std::uint8_t, 5> contactColumnSwitches(const ProgramContext& ctx)
@@ -142,7 +140,7 @@ void ListGrids::setUpGrids()
 
 void ListGrids::showListByData()
 {
-    caption_ = toQString(mainWindowCaption(ctx_, *texts_));
+    caption_ = QString::fromStdU16String(mainWindowCaption(ctx_, *texts_));
     emit captionChanged(caption_);
     for (ListGridModel* model : models_)
         model->refillAll();
