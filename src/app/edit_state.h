@@ -18,12 +18,6 @@ struct EditState {
     std::array<std::int32_t, ListTypeCount> editListRow{};  // current 1-based row per list type
     std::int16_t editContactList = 0;                // page 0..9 of the received contacts
 
-    // Record index of row r (1-based) of a list type: r - 1, and for the
-    // received contacts page x 20000 + r - 1.
-    long recordIndex(int listType, long row) const
-    {
-        return listType == LtRxContacts ? static_cast<long>(editContactList) * RxContactPageRows + row - 1 : row - 1;
-    }
 };
 
 // Start-up's reset of the edit state.

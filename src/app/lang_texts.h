@@ -19,12 +19,13 @@ public:
     virtual std::u16string text(LangKey key) const = 0;
 };
 
-// getLangText of the run, each key read once: a new object is made when
-// the language changes.
+// getLangText of the run, each key read once until forget().
 class ProgramLangTexts final : public LangTexts {
 public:
     explicit ProgramLangTexts(const ProgramContext& ctx) : ctx_(ctx) {}
     std::u16string text(LangKey key) const override;
+    // Forgets the texts read, after the language changed.
+    void forget() { known_.clear(); }
 
 private:
     const ProgramContext& ctx_;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace qm::test {
 namespace {
 
 // Ends the application when the tests are done, before the program's exit
 // handlers run: Qt's own objects that the application ends with may be gone
-// by the time static objects are destroyed.
+// by the time static objects are destroyed, and an application never ended
+// leaves the font library's memory to the leak check.
 class QtApplicationEnd : public ::testing::Environment {
 public:
     explicit QtApplicationEnd(QApplication* app) : app_(app) {}
@@ -23,13 +26,15 @@ private:
 
 QApplication& qtApplication()
 {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return *app;
     static int argc = 1;
-    static char name[] = "qm73b-test";
+    static char name[] = "qm_widget_test";
     static char* argv[] = {name, nullptr};
-    auto* app = new QApplication(argc, argv);
-    ::testing::AddGlobalTestEnvironment(new QtApplicationEnd(app));
+    static QApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        auto* made = new QApplication(argc, argv);
+        ::testing::AddGlobalTestEnvironment(new QtApplicationEnd(made));
+        return made;
+    }();
     return *app;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The one QApplication of a test program, made on first use; widget tests
-// run it on the offscreen platform.
+// The one QApplication of a widget test program, made on first use, on the
+// offscreen platform unless the environment names another.
 
 class QApplication;
 

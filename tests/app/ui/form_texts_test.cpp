@@ -25,6 +25,8 @@
 namespace qm {
 namespace {
 
+QApplication& application() { return test::qtApplication(); }
+
 class FormTexts : public ::testing::Test {
 protected:
     FormTexts()
@@ -44,7 +46,7 @@ protected:
         return control;
     }
 
-    QApplication& app = test::qtApplication();  // before any widget
+    QApplication& app = application();  // before any widget
     test::TempDir dir;
     ProgramContext ctx{dir.path()};
     QWidget form;
