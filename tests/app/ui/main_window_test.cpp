@@ -22,6 +22,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QKeyEvent>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -251,6 +252,19 @@ TEST_F(MainWindowTest, ATreeNodeShowsItsGridOrOpensItsWindow)
         EXPECT_EQ(entry(*window, "T_Up")->isVisible(), rowMoves);
         EXPECT_EQ(entry(*window, "T_Down")->isVisible(), rowMoves);
     }
+}
+
+TEST_F(MainWindowTest, MovingThroughTheTreeWithTheKeyboardShowsThePages)
+{
+    auto window = makeWindow();
+    window->show();
+    PageTreeView& tree = window->tree();
+    tree.setFocus();
+    tree.setCurrentItem(tree.node("N0"));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&tree, &down);
+    EXPECT_EQ(PageTreeView::keyOf(*tree.currentItem()), "N2");
+    EXPECT_EQ(ctx.editState.editListType, LtZones);
 }
 
 TEST_F(MainWindowTest, ARebuildOfTheTreeSelectsNothingAndKeepsTheGrid)

@@ -44,8 +44,12 @@ TEST(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
     std::string lines((std::istreambuf_iterator<char>(setup)), {});
     EXPECT_NE(lines.find("comPort="), std::string::npos) << "the port is written back on every start";
 
-    // A picture of the window to look at: the build folder's main_window.png.
-    window->resize(1100, 720);
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("QM73_B["))) << window->windowTitle().toStdString();
+
+    // A picture of the window with every page caption, to look at: the
+    // build folder's main_window.png.
+    window->tree().expandAll();
+    window->resize(1100, 820);
     app.processEvents();
     EXPECT_TRUE(window->grab().save(QStringLiteral("main_window.png")));
 }
