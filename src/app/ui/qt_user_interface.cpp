@@ -48,7 +48,13 @@ Answer answerOf(int button)
     }
 }
 
-std::filesystem::path pathOf(const QString& file) { return std::filesystem::path(file.toStdU16String()); }
+// The file a dialog gave; nothing when the user cancelled it.
+std::optional<std::filesystem::path> chosen(const QString& file)
+{
+    if (file.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(file.toStdU16String());
+}
 
 QString qpath(const std::filesystem::path& file) { return QString::fromStdU16String(file.u16string()); }
 
@@ -69,20 +75,14 @@ std::optional<std::filesystem::path> QtUserInterface::chooseOpenFile(std::u16str
                                                                      std::u16string_view filter,
                                                                      const std::filesystem::path& start)
 {
-    QString file = QFileDialog::getOpenFileName(owner_, titleOr(title), qpath(start), qs(filter));
-    if (file.isEmpty())
-        return std::nullopt;
-    return pathOf(file);
+    return chosen(QFileDialog::getOpenFileName(owner_, titleOr(title), qpath(start), qs(filter)));
 }
 
 std::optional<std::filesystem::path> QtUserInterface::chooseSaveFile(std::u16string_view title,
                                                                      std::u16string_view filter,
                                                                      const std::filesystem::path& start)
 {
-    QString file = QFileDialog::getSaveFileName(owner_, titleOr(title), qpath(start), qs(filter));
-    if (file.isEmpty())
-        return std::nullopt;
-    return pathOf(file);
+    return chosen(QFileDialog::getSaveFileName(owner_, titleOr(title), qpath(start), qs(filter)));
 }
 
 void QtUserInterface::progress(int percent, std::u16string_view caption)
