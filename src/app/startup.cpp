@@ -63,9 +63,9 @@ void runStartup(ProgramContext& ctx, UserInterface& ui, const StartupServices& s
     // The system the program runs on: its locale and version answers.
     useSystemProfile(ctx, services.system);
 
-    // Edition and option switches. The block write flags, the CTCSS table
-    // and the band table need no step: the context starts with the flags
-    // set, and the tables are constant data.
+    // Edition and option switches. The CTCSS and band tables need no step:
+    // they are constant data. Neither do the codec's block write flags,
+    // which a program context starts in their start-up state.
     readEditionCode(ctx);
     loadExtendedOptions(ctx);
 
