@@ -117,12 +117,12 @@ void MainWindow::buildPanes()
     quickHelp_ = new QGroupBox(ProductName);
     quickHelp_->setObjectName(QStringLiteral("Frame_QH"));
     quickHelp_->setMinimumHeight(MinimumQuickHelpHeight);
-    quickHelpText_ = new QTextEdit;
-    quickHelpText_->setObjectName(QStringLiteral("Text_QH"));
-    quickHelpText_->setReadOnly(true);
+    auto* helpText = new QTextEdit;  // the help tips write here
+    helpText->setObjectName(QStringLiteral("Text_QH"));
+    helpText->setReadOnly(true);
     auto* layout = new QVBoxLayout(quickHelp_);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(quickHelpText_);
+    layout->addWidget(helpText);
 
     helpSplitter_ = new QSplitter(Qt::Vertical);
     helpSplitter_->setObjectName(QStringLiteral("imgSplitterH"));

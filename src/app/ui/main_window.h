@@ -21,7 +21,6 @@
 class QGroupBox;
 class QSplitter;
 class QStackedWidget;
-class QTextEdit;
 class QToolBar;
 
 namespace qm {
@@ -95,7 +94,6 @@ private:
     QSplitter* treeSplitter_ = nullptr;  // the vertical bar between tree and grids
     QSplitter* helpSplitter_ = nullptr;  // the horizontal bar above the quick-help pane
     QGroupBox* quickHelp_ = nullptr;
-    QTextEdit* quickHelpText_ = nullptr;
     ListGrids* grids_ = nullptr;
 };
 

@@ -198,6 +198,22 @@ TEST_F(MainWindowTest, TheSplittersKeepTheirLimits)
     EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->height(), 5);
 }
 
+TEST_F(MainWindowTest, CountsTheRowsOfTheShownGridThatAreInView)
+{
+    auto window = makeWindow();
+    window->show();
+    QTableView* channels = window->grids().grid(LtChannels);
+    for (int height : {400, 700}) {
+        window->resize(800, height);
+        QApplication::processEvents();
+        const int rows = window->visibleRowCount();
+        const int viewHeight = channels->viewport()->height();
+        const int rowHeight = channels->rowHeight(0);
+        EXPECT_LE(rows * rowHeight, viewHeight) << height;
+        EXPECT_GT((rows + 1) * rowHeight, viewHeight) << height;
+    }
+}
+
 struct NodeCase {
     const char* key;
     int listType;         // the grid shown afterwards
