@@ -1,0 +1,131 @@
+#include "radio/image/whole_image.h"
+
+#include "radio/image/address_book_codec.h"
+#include "radio/image/channel_codec.h"
+#include "radio/image/fm_codec.h"
+#include "radio/image/radio_id_codec.h"
+#include "radio/image/sms_codec.h"
+#include "radio/image/zone_codec.h"
+
+#include <exception>
+#include <memory>
+
+namespace qm {
+
+namespace {
+
+// Which transfer choice a codec belongs to.
+enum class Runs {
+    WithOtherData,  // only when "Other Data" is chosen
+    Always,         // tests its own parts of the choice
+};
+
+struct EncoderStep {
+    std::u16string_view name;
+    void (*run)(EncodeContext&);
+    Runs runs;
+};
+
+struct DecoderStep {
+    std::u16string_view name;
+    void (*run)(DecodeContext&);
+    Runs runs;
+};
+
+// The radio's order of encoding.
+constexpr EncoderStep Encoders[] = {
+    {u"SetCommDataByChannel", setCommDataByChannel, Runs::WithOtherData},
+    {u"FixZoneValid", fixZoneValid, Runs::WithOtherData},
+    {u"SetCommDataByPerson", setCommDataByPerson, Runs::WithOtherData},
+    {u"SetCommDataByZone", setCommDataByZone, Runs::WithOtherData},
+    {u"SetCommDataByCB", setCommDataByCB, Runs::WithOtherData},
+    {u"SetCommDataByPreSMS", setCommDataByPreSMS, Runs::WithOtherData},
+    {u"SetCommDataByFM", setCommDataByFM, Runs::WithOtherData},
+};
+
+// The radio's order of decoding: the channels before anything that refers
+// to channels, the contacts after everything that refers to contacts.
+constexpr DecoderStep Decoders[] = {
+    {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData},
+    {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData},
+    {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData},
+    {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData},
+    {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData},
+    {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData},
+};
+
+bool chosen(Runs runs, TransferChoice choice) { return runs == Runs::Always || choice.otherData; }
+
+} // namespace
+
+void prepareListData(EncodeContext& ctx) { packAddressBook(ctx.data.AddressBook); }
+
+bool setCommDataByAll(EncodeContext& ctx)
+{
+    bool ok = true;
+    prepareListData(ctx);
+    for (const auto& step : Encoders) {
+        if (!chosen(step.runs, ctx.choice))
+            continue;
+        try {
+            step.run(ctx);
+        } catch (const std::exception&) {
+            ok = false;
+            ctx.sink.show(std::u16string(step.name) + u"Error");
+        }
+    }
+    return ok;
+}
+
+bool getAllFromCommData(DecodeContext& ctx)
+{
+    for (const auto& step : Decoders) {
+        if (!chosen(step.runs, ctx.choice))
+            continue;
+        try {
+            step.run(ctx);
+        } catch (const std::exception&) {
+            ctx.sink.show(std::u16string(step.name) + u"_Error:" + describeDecodePosition(ctx.image, ctx.position));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool getModel(BandState& band, const RadioBand& radio)
+{
+    BandLimits limits;
+    if (!getBandFreRange(radio.text, limits))
+        return false;
+    band.BandText = radio.text;
+    band.BandCode = radio.code;
+    band.Limits = limits;
+    return true;
+}
+
+bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, TransferChoice choice,
+                     int codePage, CodecSink& sink)
+{
+    BandState band = ctx.band;
+    if (!getModel(band, radio)) {
+        sink.show(u"GetModel_Error");
+        return false;
+    }
+    auto scratch = std::make_unique<DataSet>(*ctx.working);
+    DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, sink, choice};
+    if (!getAllFromCommData(dc))
+        return false;
+    ctx.band = std::move(band);
+    ctx.working = std::move(scratch);
+    return true;
+}
+
+bool encodeForWrite(ProgramContext& ctx, RadioImage& image, std::span<std::uint8_t> marks, TransferChoice choice,
+                    int codePage, CodecSink& sink)
+{
+    BlockMarker marker(marks, ctx.blockMarking);
+    EncodeContext ec{*ctx.working, image, marker, codePage, sink, choice};
+    return setCommDataByAll(ec);
+}
+
+} // namespace qm

@@ -1,0 +1,66 @@
+#pragma once
+// A code plug, an image and a transfer plan for one encode or decode, and a
+// sink that collects the codec's messages.
+
+#include "codeplug/data_set.h"
+#include "radio/image/codec_context.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qm::test {
+
+inline constexpr int NameCodePage = 936;
+inline constexpr int AnsiCodePage = 1252;
+
+class CollectingSink : public CodecSink {
+public:
+    void show(std::u16string_view message) override { messages.emplace_back(message); }
+    bool logOn() const override { return logging; }
+    void addLog(std::u16string_view line) override { log.emplace_back(line); }
+
+    bool logging = false;
+    std::vector<std::u16string> messages;
+    std::vector<std::u16string> log;
+};
+
+class CodecFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<DataSet> data = makeDataSet();
+    RadioImage image;
+    UnitMap plan;
+    BlockMarkingState marking;
+    BlockMarker marker{plan.entries(), marking};
+    CollectingSink sink;
+    TransferChoice choice;
+
+    EncodeContext encodeContext() { return {*data, image, marker, NameCodePage, sink, choice}; }
+    DecodeContext decodeContext() { return {*data, image, NameCodePage, AnsiCodePage, sink, choice}; }
+
+    std::vector<std::uint8_t> bytes(std::uint32_t address, std::uint32_t length) const
+    {
+        auto b = image.bytes(address, length);
+        return {b.begin(), b.end()};
+    }
+    void putBytes(std::uint32_t address, std::initializer_list<std::uint8_t> values)
+    {
+        for (std::uint8_t v : values)
+            image.put(address++, v);
+    }
+    // Marked units of the plan, as addresses.
+    std::vector<std::uint32_t> markedAddresses() const
+    {
+        std::vector<std::uint32_t> out;
+        auto e = plan.entries();
+        for (std::uint32_t u = 0; u < e.size(); ++u)
+            if (e[u])
+                out.push_back(u * UnitSize);
+        return out;
+    }
+    bool marked(std::uint32_t address) const { return plan.entries()[address / UnitSize] != 0; }
+};
+
+} // namespace qm::test
