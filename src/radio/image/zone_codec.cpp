@@ -59,20 +59,18 @@ void fixZoneValid(EncodeContext& ctx)
 {
     DataSet& d = ctx.data;
     for (ZoneData& z : d.Zones) {
-        bool aInUse = channelInUse(d, z.CurWorkCH);
-        bool bInUse = channelInUse(d, z.CurWorkCH_Sub);
-        if (aInUse && bInUse) {
-            z.Valid = 1;
+        if (z.Valid <= 0 || z.CHs <= 0) {
+            z.Valid = 0;
             continue;
         }
-        int repair = z.Valid > 0 ? firstMemberInUse(d, z) : -1;
+        int repair = firstMemberInUse(d, z);
         if (repair < 0) {
             z.Valid = 0;
             continue;
         }
-        if (!aInUse)
+        if (!channelInUse(d, z.CurWorkCH))
             z.CurWorkCH = static_cast<std::int16_t>(repair);
-        if (!bInUse)
+        if (!channelInUse(d, z.CurWorkCH_Sub))
             z.CurWorkCH_Sub = static_cast<std::int16_t>(repair);
         z.Valid = 1;
     }

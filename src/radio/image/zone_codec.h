@@ -7,11 +7,11 @@
 
 namespace qm {
 
-// Settles which zones go to the radio, just before they are encoded: a zone
-// in use whose A or B channel is not a channel in use gets its first member
-// in use there instead; a zone without any member in use, and a zone whose
-// A or B channel cannot be repaired, is not in use. The current zones of
-// both sides that name a zone not in use move to the last zone in use.
+// Settles which zones go to the radio, just before they are encoded: a
+// zone stays in use only when it has a member that is a channel in use; an
+// A or B channel that is not a channel in use becomes that first member.
+// The current zones of both sides that name a zone not in use move to the
+// last zone in use.
 void fixZoneValid(EncodeContext& ctx);
 // Writes the zones in use (names trimmed in the data set; a zone without
 // members becomes unused) and the A/B slot words of every zone.
