@@ -40,8 +40,10 @@ std::u16string hexAddress(std::uint32_t address)
 std::u16string describeDecodePosition(const RadioImage& image, const DecodePosition& position)
 {
     std::u16string text = toU16(std::to_string(position.index));
-    if (position.subIndex >= 0)
-        text += u"," + toU16(std::to_string(position.subIndex));
+    if (position.subIndex >= 0) {
+        text += u',';
+        text += toU16(std::to_string(position.subIndex));
+    }
     text += u"---";
     if (position.breakBeforeAddress)
         text += u"\r\n";
@@ -49,7 +51,9 @@ std::u16string describeDecodePosition(const RadioImage& image, const DecodePosit
         const auto& s = position.stretches[i];
         if (i > 0)
             text += u"\r\n";
-        text += hexAddress(s.address) + u"\r\n" + dumpCommDataHex(image, s.address, s.length);
+        text += hexAddress(s.address);
+        text += u"\r\n";
+        text += dumpCommDataHex(image, s.address, s.length);
     }
     return text;
 }

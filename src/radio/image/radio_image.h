@@ -22,7 +22,7 @@ class RadioImage {
 public:
     RadioImage() : pages_(ImageSize) {}
 
-    // Every byte 0 (the image before a read or a write).
+    // Every byte 0: ClearCommData, before a read or a write.
     void clear() { pages_.clear(); }
 
     // Byte access; an address outside the image throws std::out_of_range.
@@ -63,6 +63,7 @@ class UnitMap {
 public:
     UnitMap() : pages_(UnitCount) {}
 
+    // Every entry 0 (for the production map: ClearAutoTestMap).
     void clear() { pages_.clear(); }
     std::span<std::uint8_t> entries() { return {pages_.data(), UnitCount}; }
     std::span<const std::uint8_t> entries() const { return {pages_.data(), UnitCount}; }

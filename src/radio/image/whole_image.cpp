@@ -20,20 +20,17 @@ enum class Runs {
     Always,         // tests its own parts of the choice
 };
 
-struct EncoderStep {
+// One codec of a record kind: its name (the start of its error message),
+// the procedure and the choice it belongs to.
+template <class Context>
+struct CodecStep {
     std::u16string_view name;
-    void (*run)(EncodeContext&);
-    Runs runs;
-};
-
-struct DecoderStep {
-    std::u16string_view name;
-    void (*run)(DecodeContext&);
+    void (*run)(Context&);
     Runs runs;
 };
 
 // The radio's order of encoding.
-constexpr EncoderStep Encoders[] = {
+constexpr CodecStep<EncodeContext> Encoders[] = {
     {u"SetCommDataByChannel", setCommDataByChannel, Runs::WithOtherData},
     {u"FixZoneValid", fixZoneValid, Runs::WithOtherData},
     {u"SetCommDataByPerson", setCommDataByPerson, Runs::WithOtherData},
@@ -45,7 +42,7 @@ constexpr EncoderStep Encoders[] = {
 
 // The radio's order of decoding: the channels before anything that refers
 // to channels, the contacts after everything that refers to contacts.
-constexpr DecoderStep Decoders[] = {
+constexpr CodecStep<DecodeContext> Decoders[] = {
     {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData},
     {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData},
     {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData},
@@ -116,7 +113,8 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
     if (!getAllFromCommData(dc))
         return false;
     ctx.band = std::move(band);
-    ctx.working = std::move(scratch);
+    // Into the same data set, so that whoever holds it sees the radio's data.
+    *ctx.working = std::move(*scratch);
     return true;
 }
 

@@ -22,16 +22,8 @@ protected:
         entry(i).Num = static_cast<std::int16_t>(count);
         entry(i).CBName.assign(name);
     }
-    void encode()
-    {
-        auto ctx = encodeContext();
-        setCommDataByCB(ctx);
-    }
-    void decode()
-    {
-        auto ctx = decodeContext();
-        getCBFromCommData(ctx);
-    }
+    void encode() { run(setCommDataByCB); }
+    void decode() { run(getCBFromCommData); }
     std::vector<std::uint8_t> record(int slot, std::uint32_t length = 8) const
     {
         return bytes(area::AddressBook.address(slot), length);

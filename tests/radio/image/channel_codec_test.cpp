@@ -39,16 +39,8 @@ protected:
         return ch;
     }
 
-    void encode()
-    {
-        auto ctx = encodeContext();
-        setCommDataByChannel(ctx);
-    }
-    void decode()
-    {
-        auto ctx = decodeContext();
-        getFreFromCommData(ctx);
-    }
+    void encode() { run(setCommDataByChannel); }
+    void decode() { run(getFreFromCommData); }
     // Encodes ch into slot 0 and decodes it back.
     ChannelData roundTrip(ChannelData ch)
     {

@@ -39,6 +39,16 @@ protected:
 
     EncodeContext encodeContext() { return {*data, image, marker, NameCodePage, sink, choice}; }
     DecodeContext decodeContext() { return {*data, image, NameCodePage, AnsiCodePage, sink, choice}; }
+    void run(void (*encoder)(EncodeContext&))
+    {
+        auto ctx = encodeContext();
+        encoder(ctx);
+    }
+    void run(void (*decoder)(DecodeContext&))
+    {
+        auto ctx = decodeContext();
+        decoder(ctx);
+    }
 
     std::vector<std::uint8_t> bytes(std::uint32_t address, std::uint32_t length) const
     {

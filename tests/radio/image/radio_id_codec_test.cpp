@@ -21,16 +21,8 @@ protected:
         id(i).CC = 3;
         id(i).Name.assign(name);
     }
-    void encode()
-    {
-        auto ctx = encodeContext();
-        setCommDataByPerson(ctx);
-    }
-    void decode()
-    {
-        auto ctx = decodeContext();
-        getPersonFromCommData(ctx);
-    }
+    void encode() { run(setCommDataByPerson); }
+    void decode() { run(getPersonFromCommData); }
 };
 
 TEST_F(RadioIdCodec, NothingInUseWritesAnEmptyBitmap)

@@ -22,16 +22,8 @@ protected:
         sms(i).SmsNumber = number;
         sms(i).SmsKind = 0;
     }
-    void encode()
-    {
-        auto ctx = encodeContext();
-        setCommDataByPreSMS(ctx);
-    }
-    void decode()
-    {
-        auto ctx = decodeContext();
-        getPreSMSFromCommData(ctx);
-    }
+    void encode() { run(setCommDataByPreSMS); }
+    void decode() { run(getPreSMSFromCommData); }
     std::uint32_t header(int i) const { return area::SmsHeaders.address(i); }
 };
 
@@ -127,16 +119,8 @@ protected:
         fm(i).RxFre = mhz;
         fm(i).Scan = static_cast<std::int16_t>(scan);
     }
-    void encode()
-    {
-        auto ctx = encodeContext();
-        setCommDataByFM(ctx);
-    }
-    void decode()
-    {
-        auto ctx = decodeContext();
-        getFMFromCommData(ctx);
-    }
+    void encode() { run(setCommDataByFM); }
+    void decode() { run(getFMFromCommData); }
 };
 
 TEST_F(FmCodec, EntriesAndBitmaps)

@@ -31,21 +31,9 @@ protected:
         z.CurWorkCH_Sub = b;
         z.ZoneName.assign(name);
     }
-    void fix()
-    {
-        auto ctx = encodeContext();
-        fixZoneValid(ctx);
-    }
-    void encode()
-    {
-        auto ctx = encodeContext();
-        setCommDataByZone(ctx);
-    }
-    void decode()
-    {
-        auto ctx = decodeContext();
-        getZoneFromCommData(ctx);
-    }
+    void fix() { run(fixZoneValid); }
+    void encode() { run(setCommDataByZone); }
+    void decode() { run(getZoneFromCommData); }
     std::uint16_t aSlot(int i) const { return image.word(area::ZoneAPositions.address + 2 * i); }
     std::uint16_t bSlot(int i) const { return image.word(area::ZoneBPositions.address + 2 * i); }
 };
