@@ -15,9 +15,22 @@ namespace {
 
 constexpr int NameCodePage = 936;
 
-class QuietSink : public CodecSink {
+// Answers every message box without showing it.
+class QuietUi : public UserInterface {
 public:
-    void show(std::u16string_view) override {}
+    Answer message(std::u16string_view, Buttons, Icon, std::u16string_view) override { return Answer::Ok; }
+    std::optional<std::filesystem::path> chooseOpenFile(std::u16string_view, std::u16string_view,
+                                                        const std::filesystem::path&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::filesystem::path> chooseSaveFile(std::u16string_view, std::u16string_view,
+                                                        const std::filesystem::path&) override
+    {
+        return std::nullopt;
+    }
+    void progress(int, std::u16string_view) override {}
+    void progressDone() override {}
 };
 
 std::u16string numbered(std::u16string_view prefix, int n)
@@ -78,7 +91,7 @@ struct Setup {
     ProgramContext ctx;
     RadioImage image;
     UnitMap plan;
-    QuietSink sink;
+    QuietUi ui;
 
     Setup()
     {
@@ -89,7 +102,7 @@ struct Setup {
     {
         image.clear();
         plan.clear();
-        return encodeForWrite(ctx, image, plan.entries(), {}, NameCodePage, sink);
+        return encodeForWrite(ctx, image, plan.entries(), {}, NameCodePage, ui);
     }
 };
 
@@ -111,7 +124,7 @@ void BM_DecodeFullCodePlug(benchmark::State& state)
     s.encode();
     RadioBand band{u"UHF{400 - 480 MHz}", 0};
     for (auto _ : state) {
-        if (!decodeRadioRead(s.ctx, s.image, band, {}, NameCodePage, s.sink))
+        if (!decodeRadioRead(s.ctx, s.image, band, {}, NameCodePage, s.ui))
             state.SkipWithError("decode failed");
     }
 }

@@ -65,7 +65,7 @@ void setCommDataByCB(EncodeContext& ctx)
             if (pairs > DigitBytes || !packBcd(digits, image.bytes(record, pairs)))
                 throw CodecError("number digits without a BCD form");
         } else {
-            ctx.sink.show(u"SetCommDataByCBError_CallID");
+            ctx.ui.message(u"SetCommDataByCBError_CallID");
         }
         image.put(record + CountByte, toByte(e.Num));
         e.CBName.assign(e.CBName.text());

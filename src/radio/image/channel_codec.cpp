@@ -150,13 +150,14 @@ void setCommDataByChannel(EncodeContext& ctx)
 void getFreFromCommData(DecodeContext& ctx)
 {
     auto& channels = ctx.data.Channels;
-    const bool logOn = ctx.sink.logOn();
     auto log = [&](auto makeLine) {
-        if (logOn)
-            ctx.sink.addLog(makeLine());
+        if (ctx.commLog)
+            ctx.commLog(makeLine());
     };
     clearCH(channels);
     ctx.log(u"ClearCH OK");
+    // The names of the channels stored so far, for naming nameless ones.
+    NameIndex names(ctx.data, LtChannels);
     for (int i = 0; i < ChannelCount; ++i) {
         std::uint32_t address = area::Channels.address(i);
         ctx.position.at(i, address, 64);
@@ -182,11 +183,12 @@ void getFreFromCommData(DecodeContext& ctx)
             std::u16string name = ch.Name.text();
             log([&] { return u"Valid tempCHData.Name," + name; });
             if (name.empty())
-                name = getDefaultName(ctx.data, LtChannels, i, ctx.ansiCodePage);
+                name = names.defaultName(i, ctx.ansiCodePage);
             ch.Name.assign(name);
             log([&] { return u"Valid tempCHData.Name OK," + name; });
         }
         channels[i] = ch;
+        names.assign(i, ch.Name.text());
         log([&] { return u"ChannelDadas:" + number(i) + u" OK"; });
     }
 }

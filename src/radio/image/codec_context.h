@@ -1,31 +1,24 @@
 #pragma once
 // What every encoder and decoder of the radio memory image works with: the
-// data set, the image, the code page of the name texts, where its messages
-// go, and the user's choice of what to transfer.
+// data set, the image, the code page of the name texts, the user interface
+// that shows its messages, and the user's choice of what to transfer.
 
+#include "app/user_interface.h"
 #include "codeplug/data_set.h"
 #include "radio/image/block_marking.h"
 #include "radio/image/radio_image.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace qm {
 
-// Where the codec's messages go: the GUI shows them in message boxes and
-// writes the log lines into the communication log; tests collect them.
-class CodecSink {
-public:
-    virtual ~CodecSink() = default;
-    virtual void show(std::u16string_view message) = 0;
-    // The communication log; decoders write their progress lines only when
-    // it is on.
-    virtual bool logOn() const { return false; }
-    virtual void addLog(std::u16string_view line) { (void)line; }
-};
+// Adds a line to the communication log; empty while the log is off.
+using CommLog = std::function<void(std::u16string_view)>;
 
 // What the user chose to transfer: the received-contact list ("Digital
 // Contact List") and every other record kind ("Other Data").
@@ -50,7 +43,7 @@ struct EncodeContext {
     RadioImage& image;
     BlockMarker& marker;
     int codePage;           // code page of the name texts in the image
-    CodecSink& sink;
+    UserInterface& ui;
     TransferChoice choice;
 };
 
@@ -83,14 +76,15 @@ struct DecodeContext {
     const RadioImage& image;
     int codePage;       // code page of the name texts in the image
     int ansiCodePage;   // system ANSI code page: byte limit of default names
-    CodecSink& sink;
+    UserInterface& ui;
     TransferChoice choice;
+    CommLog commLog{};
     DecodePosition position{};  // the record being decoded, for the error message
 
     void log(std::u16string_view line) const
     {
-        if (sink.logOn())
-            sink.addLog(line);
+        if (commLog)
+            commLog(line);
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace qm {
 
@@ -68,7 +69,7 @@ bool setCommDataByAll(EncodeContext& ctx)
             step.run(ctx);
         } catch (const std::exception&) {
             ok = false;
-            ctx.sink.show(std::u16string(step.name) + u"Error");
+            ctx.ui.message(std::u16string(step.name) + u"Error");
         }
     }
     return ok;
@@ -82,7 +83,7 @@ bool getAllFromCommData(DecodeContext& ctx)
         try {
             step.run(ctx);
         } catch (const std::exception&) {
-            ctx.sink.show(std::u16string(step.name) + u"_Error:" + describeDecodePosition(ctx.image, ctx.position));
+            ctx.ui.message(std::u16string(step.name) + u"_Error:" + describeDecodePosition(ctx.image, ctx.position));
             return false;
         }
     }
@@ -101,15 +102,15 @@ bool getModel(BandState& band, const RadioBand& radio)
 }
 
 bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, TransferChoice choice,
-                     int codePage, CodecSink& sink)
+                     int codePage, UserInterface& ui, CommLog commLog)
 {
     BandState band = ctx.band;
     if (!getModel(band, radio)) {
-        sink.show(u"GetModel_Error");
+        ui.message(u"GetModel_Error");
         return false;
     }
     auto scratch = std::make_unique<DataSet>(*ctx.working);
-    DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, sink, choice};
+    DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, ui, choice, std::move(commLog)};
     if (!getAllFromCommData(dc))
         return false;
     ctx.band = std::move(band);
@@ -119,10 +120,10 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
 }
 
 bool encodeForWrite(ProgramContext& ctx, RadioImage& image, std::span<std::uint8_t> marks, TransferChoice choice,
-                    int codePage, CodecSink& sink)
+                    int codePage, UserInterface& ui)
 {
     BlockMarker marker(marks, ctx.blockMarking);
-    EncodeContext ec{*ctx.working, image, marker, codePage, sink, choice};
+    EncodeContext ec{*ctx.working, image, marker, codePage, ui, choice};
     return setCommDataByAll(ec);
 }
 

@@ -42,11 +42,11 @@ bool getModel(BandState& band, const RadioBand& radio);
 // the working data only when everything succeeded. On a failure the message
 // has been shown and the user's data and band are as they were.
 bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, TransferChoice choice,
-                     int codePage, CodecSink& sink);
+                     int codePage, UserInterface& ui, CommLog commLog = {});
 
 // Encodes the working data for a write: marks go into marks (the transfer
 // plan, or the production map while the production window is open).
 bool encodeForWrite(ProgramContext& ctx, RadioImage& image, std::span<std::uint8_t> marks, TransferChoice choice,
-                    int codePage, CodecSink& sink);
+                    int codePage, UserInterface& ui);
 
 } // namespace qm

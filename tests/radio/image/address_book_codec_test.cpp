@@ -51,11 +51,11 @@ TEST_F(AddressBookCodec, NumberDigits)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.number.begin(), c.number.end()));
         image.clear();
-        sink.messages.clear();
+        ui.messages.clear();
         use(0, c.number, c.count);
         encode();
         EXPECT_EQ(record(0), c.stored);
-        EXPECT_EQ(sink.messages, c.reported ? std::vector<std::u16string>{u"SetCommDataByCBError_CallID"}
+        EXPECT_EQ(shown(), c.reported ? std::vector<std::u16string>{u"SetCommDataByCBError_CallID"}
                                             : std::vector<std::u16string>{});
         decode();
         EXPECT_EQ(entry(0).CallID.text(), c.decoded);

@@ -192,9 +192,10 @@ TEST_F(ChannelCodec, ARecordGoesToTheSlotOfItsNumber)
 
 TEST_F(ChannelCodec, DecodeRules)
 {
-    for (int i : {0, 1, 2})
+    for (int i : {0, 1, 2, 3})
         channel(i) = sample(i);
     channel(1).Name.assign(u"");
+    channel(3).Name.assign(u"");
     channel(2).RX_Fre = 446.0;
     encode();
     // Channel 3's record erased, bit still set.
@@ -208,6 +209,7 @@ TEST_F(ChannelCodec, DecodeRules)
     EXPECT_EQ(channel(0).Name.text(), u"Ch");
     EXPECT_EQ(channel(1).Valid, 1);
     EXPECT_EQ(channel(1).Name.text(), u"Channel 1");
+    EXPECT_EQ(channel(3).Name.text(), u"Channel 2");
     EXPECT_EQ(channel(2).Valid, 0);
     EXPECT_EQ(channel(2).RX_Fre, 446.0);  // an unused record keeps its fields
     EXPECT_EQ(channel(7).Valid, 0);
@@ -217,7 +219,7 @@ TEST_F(ChannelCodec, DecodeRules)
     EXPECT_EQ(channel(VfoA).Name.text(), u"VFO A");
     EXPECT_EQ(channel(VfoB).Valid, 1);
     EXPECT_EQ(channel(VfoB).Name.text(), u"VFO B");
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(ChannelCodec, AContactOf7FAndAboveIsNone)
@@ -266,16 +268,16 @@ TEST_F(ChannelCodec, AnUnreadableWordStopsTheDecodeWithItsPosition)
 
 TEST_F(ChannelCodec, TheLogFollowsTheDecode)
 {
-    sink.logging = true;
+    logging = true;
     channel(0) = sample(0);
     encode();
     decode();
-    ASSERT_GE(sink.log.size(), 3u);
-    EXPECT_EQ(sink.log[0], u"ClearCH OK");
-    EXPECT_EQ(sink.log[1], u"Get ChannelDadas0,0,0");
-    EXPECT_NE(std::find(sink.log.begin(), sink.log.end(), u"tempCHData Byte33 OK"), sink.log.end());
-    EXPECT_NE(std::find(sink.log.begin(), sink.log.end(), u"ChannelDadas:0 OK"), sink.log.end());
-    EXPECT_NE(std::find(sink.log.begin(), sink.log.end(), u"VFO Name"), sink.log.end());
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], u"ClearCH OK");
+    EXPECT_EQ(log[1], u"Get ChannelDadas0,0,0");
+    EXPECT_NE(std::find(log.begin(), log.end(), u"tempCHData Byte33 OK"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), u"ChannelDadas:0 OK"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), u"VFO Name"), log.end());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// A code plug, an image and a transfer plan for one encode or decode, and a
-// sink that collects the codec's messages.
+// A code plug, an image and a transfer plan for one encode or decode, with a
+// scripted user interface that records the codec's messages.
 
 #include "codeplug/data_set.h"
+#include "support/scripted_ui.h"
 #include "radio/image/codec_context.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,13 @@ namespace qm::test {
 inline constexpr int NameCodePage = 936;
 inline constexpr int AnsiCodePage = 1252;
 
-class CollectingSink : public CodecSink {
-public:
-    void show(std::u16string_view message) override { messages.emplace_back(message); }
-    bool logOn() const override { return logging; }
-    void addLog(std::u16string_view line) override { log.emplace_back(line); }
-
-    bool logging = false;
-    std::vector<std::u16string> messages;
-    std::vector<std::u16string> log;
-};
+inline std::vector<std::u16string> shownTexts(const ScriptedUi& ui)
+{
+    std::vector<std::u16string> texts;
+    for (const auto& m : ui.messages)
+        texts.push_back(m.text);
+    return texts;
+}
 
 class CodecFixture : public ::testing::Test {
 protected:
@@ -34,11 +32,21 @@ protected:
     UnitMap plan;
     BlockMarkingState marking;
     BlockMarker marker{plan.entries(), marking};
-    CollectingSink sink;
+    ScriptedUi ui;
     TransferChoice choice;
+    bool logging = false;
+    std::vector<std::u16string> log;
 
-    EncodeContext encodeContext() { return {*data, image, marker, NameCodePage, sink, choice}; }
-    DecodeContext decodeContext() { return {*data, image, NameCodePage, AnsiCodePage, sink, choice}; }
+    EncodeContext encodeContext() { return {*data, image, marker, NameCodePage, ui, choice}; }
+    DecodeContext decodeContext()
+    {
+        DecodeContext ctx{*data, image, NameCodePage, AnsiCodePage, ui, choice};
+        if (logging)
+            ctx.commLog = [this](std::u16string_view line) { log.emplace_back(line); };
+        return ctx;
+    }
+    // The messages shown so far.
+    std::vector<std::u16string> shown() const { return shownTexts(ui); }
     void run(void (*encoder)(EncodeContext&))
     {
         auto ctx = encodeContext();

@@ -157,7 +157,7 @@ TEST_F(FmCodec, AnErasedEntryIsUnused)
     decode();
     EXPECT_EQ(fm(3).Valid, 0);
     EXPECT_EQ(fm(3).RxFre, 90.0);
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FmCodec, AnUnusedVfoIsNotWritten)

@@ -18,7 +18,8 @@
 namespace qm {
 namespace {
 
-using test::CollectingSink;
+using test::ScriptedUi;
+using test::shownTexts;
 
 // A code plug with records of every kind of the codec in use, their fields
 // at values the radio keeps.
@@ -116,7 +117,7 @@ TEST_F(WholeImage, RoundTripOfAPopulatedCodePlug)
     ASSERT_TRUE(setCommDataByAll(ec));
     const auto sentSet = std::make_unique<DataSet>(*data);  // as encoded: the address book packed
     const DataSet& sent = *sentSet;
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(ui.messages.empty());
 
     data = makeDataSet();
     auto dc = decodeContext();
@@ -192,7 +193,7 @@ TEST_F(WholeImage, EncodePacksTheAddressBookAndRunsEveryEncoderAfterAFailure)
     data->FM[0].RxFre = -5;  // has no six-digit text
     auto ctx = encodeContext();
     EXPECT_FALSE(setCommDataByAll(ctx));
-    EXPECT_EQ(sink.messages, (std::vector<std::u16string>{u"SetCommDataByChannelError", u"SetCommDataByFMError"}));
+    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"SetCommDataByChannelError", u"SetCommDataByFMError"}));
     EXPECT_EQ(data->AddressBook[0].CBName.text(), u"Moved");
     EXPECT_EQ(image.at(area::RadioIds.address(0) + 3), 0x42);  // the radio IDs still went in
 }
@@ -222,8 +223,8 @@ TEST_F(WholeImage, ADecoderErrorStopsTheDecodeAndIsReported)
     data->RadioIDs[1].Valid = 1;  // the radio-ID decoder must not run
     auto dc = decodeContext();
     EXPECT_FALSE(getAllFromCommData(dc));
-    ASSERT_EQ(sink.messages.size(), 1u);
-    std::u16string m = sink.messages[0];
+    ASSERT_EQ(ui.messages.size(), 1u);
+    std::u16string m = shownTexts(ui)[0];
     EXPECT_EQ(m.substr(0, m.find(u"\r\n")), u"GetFreFromCommData_Error:14---800380");
     EXPECT_EQ(m.substr(m.find(u"\r\n") + 2), dumpCommDataHex(image, 0x800380, 64));
     EXPECT_EQ(data->RadioIDs[1].Valid, 1);
@@ -244,17 +245,17 @@ class RadioRead : public ::testing::Test {
 protected:
     ProgramContext ctx;
     RadioImage image;
-    CollectingSink sink;
+    ScriptedUi ui;
     RadioBand band{u"VHF{136 - 174 MHz}", 32};
 
     void SetUp() override { initAllData(ctx); }
-    bool read(TransferChoice choice = {}) { return decodeRadioRead(ctx, image, band, choice, 936, sink); }
+    bool read(TransferChoice choice = {}) { return decodeRadioRead(ctx, image, band, choice, 936, ui); }
     void encodeFrom(const DataSet& d)
     {
         ProgramContext other;
         *other.working = d;
         UnitMap plan;
-        ASSERT_TRUE(encodeForWrite(other, image, plan.entries(), {}, 936, sink));
+        ASSERT_TRUE(encodeForWrite(other, image, plan.entries(), {}, 936, ui));
     }
 };
 
@@ -265,7 +266,7 @@ TEST_F(RadioRead, ASuccessfulReadReplacesTheDataAndTheBand)
     populate(*radio);
     encodeFrom(*radio);
     ASSERT_TRUE(read());
-    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ctx.band.BandCode, 32);
     EXPECT_EQ(ctx.band.BandText, u"VHF{136 - 174 MHz}");
     EXPECT_EQ(ctx.band.Limits.RxLowLimits[0], 136);
@@ -284,8 +285,8 @@ TEST_F(RadioRead, OneBadByteKeepsTheUsersDataAndBand)
     const BandState bandBefore = ctx.band;
 
     EXPECT_FALSE(read());
-    ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_EQ(sink.messages[0].substr(0, sink.messages[0].find(u"\r\n")), u"GetPersonFromCommData_Error:3---2580060");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(shownTexts(ui)[0].substr(0, shownTexts(ui)[0].find(u"\r\n")), u"GetPersonFromCommData_Error:3---2580060");
     EXPECT_TRUE(before->Channels == ctx.working->Channels);
     EXPECT_TRUE(before->RadioIDs == ctx.working->RadioIDs);
     EXPECT_EQ(ctx.band.BandCode, bandBefore.BandCode);
@@ -297,7 +298,7 @@ TEST_F(RadioRead, AnUnreadableBandStopsBeforeTheDecode)
     band.text = u"nothing";
     const auto before = std::make_unique<DataSet>(*ctx.working);
     EXPECT_FALSE(read());
-    EXPECT_EQ(sink.messages, std::vector<std::u16string>{u"GetModel_Error"});
+    EXPECT_EQ(shownTexts(ui), std::vector<std::u16string>{u"GetModel_Error"});
     EXPECT_TRUE(before->Channels == ctx.working->Channels);
 }
 
@@ -336,7 +337,7 @@ TEST_F(RadioRead, AnErasedImageDecodesToDefinedValues)
     expectDefined(ctx, *before, ok);
     // The radio IDs' erased BCD digits are not a number: reported, data kept.
     EXPECT_FALSE(ok);
-    EXPECT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
@@ -356,10 +357,10 @@ TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
             std::fill_n(image.bytes(area::SmsPresence.address, 100).begin(), 100, 0xFF);
         }
         const auto before = std::make_unique<DataSet>(*ctx.working);
-        sink.messages.clear();
+        ui.messages.clear();
         bool ok = read();
         expectDefined(ctx, *before, ok);
-        EXPECT_EQ(sink.messages.size(), ok ? 0u : 1u);
+        EXPECT_EQ(ui.messages.size(), ok ? 0u : 1u);
         (ok ? succeeded : failed) += 1;
     }
     // Both ends taken: a read kept and a read refused.
