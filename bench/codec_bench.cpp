@@ -102,7 +102,7 @@ struct Setup {
     {
         image.clear();
         plan.clear();
-        return encodeForWrite(ctx, image, plan.entries(), {}, NameCodePage, ui);
+        return encodeForWrite(ctx, image, marksInto(plan), {0, 1}, NameCodePage, ui);
     }
 };
 
@@ -124,7 +124,7 @@ void BM_DecodeFullCodePlug(benchmark::State& state)
     s.encode();
     RadioBand band{u"UHF{400 - 480 MHz}", 0};
     for (auto _ : state) {
-        if (!decodeRadioRead(s.ctx, s.image, band, {}, NameCodePage, s.ui))
+        if (!decodeRadioRead(s.ctx, s.image, band, {0, 1}, NameCodePage, s.ui))
             state.SkipWithError("decode failed");
     }
 }

@@ -30,11 +30,14 @@ std::uint32_t bankUnit(std::uint32_t unit)
     return unit - r + UnitsPerBank + (r - UsedUnitsPerBank);
 }
 
-BlockMarker::BlockMarker(std::span<std::uint8_t> units, const BlockMarkingState& state)
-    : units_(units), state_(state)
+UnitMarks marksInto(TransferPlan& plan)
 {
-    if (units_.size() != UnitCount)
-        throw std::invalid_argument("a unit map holds one entry per 16-byte unit");
+    return [&plan](std::uint32_t unit) { plan.setUnits(std::uint64_t{unit} * UnitSize, UnitSize, 1); };
+}
+
+UnitMarks marksInto(UnitMap& productionMap)
+{
+    return [&productionMap](std::uint32_t unit) { productionMap.entries()[unit] = 1; };
 }
 
 bool BlockMarker::checkBlockWrite(BlockArea area) const
@@ -47,18 +50,15 @@ bool BlockMarker::checkBlockWrite(BlockArea area) const
 template <class Remap>
 void BlockMarker::mark(std::int64_t address, std::int64_t length, Remap remap)
 {
-    // Outside the production window a mark is a pass-1 entry of the plan;
-    // inside it the production map's 1. Both are the value 1.
-    constexpr std::uint8_t Mark = 1;
     std::int64_t first = unitOf(address);
     std::int64_t last = unitOf(address + length - 1);
     for (std::int64_t u = first; u <= last; ++u) {
-        if (u < 0 || u >= static_cast<std::int64_t>(UnitCount))
+        if (u < 0 || u >= static_cast<std::int64_t>(PlanUnitCount))
             throw std::out_of_range("unit outside the radio address space");
         std::uint32_t entry = remap(static_cast<std::uint32_t>(u));
-        if (entry >= UnitCount)
+        if (entry >= PlanUnitCount)
             throw std::out_of_range("unit outside the radio address space");
-        units_[entry] = Mark;
+        marks_(entry);
     }
 }
 

@@ -9,7 +9,8 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <functional>
+#include <utility>
 
 namespace qm {
 
@@ -54,13 +55,18 @@ struct BlockMarkingState {
 // start of the next bank plus its excess. Not applied twice.
 std::uint32_t bankUnit(std::uint32_t unit);
 
-// Marks units of one encode into a unit map: the transfer plan (entries
-// set to pass 1) or, in production mode, the production map (entries set
-// to 1; only areas whose flag is on).
+// Marks one unit (0 .. PlanUnitCount - 1): a pass-1 entry of the transfer
+// plan, or a 1 in the production map.
+using UnitMarks = std::function<void(std::uint32_t unit)>;
+UnitMarks marksInto(TransferPlan& plan);
+UnitMarks marksInto(UnitMap& productionMap);
+
+// Marks the units of one encode: into the transfer plan or, while the
+// production window is open, into the production map and only for areas
+// whose flag is on.
 class BlockMarker {
 public:
-    // units must hold UnitCount entries.
-    BlockMarker(std::span<std::uint8_t> units, const BlockMarkingState& state);
+    BlockMarker(UnitMarks marks, const BlockMarkingState& state) : marks_(std::move(marks)), state_(state) {}
 
     // Whether an encoder of the area marks what it writes.
     bool checkBlockWrite(BlockArea area) const;
@@ -83,7 +89,7 @@ private:
     template <class Remap>
     void mark(std::int64_t address, std::int64_t length, Remap remap);
 
-    std::span<std::uint8_t> units_;
+    UnitMarks marks_;
     const BlockMarkingState& state_;
 };
 

@@ -152,7 +152,7 @@ void getFreFromCommData(DecodeContext& ctx)
     auto& channels = ctx.data.Channels;
     auto log = [&](auto makeLine) {
         if (ctx.commLog)
-            ctx.commLog(makeLine());
+            ctx.commLog->addLog(makeLine());
     };
     clearCH(channels);
     ctx.log(u"ClearCH OK");

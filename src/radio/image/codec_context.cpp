@@ -17,7 +17,7 @@ std::uint8_t toByte(int v)
 std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length)
 {
     std::u16string text;
-    for (std::uint32_t a = address; a - address < length && a < ImageSize; ++a) {
+    for (std::uint32_t a = address; a - address < length && a < RadioAddressSpace; ++a) {
         if (a != address)
             text += a % 16 == 0 ? u"\r\n" : u" ";
         text += byteToHex2(image.at(a));

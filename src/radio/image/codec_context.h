@@ -7,25 +7,16 @@
 #include "codeplug/data_set.h"
 #include "radio/image/block_marking.h"
 #include "radio/image/radio_image.h"
+#include "radio/link/comm_log.h"
+#include "radio/link/transfer_mode.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace qm {
-
-// Adds a line to the communication log; empty while the log is off.
-using CommLog = std::function<void(std::u16string_view)>;
-
-// What the user chose to transfer: the received-contact list ("Digital
-// Contact List") and every other record kind ("Other Data").
-struct TransferChoice {
-    bool rxContacts = false;
-    bool otherData = true;
-};
 
 // A value that the codec cannot convert: a field that does not fit the
 // bytes that receive it, a digit text that is not a number. Ends the
@@ -44,7 +35,7 @@ struct EncodeContext {
     BlockMarker& marker;
     int codePage;           // code page of the name texts in the image
     UserInterface& ui;
-    TransferChoice choice;
+    TransferObjSel sel;     // what the user chose to transfer
 };
 
 // The image stretches a decoder error message shows: each one's address in
@@ -77,14 +68,14 @@ struct DecodeContext {
     int codePage;       // code page of the name texts in the image
     int ansiCodePage;   // system ANSI code page: byte limit of default names
     UserInterface& ui;
-    TransferChoice choice;
-    CommLog commLog{};
+    TransferObjSel sel;         // what the user chose to transfer
+    CommLog* commLog = nullptr; // the communication log while it is on
     DecodePosition position{};  // the record being decoded, for the error message
 
     void log(std::u16string_view line) const
     {
         if (commLog)
-            commLog(line);
+            commLog->addLog(line);
     }
 };
 

@@ -6,7 +6,7 @@ namespace qm {
 
 std::uint32_t RadioImage::checked(std::uint32_t address, std::uint32_t length)
 {
-    if (address >= ImageSize || length > ImageSize - address)
+    if (address >= RadioAddressSpace || length > RadioAddressSpace - address)
         throw std::out_of_range("radio address outside the image");
     return address;
 }

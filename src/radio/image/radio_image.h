@@ -8,19 +8,16 @@
 // the shape of the transfer plan and of the production map.
 
 #include "platform/zeroed_pages.h"
+#include "radio/link/transfer_plan.h"
 
 #include <cstdint>
 #include <span>
 
 namespace qm {
 
-inline constexpr std::uint32_t ImageSize = 0x8000000;   // addresses 0 .. 0x7FFFFFF
-inline constexpr std::uint32_t UnitSize = 16;
-inline constexpr std::uint32_t UnitCount = ImageSize / UnitSize;
-
 class RadioImage {
 public:
-    RadioImage() : pages_(ImageSize) {}
+    RadioImage() : pages_(RadioAddressSpace) {}
 
     // Every byte 0: ClearCommData, before a read or a write.
     void clear() { pages_.clear(); }
@@ -48,8 +45,8 @@ public:
     void orBit(std::uint32_t base, int i, bool on);
 
     // The whole image, for the link and for tests.
-    std::span<std::uint8_t> all() { return {pages_.data(), ImageSize}; }
-    std::span<const std::uint8_t> all() const { return {pages_.data(), ImageSize}; }
+    std::span<std::uint8_t> all() { return {pages_.data(), RadioAddressSpace}; }
+    std::span<const std::uint8_t> all() const { return {pages_.data(), RadioAddressSpace}; }
 
 private:
     static std::uint32_t checked(std::uint32_t address, std::uint32_t length);
@@ -61,12 +58,12 @@ private:
 // addresses 16u .. 16u + 15. Starts as zeros.
 class UnitMap {
 public:
-    UnitMap() : pages_(UnitCount) {}
+    UnitMap() : pages_(PlanUnitCount) {}
 
     // Every entry 0 (for the production map: ClearAutoTestMap).
     void clear() { pages_.clear(); }
-    std::span<std::uint8_t> entries() { return {pages_.data(), UnitCount}; }
-    std::span<const std::uint8_t> entries() const { return {pages_.data(), UnitCount}; }
+    std::span<std::uint8_t> entries() { return {pages_.data(), PlanUnitCount}; }
+    std::span<const std::uint8_t> entries() const { return {pages_.data(), PlanUnitCount}; }
 
 private:
     ZeroedPages pages_;

@@ -52,7 +52,7 @@ constexpr CodecStep<DecodeContext> Decoders[] = {
     {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData},
 };
 
-bool chosen(Runs runs, TransferChoice choice) { return runs == Runs::Always || choice.otherData; }
+bool chosen(Runs runs, const TransferObjSel& sel) { return runs == Runs::Always || isChosen(sel, ObjOtherData); }
 
 } // namespace
 
@@ -63,7 +63,7 @@ bool setCommDataByAll(EncodeContext& ctx)
     bool ok = true;
     prepareListData(ctx);
     for (const auto& step : Encoders) {
-        if (!chosen(step.runs, ctx.choice))
+        if (!chosen(step.runs, ctx.sel))
             continue;
         try {
             step.run(ctx);
@@ -78,7 +78,7 @@ bool setCommDataByAll(EncodeContext& ctx)
 bool getAllFromCommData(DecodeContext& ctx)
 {
     for (const auto& step : Decoders) {
-        if (!chosen(step.runs, ctx.choice))
+        if (!chosen(step.runs, ctx.sel))
             continue;
         try {
             step.run(ctx);
@@ -101,8 +101,8 @@ bool getModel(BandState& band, const RadioBand& radio)
     return true;
 }
 
-bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, TransferChoice choice,
-                     int codePage, UserInterface& ui, CommLog commLog)
+bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, const TransferObjSel& sel,
+                     int codePage, UserInterface& ui, CommLog* commLog)
 {
     BandState band = ctx.band;
     if (!getModel(band, radio)) {
@@ -110,7 +110,7 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
         return false;
     }
     auto scratch = std::make_unique<DataSet>(*ctx.working);
-    DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, ui, choice, std::move(commLog)};
+    DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, ui, sel, commLog};
     if (!getAllFromCommData(dc))
         return false;
     ctx.band = std::move(band);
@@ -119,11 +119,11 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
     return true;
 }
 
-bool encodeForWrite(ProgramContext& ctx, RadioImage& image, std::span<std::uint8_t> marks, TransferChoice choice,
-                    int codePage, UserInterface& ui)
+bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
+                    UserInterface& ui)
 {
-    BlockMarker marker(marks, ctx.blockMarking);
-    EncodeContext ec{*ctx.working, image, marker, codePage, ui, choice};
+    BlockMarker marker(std::move(marks), ctx.blockMarking);
+    EncodeContext ec{*ctx.working, image, marker, codePage, ui, sel};
     return setCommDataByAll(ec);
 }
 

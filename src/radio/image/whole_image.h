@@ -6,7 +6,6 @@
 #include "app/program_context.h"
 #include "radio/image/codec_context.h"
 
-#include <span>
 #include <string>
 
 namespace qm {
@@ -41,12 +40,12 @@ bool getModel(BandState& band, const RadioBand& radio);
 // are decoded into a copy of the working data, which is copied back into
 // the working data only when everything succeeded. On a failure the message
 // has been shown and the user's data and band are as they were.
-bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, TransferChoice choice,
-                     int codePage, UserInterface& ui, CommLog commLog = {});
+bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, const TransferObjSel& sel,
+                     int codePage, UserInterface& ui, CommLog* commLog = nullptr);
 
 // Encodes the working data for a write: marks go into marks (the transfer
 // plan, or the production map while the production window is open).
-bool encodeForWrite(ProgramContext& ctx, RadioImage& image, std::span<std::uint8_t> marks, TransferChoice choice,
-                    int codePage, UserInterface& ui);
+bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
+                    UserInterface& ui);
 
 } // namespace qm

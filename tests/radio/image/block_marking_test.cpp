@@ -42,7 +42,7 @@ TEST(BlockMarking, MarksTheUnitsAStretchTouches)
     BlockMarkingState state;
     for (const auto& c : cases) {
         UnitMap plan;
-        BlockMarker marker(plan.entries(), state);
+        BlockMarker marker(marksInto(plan), state);
         marker.markWriteUnits(c.address, c.length);
         std::vector<std::uint32_t> expected = c.units;
         if (c.address == 0x24C1500)
@@ -57,7 +57,7 @@ TEST(BlockMarking, MarksArePassOneEntriesThatOverwrite)
     UnitMap plan;
     plan.entries()[5] = 3;
     BlockMarkingState state;
-    BlockMarker(plan.entries(), state).markWriteUnits(80, 1);
+    BlockMarker(marksInto(plan), state).markWriteUnits(80, 1);
     EXPECT_EQ(plan.entries()[5], 1);
 }
 
@@ -65,11 +65,11 @@ TEST(BlockMarking, UnitsOutsideTheAddressSpaceAreErrors)
 {
     UnitMap plan;
     BlockMarkingState state;
-    BlockMarker marker(plan.entries(), state);
-    EXPECT_THROW(marker.markWriteUnits(ImageSize - 16, 32), std::out_of_range);
+    BlockMarker marker(marksInto(plan), state);
+    EXPECT_THROW(marker.markWriteUnits(RadioAddressSpace - 16, 32), std::out_of_range);
     EXPECT_THROW(marker.markWriteUnits(-32, 16), std::out_of_range);
     // Units before the failing one stay marked, as an encoder's error leaves them.
-    EXPECT_EQ(plan.entries()[UnitCount - 1], 1);
+    EXPECT_EQ(plan.entries()[PlanUnitCount - 1], 1);
 }
 
 TEST(BlockMarking, BankRemap)
@@ -84,7 +84,7 @@ TEST(BlockMarking, BankedMarkingRemapsEachUnit)
 {
     UnitMap plan;
     BlockMarkingState state;
-    BlockMarker(plan.entries(), state).markWriteUnitsBanked(6249 * 16, 32);
+    BlockMarker(marksInto(plan), state).markWriteUnitsBanked(6249 * 16, 32);
     EXPECT_EQ(markedUnits(plan), (std::vector<std::uint32_t>{6249, 16384}));
 }
 
@@ -100,12 +100,12 @@ TEST(BlockMarking, FlagsCountOnlyWhileTheProductionWindowIsOpen)
     UnitMap map;
     BlockMarkingState state;
     state.flags.fill(0);
-    BlockMarker outside(map.entries(), state);
+    BlockMarker outside(marksInto(map), state);
     EXPECT_TRUE(outside.checkBlockWrite(BlockArea::Channels));
 
     state.productionWindowOpen = true;
     state.flags[static_cast<int>(BlockArea::Zones)] = 1;
-    BlockMarker inside(map.entries(), state);
+    BlockMarker inside(marksInto(map), state);
     EXPECT_FALSE(inside.checkBlockWrite(BlockArea::Channels));
     EXPECT_TRUE(inside.checkBlockWrite(BlockArea::Zones));
     inside.markArea(BlockArea::Channels, 0x800000, 64);
@@ -118,22 +118,22 @@ TEST(RadioImage, StartsAndClearsToZerosQuickly)
 {
     RadioImage image;
     EXPECT_EQ(image.at(0x7FFFFFF), 0);
-    for (std::uint32_t a = 0; a < ImageSize; a += 4096)
+    for (std::uint32_t a = 0; a < RadioAddressSpace; a += 4096)
         image.put(a, 0xA5);
     auto start = std::chrono::steady_clock::now();
     image.clear();
     auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, std::chrono::milliseconds(50));
-    for (std::uint32_t a = 0; a < ImageSize; a += 4096 * 64)
+    for (std::uint32_t a = 0; a < RadioAddressSpace; a += 4096 * 64)
         ASSERT_EQ(image.at(a), 0) << a;
 }
 
 TEST(RadioImage, AccessOutsideTheImageIsAnError)
 {
     RadioImage image;
-    EXPECT_THROW(image.at(ImageSize), std::out_of_range);
-    EXPECT_THROW(image.bytes(ImageSize - 2, 4), std::out_of_range);
-    EXPECT_THROW(image.putWord(ImageSize - 1, 1), std::out_of_range);
+    EXPECT_THROW(image.at(RadioAddressSpace), std::out_of_range);
+    EXPECT_THROW(image.bytes(RadioAddressSpace - 2, 4), std::out_of_range);
+    EXPECT_THROW(image.putWord(RadioAddressSpace - 1, 1), std::out_of_range);
 }
 
 TEST(RadioImage, WordsAndBitmaps)

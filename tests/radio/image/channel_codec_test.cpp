@@ -272,12 +272,18 @@ TEST_F(ChannelCodec, TheLogFollowsTheDecode)
     channel(0) = sample(0);
     encode();
     decode();
-    ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(log[0], u"ClearCH OK");
-    EXPECT_EQ(log[1], u"Get ChannelDadas0,0,0");
-    EXPECT_NE(std::find(log.begin(), log.end(), u"tempCHData Byte33 OK"), log.end());
-    EXPECT_NE(std::find(log.begin(), log.end(), u"ChannelDadas:0 OK"), log.end());
-    EXPECT_NE(std::find(log.begin(), log.end(), u"VFO Name"), log.end());
+    auto lines = log.lines();
+    auto logged = [&](std::u16string_view text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::u16string& l) {
+            return l.starts_with(text) && l.size() > text.size() && l[text.size()] == u':';
+        });
+    };
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with(u"ClearCH OK:"));
+    EXPECT_TRUE(lines[1].starts_with(u"Get ChannelDadas0,0,0:"));
+    EXPECT_TRUE(logged(u"tempCHData Byte33 OK"));
+    EXPECT_TRUE(logged(u"ChannelDadas:0 OK"));
+    EXPECT_TRUE(logged(u"VFO Name"));
 }
 
 } // namespace

@@ -31,20 +31,14 @@ protected:
     RadioImage image;
     UnitMap plan;
     BlockMarkingState marking;
-    BlockMarker marker{plan.entries(), marking};
+    BlockMarker marker{marksInto(plan), marking};
     ScriptedUi ui;
-    TransferChoice choice;
+    TransferObjSel sel{0, 1};  // "Other Data"
+    CommLog log;
     bool logging = false;
-    std::vector<std::u16string> log;
 
-    EncodeContext encodeContext() { return {*data, image, marker, NameCodePage, ui, choice}; }
-    DecodeContext decodeContext()
-    {
-        DecodeContext ctx{*data, image, NameCodePage, AnsiCodePage, ui, choice};
-        if (logging)
-            ctx.commLog = [this](std::u16string_view line) { log.emplace_back(line); };
-        return ctx;
-    }
+    EncodeContext encodeContext() { return {*data, image, marker, NameCodePage, ui, sel}; }
+    DecodeContext decodeContext() { return {*data, image, NameCodePage, AnsiCodePage, ui, sel, logging ? &log : nullptr}; }
     // The messages shown so far.
     std::vector<std::u16string> shown() const { return shownTexts(ui); }
     void run(void (*encoder)(EncodeContext&))

@@ -202,7 +202,7 @@ TEST_F(WholeImage, WithoutOtherDataOnlyTheListPreparationRuns)
 {
     populate(*data);
     data->AddressBook[0].Valid = 0;
-    choice.otherData = false;
+    sel[ObjOtherData] = 0;
     auto ec = encodeContext();
     EXPECT_TRUE(setCommDataByAll(ec));
     EXPECT_TRUE(markedAddresses().empty());
@@ -249,13 +249,13 @@ protected:
     RadioBand band{u"VHF{136 - 174 MHz}", 32};
 
     void SetUp() override { initAllData(ctx); }
-    bool read(TransferChoice choice = {}) { return decodeRadioRead(ctx, image, band, choice, 936, ui); }
+    bool read() { return decodeRadioRead(ctx, image, band, {0, 1}, 936, ui); }
     void encodeFrom(const DataSet& d)
     {
         ProgramContext other;
         *other.working = d;
         UnitMap plan;
-        ASSERT_TRUE(encodeForWrite(other, image, plan.entries(), {}, 936, ui));
+        ASSERT_TRUE(encodeForWrite(other, image, marksInto(plan), {0, 1}, 936, ui));
     }
 };
 
