@@ -8,6 +8,7 @@
 #include "codeplug/data_set.h"
 #include "codeplug/packed_contacts.h"
 #include "codeplug/radio_info.h"
+#include "radio/image/block_marking.h"
 #include "recordings/recording_entry.h"
 
 #include <array>
@@ -59,6 +60,9 @@ struct ProgramContext {
     // --- Settings files, system profile and UI language (app/settings.h) ---
     Settings settings;
     // --- end of settings ---
+
+    // ---- Radio memory image codec: block write flags and production mode.
+    BlockMarkingState blockMarking;
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
 };
