@@ -10,6 +10,7 @@
 #include "codeplug/data_set.h"
 #include "codeplug/packed_contacts.h"
 #include "codeplug/radio_info.h"
+#include "radio/image/block_marking.h"
 #include "recordings/recording_entry.h"
 
 #include <array>
@@ -67,6 +68,9 @@ struct ProgramContext {
     // --- Start-up: values of the run (app/run_state.h) ---
     RunState run;
     // --- end of start-up ---
+
+    // ---- Radio memory image codec: block write flags and production mode.
+    BlockMarkingState blockMarking;
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
 };

@@ -5,6 +5,7 @@
 #include "app/program_context.h"
 #include "app/settings.h"
 #include "codeplug/defaults.h"
+#include "radio/image/block_marking.h"
 
 #include <filesystem>
 
@@ -63,10 +64,11 @@ void runStartup(ProgramContext& ctx, UserInterface& ui, const StartupServices& s
     // The system the program runs on: its locale and version answers.
     useSystemProfile(ctx, services.system);
 
-    // Edition and option switches. The CTCSS and band tables need no step:
-    // they are constant data. Neither do the codec's block write flags,
-    // which a program context starts in their start-up state.
+    // Edition, the codec's block write flags (all on but the auto-repeater
+    // offsets) and the option switches. The CTCSS and band tables need no
+    // step: they are constant data.
     readEditionCode(ctx);
+    ctx.blockMarking.flags = initAutoTestAreaFlags();
     loadExtendedOptions(ctx);
 
     // Run defaults: no log, the other data as transfer object, no echo,

@@ -4,6 +4,7 @@
 #include "app/program_context.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "radio/image/block_marking.h"
 #include "support/program_folder.h"
 #include "support/scripted_ui.h"
 
@@ -81,6 +82,7 @@ TEST_F(Startup, ShowsTheMainWindowOverTheDefaultCodePlugWithTheViewFlagsRead)
     ctx.editState.editContactList = 3;
     ctx.run.logFlag = true;
     ctx.run.transferObjSel = {1, 0};
+    ctx.blockMarking.flags.fill(0);
 
     int shown = 0;
     run([&] {
@@ -98,6 +100,7 @@ TEST_F(Startup, ShowsTheMainWindowOverTheDefaultCodePlugWithTheViewFlagsRead)
     EXPECT_FALSE(ctx.run.logFlag);
     EXPECT_EQ(ctx.run.transferObjSel, (TransferObjSel{0, 1}));
     EXPECT_EQ(ctx.run.hardwareVersionText, u"V100");
+    EXPECT_EQ(ctx.blockMarking.flags, initAutoTestAreaFlags());
     EXPECT_TRUE(ui.messages.empty());
 }
 
