@@ -24,4 +24,9 @@ struct Layout<GCallData> {
                                                    QM_FIELD(T, G_Count), QM_FIELD(T, ContactID));
 };
 
+// Trims the member count to the members before the first empty (negative)
+// member; a list left without members is no longer in use. Run before a
+// receive group list is written to a data file or to the radio.
+void checkGCallCount(GCallData& list);
+
 } // namespace qm

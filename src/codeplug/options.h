@@ -4,6 +4,8 @@
 
 #include "codeplug/record_layout.h"
 
+#include <bit>
+
 namespace qm {
 
 struct OptionData {
@@ -141,8 +143,30 @@ struct OptionDataEx {
         DiviDisEn, LastHeardChanSet, ChanNameColour, OutRepNote, RxDimWait, TimeRoamOn, CurRoamZone,
         RoamEffectChanDis, FixTimeMute, ComVersion, OutNoteTimes, StartTestGps, StartResetEn;
     // Further option bytes, numbered 1..93, that the options form and the
-    // radio define (OptExBytes[k - 1] is byte k).
+    // radio define (OptExBytes[k - 1] is byte k). Bytes 13..44 hold the
+    // second auto-repeater set as four 64-bit floats.
     std::array<std::uint8_t, 93> OptExBytes;
+
+    static constexpr int AutoRepFreqBFirstByte = 13;
+
+    // Second auto-repeater set, MHz: k = 0 VHF minimum, 1 VHF maximum,
+    // 2 UHF minimum, 3 UHF maximum (the order of AutoRepFreq0..3).
+    double autoRepFreqB(int k) const
+    {
+        std::uint64_t bits = 0;
+        for (int i = 7; i >= 0; --i)
+            bits = (bits << 8) | OptExBytes[autoRepFreqBByte(k) + i];
+        return std::bit_cast<double>(bits);
+    }
+    void setAutoRepFreqB(int k, double mhz)
+    {
+        auto bits = std::bit_cast<std::uint64_t>(mhz);
+        for (int i = 0; i < 8; ++i)
+            OptExBytes[autoRepFreqBByte(k) + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    }
+
+    // Index in OptExBytes of the first byte of float k of the second set.
+    static constexpr int autoRepFreqBByte(int k) { return AutoRepFreqBFirstByte - 1 + 8 * k; }
 
     bool operator==(const OptionDataEx&) const = default;
 };

@@ -3,8 +3,8 @@
 namespace qm {
 namespace {
 
-// Everything but the header and the position zones, which each caller
-// handles on its own.
+// Every list and record of the code plug, the global record with its header
+// included. The position zones stay with their own set.
 void copyLists(const DataSet& from, DataSet& to)
 {
     to.Globe = from.Globe;

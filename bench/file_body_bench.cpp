@@ -1,0 +1,123 @@
+// Writing the data file body of a full code plug: every channel, zone, scan
+// list and group list in use, 10,000 contacts and 200,000 received contacts.
+// Target: under 300 ms per body.
+
+#include "files/body_writer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace qm;
+
+std::u16string numbered(std::u16string_view stem, int n)
+{
+    std::u16string s(stem);
+    for (char c : std::to_string(n))
+        s.push_back(static_cast<char16_t>(c));
+    return s;
+}
+
+void fillContact(ContactData& c, int i)
+{
+    c.ID = i + 1;
+    c.Valid = 1;
+    c.Call_Type = static_cast<std::int16_t>(i % 3);
+    c.Code = 2000000 + i;
+    c.Ring = static_cast<std::int16_t>(i % 2);
+    c.Name.assign(numbered(u"Contact ", i));
+    c.City.assign(u"Hong Kong");
+    c.CallSign.assign(numbered(u"VR2", i % 1000));
+    c.Prov.assign(u"HK");
+    c.Country.assign(u"China");
+    c.Remarks.assign(u"DMR user");
+    c.MyFriend = static_cast<std::uint8_t>(i % 7 == 0);
+}
+
+std::unique_ptr<DataSet> fullCodePlug()
+{
+    auto data = makeDataSet();
+    DataSet& d = *data;
+    for (int i = 0; i < ChannelCount; ++i) {
+        ChannelData& ch = d.Channels[i];
+        ch.ID = static_cast<std::int16_t>(i + 1);
+        ch.Valid = 1;
+        ch.RX_Fre = 430.0 + i * 0.0125;
+        ch.Offset_Fre = 5.0;
+        ch.Type = static_cast<std::int16_t>(i % 2);
+        ch.Call_ID = i % ContactCount;
+        ch.ScanList = 255;
+        ch.Name.assign(numbered(u"Channel ", i + 1));
+    }
+    for (int i = 0; i < RadioIdCount; ++i) {
+        d.RadioIDs[i].Valid = 1;
+        d.RadioIDs[i].Code = 4600000 + i;
+        d.RadioIDs[i].Name.assign(numbered(u"My ID ", i));
+    }
+    for (int i = 0; i < ZoneCount; ++i) {
+        ZoneData& z = d.Zones[i];
+        z.Valid = 1;
+        z.CHs = ZoneData::MaxMembers;
+        for (int k = 0; k < ZoneData::MaxMembers; ++k)
+            z.CH_Index[k] = static_cast<std::int16_t>((i * 16 + k) % ChannelRows);
+        z.ZoneName.assign(numbered(u"Zone ", i + 1));
+    }
+    for (int i = 0; i < ScanListCount; ++i) {
+        ScanData& s = d.ScanLists[i];
+        s.Valid = 1;
+        s.CHs = ScanData::MaxMembers;
+        for (int k = 0; k < ScanData::MaxMembers; ++k)
+            s.CH_Index[k] = static_cast<std::int16_t>((i * 16 + k) % ChannelRows);
+        s.Name.assign(numbered(u"Scan ", i + 1));
+    }
+    for (int i = 0; i < AddressBookCount; ++i) {
+        d.AddressBook[i].Valid = 1;
+        d.AddressBook[i].Num = 8;
+        d.AddressBook[i].CallID.assign(u"12345678");
+        d.AddressBook[i].CBName.assign(numbered(u"Book ", i));
+    }
+    for (int i = 0; i < ContactCount; ++i)
+        fillContact(d.Contacts[i], i);
+    for (int i = 0; i < RxContactCount; ++i)
+        fillContact(d.RxContacts[i], i);
+    for (int i = 0; i < SmsCount; ++i) {
+        d.preparedSms()[i].Valid = 1;
+        d.preparedSms()[i].Context.assign(numbered(u"Prepared message number ", i));
+    }
+    for (int i = 0; i < GroupListCount; ++i) {
+        GCallData& g = d.GroupLists[i];
+        g.Valid = 1;
+        g.G_Name.assign(numbered(u"Group ", i));
+        g.G_Count = GCallData::MaxMembers;
+        for (int k = 0; k < GCallData::MaxMembers; ++k)
+            g.ContactID[k] = (i * 64 + k) % ContactCount;
+    }
+    for (int i = 0; i < RoamChannelCount; ++i) {
+        d.RoamChannels[i].Valid = 1;
+        d.RoamChannels[i].RX_Freq = 439.0;
+        d.RoamChannels[i].TX_Freq = 431.4;
+    }
+    return data;
+}
+
+void BM_WriteFullBody(benchmark::State& state, std::u16string_view edition)
+{
+    auto data = fullCodePlug();
+    PackedContactStore store;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        FileBodyResult r = setFileDataVer(*data, {edition, 1252}, store);
+        if (!r.ok())
+            state.SkipWithError(r.error.c_str());
+        bytes = r.body.size();
+        benchmark::DoNotOptimize(r.body.data());
+    }
+    state.counters["body_bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK_CAPTURE(BM_WriteFullBody, packed_contacts, u"Soft_English")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WriteFullBody, plain_contacts, u"Soft_German")->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,816 @@
+#pragma once
+// The data file body, block by block in file order, as the body writer and
+// the body reader both walk it (body_schema.h explains the building blocks).
+//
+// The body holds the file-image data set: the data-set header, the
+// signalling, the general options, the alarm and the one-touch keys of the
+// global record (sections 1-15), then the record lists and the settings
+// outside the global record (sections 16-37). Field gates give the version
+// from which a field is in the file: a field is carried by versions above
+// the number given. The reader also resets each list before its entries
+// and clears the entered flag of every ARC4 key it reads.
+
+#include "codeplug/group_list.h"
+#include "files/body_schema.h"
+
+#include <tuple>
+
+namespace qm::body {
+
+using namespace code;
+
+// ---- encodings of this layout ----
+
+// The 5-tone decode tones: at most 7 bytes. Versions up to 1238 carry at
+// most 6 bytes in an older field, which the newer one takes over.
+struct UncodeTonesText {
+    static constexpr int WidenedAfter = 1238;
+
+    static void put(FileBody& b, const Tone5Data& t)
+    {
+        if (b.version() > WidenedAfter)
+            Z<7>::put(b, t.UncodeTones);
+        else
+            Z<6>::put(b, t.Old_UncodeTones);
+    }
+    static void get(FileBody& b, Tone5Data& t)
+    {
+        if (b.version() > WidenedAfter) {
+            Z<7>::get(b, t.UncodeTones);
+            return;
+        }
+        Z<6>::get(b, t.Old_UncodeTones);
+        t.UncodeTones.assignWithNul(t.Old_UncodeTones.text());
+    }
+    static void assign(Tone5Data& t, double) { t.UncodeTones.assign(u""); }
+};
+
+// An address-book number in a field exactly as wide as the byte written for
+// Num. A width of 0 (Num of 0 or less) is read as a one-byte field, so it is
+// written as a single 0 byte.
+struct AddressNumberText {
+    static void put(FileBody& b, const CBData& e)
+    {
+        int width = fileVarToByte(e.Num);
+        if (width >= 1)
+            b.setByteDataStr(e.CallID.raw(), width, 0);
+        else
+            b.setByteData(0);
+    }
+    static void get(FileBody& b, CBData& e) { e.CallID.assign(b.getByteDataStr(e.Num, 0)); }
+    static void assign(CBData& e, double) { e.CallID.assign(u""); }
+};
+
+// ---- 1: data-set header and contact packing flag ----
+
+inline constexpr Field<FileHead> headFields[] = {
+    QM_BODY(Model, F<8>),
+    QM_BODY(Band, U16),
+    QM_BODY(Version, F<4>),
+};
+inline constexpr RecordBlock<FileHead> headBlock{1, "data-set header", QM_RECORD(Globe.Head), headFields};
+inline constexpr PackFlagBlock packFlagBlock{1, "contact packing flag", {.above = 1252}};
+
+// ---- 2-6: five-tone signalling ----
+
+inline constexpr Field<Tone5Data> tone5SettingsFields[] = {
+    QM_BODY(UncodeAck, B),
+    QM_BODY(UncodeToneSet, B),
+    QM_BODY(UncodeToneCount, B),
+    QM_BODY(UncodeToneLong, B),
+    QM_BODY_RECORD("UncodeTones", UncodeTonesText),
+    QM_BODY(EncodeDelay, B),
+    QM_BODY(EndTM, B),
+    QM_BODY(LockOutTM, B),
+    QM_BODY(UncodeResetTime, B),
+    QM_BODY(FirstDelay, B),
+    QM_BODY(Beep, B),
+    QM_BODY(ANI_InterChar, B),
+    QM_BODY(StopTimeCode, B),
+    QM_BODY(StopTime, B),
+    QM_BODY(DecodeTime, B),
+    QM_BODY(FirstDelayAfterStop, B),
+};
+inline constexpr RecordBlock<Tone5Data> tone5SettingsBlock{2, "five-tone settings", QM_RECORD(Globe.Tone5),
+                                                           tone5SettingsFields};
+
+inline constexpr Field<Tone5DecodeEntry> tone5DecodeFields[] = {
+    QM_BODY(CodeType, B),
+    QM_BODY(UncodeAck, B),
+    QM_BODY(ToneCount, B),
+    QM_BODY(Tones, Z<13>),
+    QM_BODY(ToneShow, Z<16>),
+};
+inline bool tone5DecodeDiffersFromDefault(const Tone5DecodeEntry& e, int)
+{
+    return e.CodeType != 0 || e.UncodeAck != 0 || e.ToneCount != 0 || !e.Tones.text().empty() ||
+           !e.ToneShow.text().empty();
+}
+inline constexpr auto tone5DecodeBlock =
+    selectedList<Tone5DecodeEntry>(3, "five-tone decode list", QM_RECORDS(Globe.Tone5.InfoCode),
+                                   tone5DecodeDiffersFromDefault, tone5DecodeFields, 1);
+
+// A single code: its length, and the code only when there is one.
+inline constexpr Field<Tone5EncodeEntry> tone5CodeFields[] = {
+    QM_BODY(ToneCount, B),
+    QM_BODY(Tones, Z<40>).when([](const auto& e) { return e.ToneCount > 0; }),
+    QM_BODY(ToneSet, B).when([](const auto& e) { return e.ToneCount > 0; }),
+    QM_BODY(ToneLong, B).when([](const auto& e) { return e.ToneCount > 0; }),
+};
+inline constexpr RecordBlock<Tone5EncodeEntry> infoStartBlock{4, "five-tone InfoStart code",
+                                                              QM_RECORD(Globe.Tone5.InfoStart), tone5CodeFields};
+inline constexpr RecordBlock<Tone5EncodeEntry> infoEndBlock{4, "five-tone InfoEnd code",
+                                                            QM_RECORD(Globe.Tone5.InfoEnd), tone5CodeFields};
+
+inline constexpr Field<Tone5EncodeEntry> tone5EncodeFields[] = {
+    QM_BODY(CodeType, B),
+    QM_BODY(ToneSet, B),
+    QM_BODY(ToneCount, B),
+    QM_BODY(ToneLong, B),
+    QM_BODY(Tones, Z<40>),
+    QM_BODY(ToneShow, Z<8>),
+};
+inline constexpr auto tone5EncodeBlock =
+    inUseList<Tone5EncodeEntry>(5, "five-tone encode list", QM_RECORDS(Globe.Tone5.Info), tone5EncodeFields,
+                                Number::B, Number::B, 1);
+
+// The field after UncodeTones and the field before the decode list.
+inline constexpr Field<Tone5Data> tone5FurtherFields[] = {
+    QM_BODY(Reserved1, B).above(1282),
+    QM_BODY(Reserved3, B).above(1293),
+};
+inline constexpr RecordBlock<Tone5Data> tone5FurtherBlock{6, "further five-tone settings", QM_RECORD(Globe.Tone5),
+                                                          tone5FurtherFields};
+
+// ---- 7-10: DTMF and two-tone signalling ----
+
+inline constexpr Field<DTMFCodeEntry> dtmfEncodeFields[] = {
+    QM_BODY(Length, B),
+    QM_BODY(Code, Z<16>),
+};
+inline constexpr auto dtmfEncodeBlock =
+    selectedList<DTMFCodeEntry>(7, "DTMF encode list", QM_RECORDS(Globe.DTMF.EncInfo),
+                                [](const DTMFCodeEntry& e, int) { return e.Length > 0; }, dtmfEncodeFields);
+
+inline constexpr Field<DTMFCodeEntry> dtmfCodeFields[] = {
+    QM_BODY(Length, B),
+    QM_BODY(Code, Z<16>).when([](const auto& e) { return e.Length > 0; }),
+};
+inline constexpr RecordBlock<DTMFCodeEntry> encStartBlock{8, "DTMF EncStart code", QM_RECORD(Globe.DTMF.EncStart),
+                                                          dtmfCodeFields};
+inline constexpr RecordBlock<DTMFCodeEntry> encEndBlock{8, "DTMF EncEnd code", QM_RECORD(Globe.DTMF.EncEnd),
+                                                        dtmfCodeFields};
+inline constexpr RecordBlock<DTMFCodeEntry> killBlock{8, "DTMF Kill code", QM_RECORD(Globe.DTMF.Kill),
+                                                      dtmfCodeFields};
+inline constexpr RecordBlock<DTMFCodeEntry> stunBlock{8, "DTMF Stun code", QM_RECORD(Globe.DTMF.Stun),
+                                                      dtmfCodeFields};
+
+inline constexpr Field<DTMFData> dtmfSettingsFields[] = {
+    QM_BODY(InterCode, B), QM_BODY(GroupCode, B), QM_BODY(UncodeAck, B), QM_BODY(TM, B),
+    QM_BODY(EncodeDelay, B), QM_BODY(DECTM, B),   QM_BODY(ID, F<3>),      QM_BODY(Beep, B),
+    QM_BODY(ENDTM, B),       QM_BODY(LOCKOUTTM, B), QM_BODY(Speed, B),    QM_BODY(PTTID, B),
+    QM_BODY(D_Code, B),
+};
+inline constexpr RecordBlock<DTMFData> dtmfSettingsBlock{9, "DTMF settings", QM_RECORD(Globe.DTMF),
+                                                         dtmfSettingsFields};
+
+inline constexpr Field<Tone2Data> tone2SettingsFields[] = {
+    QM_BODY(Tone1, B),    QM_BODY(Tone2, B),     QM_BODY(LongTone, B),
+    QM_BODY(Interval, B), QM_BODY(ResetTime, B), QM_BODY(Beep, B),
+};
+inline constexpr RecordBlock<Tone2Data> tone2SettingsBlock{9, "two-tone settings", QM_RECORD(Globe.Tone2),
+                                                           tone2SettingsFields};
+
+inline constexpr Field<Tone2EncodeEntry> tone2EncodeFields[] = {
+    QM_BODY(FirstTone, D<1, 2>),
+    QM_BODY(SecondTone, D<1, 2>),
+    QM_BODY(ToneShow, Z<8>),
+};
+inline constexpr auto tone2EncodeBlock =
+    inUseList<Tone2EncodeEntry>(10, "two-tone encode list", QM_RECORDS(Globe.Tone2.Inf), tone2EncodeFields, Number::B,
+                                Number::B, 1);
+
+// ---- 11: general options (the main option record) ----
+
+inline constexpr Field<OptionData> optionFields[] = {
+    QM_BODY(Beep, B),
+    QM_BODY(DSP, B),
+    QM_BODY(KeyLock, B),
+    QM_BODY(AutoPowerOff, B),
+    QM_BODY(TOT, B),
+    QM_BODY(Language, B),
+    QM_BODY(StartDspSet, B),
+    QM_BODY(Password, B),
+    QM_BODY(Step, B),
+    QM_BODY(SQL1, B),
+    QM_BODY(SQL2, B),
+    QM_BODY(PowerSave, B),
+    QM_BODY(VOX, B),
+    QM_BODY(VOX_Delay, B),
+    QM_BODY(ScanType, B),
+    QM_BODY(MicLevel, B),
+    QM_BODY(PF1_S, B),
+    QM_BODY(PF2_S, B),
+    QM_BODY(PF3_S, B),
+    QM_BODY(P1_S, B),
+    QM_BODY(P2_S, B),
+    QM_BODY(PF1_L, B),
+    QM_BODY(PF2_L, B),
+    QM_BODY(PF3_L, B),
+    QM_BODY(P1_L, B),
+    QM_BODY(P2_L, B),
+    QM_BODY(RMV1, B),
+    QM_BODY(RMV2, B),
+    QM_BODY(STE_Type, B),
+    QM_BODY(STE_Freq, B),
+    QM_BODY(GroupTalkHold, B),
+    QM_BODY(PersonTalkHold, B),
+    QM_BODY(PreWave, B),
+    QM_BODY(Preamble, B),
+    QM_BODY(Work_FMCH, B),
+    QM_BODY(FM_VFO, B),
+    QM_BODY(Work_Zone1, B),
+    QM_BODY(Work_Zone2, B),
+    QM_BODY(FM_En, B),
+    QM_BODY(Record_En, B),
+    QM_BODY(FailAlarm, B),
+    QM_BODY(MonType, B),
+    QM_BODY(Lightness, B),
+    QM_BODY(AutoBKLightTime, B),
+    QM_BODY(Gps, B),
+    QM_BODY(MsgRing, B),
+    QM_BODY(FreqDis, B),
+    QM_BODY(FmMon, B),
+    QM_BODY(MainState, B),
+    QM_BODY(SubMode, B),
+    QM_BODY(TBST, B),
+    QM_BODY(CallRing, B),
+    QM_BODY(TmZone, B),
+    QM_BODY(TalkTips, B),
+    QM_BODY(OverVoice, B),
+    QM_BODY(VoxHeadset, B),
+    QM_BODY(Start_Char, Z<14>),
+    QM_BODY(Password_Char, Z<8>),
+    QM_BODY(Voice_Note, B),
+    QM_BODY(SqOnVoice, B),
+    QM_BODY(IdleWait, B),
+    QM_BODY(MissCallFilter, B),
+    QM_BODY(Boot_Sound, B),
+    QM_BODY(TalkOverPoint, B),
+    QM_BODY(MaxVol, B),
+    QM_BODY(DigiStunKillEn, B),
+    QM_BODY(RemoteMoniEn, B),
+    QM_BODY(GpsReplyEn, B),
+    QM_BODY(ContactOutSetEn, B),
+    QM_BODY(Start_Char2, Z<14>),
+    QM_BODY(PfLongTime, B),
+    QM_BODY(VolNoteEn, B),
+    QM_BODY(AutoRepeater, B),
+    QM_BODY(DigiMoni, B),
+    QM_BODY(ManDownWait, B),
+    QM_BODY(AnaHoldTime, B),
+    QM_BODY(DateDisKind, B),
+    QM_BODY(VfoScanFreq0, D<5, 4>),
+    QM_BODY(VfoScanFreq1, D<5, 4>),
+    QM_BODY(VfoScanFreq2, D<5, 4>),
+    QM_BODY(VfoScanFreq3, D<5, 4>),
+    QM_BODY(UhfAutoRep, B),
+    QM_BODY(VhfAutoRep, B),
+    QM_BODY(CurTalkPathHold, B),
+    QM_BODY(PriZoneA, B),
+    QM_BODY(PriZoneB, B),
+    QM_BODY(EnSoundEffect, B),
+    QM_BODY(MsgOacsuSet, B),
+    QM_BODY(DigiMoniCc, B),
+    QM_BODY(DigiMoniId, B),
+    QM_BODY(DigiMoniSlot, B),
+    QM_BODY(LastCallDis, B),
+    QM_BODY(EarMaxVol, B),
+    QM_BODY(GpsTextUsed, B),
+    QM_BODY(RecordDelay, B),
+    QM_BODY(CallModeDisKind, B),
+    QM_BODY(BlueToothOn, B).above(1231),
+    QM_BODY(MicInBlueTooth, B).above(1231),
+    QM_BODY(SpkInBlueTooth, B).above(1231),
+    QM_BODY(WtRecordNote, B).above(1231),
+    QM_BODY(MeasurePeriod, B).above(1234).absentValue(5),
+    QM_BODY(BhtMicGain, B).above(1235),
+    QM_BODY(BhtSpkGain, B).above(1235),
+    QM_BODY(ChanNumDisKind, B).above(1235),
+    QM_BODY(MenuDisWorkContact, B).above(1235),
+    // The two option bytes after MenuDisWorkContact, WanderEffectWait and
+    // the byte after it.
+    QM_BODY(WanderPerod, B).above(1235),
+    QM_BODY(LockFlags, B).above(1236),
+    QM_BODY(WanderEffectWait, B).above(1236),
+    QM_BODY(DisplayFlags, B).above(1237),
+};
+inline constexpr RecordBlock<OptionData> optionBlock{11, "general options", QM_RECORD(Globe.Option), optionFields};
+
+// ---- 12: alarm ----
+
+inline constexpr Field<AlarmData> alarmFields[] = {
+    QM_BODY(AnaKind, B),
+    QM_BODY(ToneType, B),
+    QM_BODY(Tone_ID, B),
+    QM_BODY(Time, B),
+    QM_BODY(Tx_Time, B),
+    QM_BODY(Rx_Time, B),
+    QM_BODY(AnaChan, U16),
+    QM_BODY(Set, B),
+    QM_BODY(Cycle, B),
+    QM_BODY(DigiKind, B),
+    QM_BODY(DigiChan, U16),
+    QM_BODY(Digi_Time, B),
+    QM_BODY(Digi_Tx_Time, B),
+    QM_BODY(Digi_Rx_Time, B),
+    QM_BODY(Digi_Set, B),
+    QM_BODY(Digi_Cycle, B),
+    QM_BODY(AloneTime, B),
+    QM_BODY(AloneProTime, B),
+    QM_BODY(AloneAck, B),
+    QM_BODY(DigiAlarmRevEn, B),
+    QM_BODY(CallTarget.Call_Type, B),  // CallType
+    QM_BODY(CallTarget.Code, N<4>),    // CallCode
+};
+inline constexpr RecordBlock<AlarmData> alarmBlock{12, "alarm settings", QM_RECORD(Globe.Alarm), alarmFields};
+
+// ---- 13-15: quick calls, one-touch texts and keys ----
+
+inline constexpr Field<QuickCallEntry> quickCallFields[] = {
+    QM_BODY(Kind, B),
+    QM_BODY(Call_ID, U16).when([](const auto& e) { return e.Kind > 0; }),
+};
+inline constexpr FixedListBlock<QuickCallEntry> quickCallBlock{13, "quick calls", QM_RECORDS(Globe.OneKey.Q_Call),
+                                                               quickCallFields};
+
+inline constexpr Field<StateTextEntry> stateTextFields[] = {
+    QM_BODY(Content, Z<32>),
+};
+inline constexpr auto stateTextBlock =
+    inUseList<StateTextEntry>(14, "one-touch texts", QM_RECORDS(Globe.OneKey.S_Content), stateTextFields);
+
+inline constexpr Field<OneKeyEntry> oneKeyFields[] = {
+    QM_BODY(Kind, B),     QM_BODY(MenuType, B), QM_BODY(CallAttr, B),
+    QM_BODY(CallList, N<2>), QM_BODY(CallKind, B), QM_BODY(Content_ID, B),
+};
+// Key i's default: kind 1, menu type (i mod 13) + 1, call attribute 1, the rest 0.
+inline bool oneKeyDiffersFromDefault(const OneKeyEntry& k, int slot)
+{
+    return !(k.Kind == 1 && k.MenuType == slot % 13 + 1 && k.CallAttr == 1 && k.CallList == 0 && k.CallKind == 0 &&
+             k.Content_ID == 0);
+}
+inline constexpr auto oneKeyBlock =
+    selectedList<OneKeyEntry>(15, "one-touch keys", QM_RECORDS(Globe.OneKey.OneKeys), oneKeyDiffersFromDefault,
+                              oneKeyFields);
+
+// ---- 16: channels ----
+
+inline constexpr Field<ChannelData> channelFields[] = {
+    QM_BODY(RX_Fre, D<5, 4>),
+    QM_BODY(Dup, B),
+    QM_BODY(Offset_Fre, D<5, 4>),
+    QM_BODY(Type, B),
+    QM_BODY(Power, B),
+    QM_BODY(WN, B),
+    QM_BODY(Invert, B),
+    QM_BODY(OVIE, B),
+    QM_BODY(OacsuSet, B),
+    QM_BODY(TalkAround, B),
+    QM_BODY(Dec_Type, B),
+    QM_BODY(Dec_CTCSS, B),
+    QM_BODY(Dec_DCS, U16),
+    QM_BODY(Enc_Type, B),
+    QM_BODY(Enc_CTCSS, B),
+    QM_BODY(Enc_DCS, U16),
+    QM_BODY(Define_CTCSS, U16),
+    QM_BODY(Call_ID, N<2>),
+    QM_BODY(Own_ID, B),
+    QM_BODY(Ptt_ID, B),
+    QM_BODY(RepLock, B),
+    QM_BODY(SQLCON, B),
+    QM_BODY(ScanList, B),
+    QM_BODY(GroupID, B),
+    QM_BODY(RPGA, B),
+    QM_BODY(RPGRCODE_2T, B),
+    QM_BODY(RPGRCODE_5T, B),
+    QM_BODY(DTMFCode, B),
+    QM_BODY(CC, B),
+    QM_BODY(Slot, B),
+    QM_BODY(TDMA, B),
+    QM_BODY(TRUNK, B),
+    QM_BODY(BS_Mode, B),
+    QM_BODY(EMG_Key, B),
+    QM_BODY(Alone, B),
+    QM_BODY(EMG_Kind, B),
+    QM_BODY(Name, Z<16>),
+    QM_BODY(R2ToneDecGroup, B),
+    QM_BODY(link_measure, B).above(1236),
+    QM_BODY(simplex, B).above(1237),
+    QM_BODY(AprsUpDate, B).above(1241),
+    QM_BODY(DigiAprsUpDate, BMax1).above(1241),
+    QM_BODY(AprsUpKind, B).above(1241),
+    QM_BODY(DigiAprsUpNum, B).above(1241),
+    QM_BODY(Offset_Fre_Ex, S16).above(1244),
+    QM_BODY(CurRoamZone, B).above(1249),
+    QM_BODY(Response, B).above(1251),
+    QM_BODY(roam_forbid, B).above(1257),
+    QM_BODY(DmrMode, B).above(1271),
+    QM_BODY(DigiEncrypt, B).above(1272),
+    QM_BODY(MultiKey, B).above(1274),
+    QM_BODY(RandomKey, B).above(1274),
+    QM_BODY(SMSfor, B).above(1277),
+    QM_BODY(RxOnly, B).above(1279),
+    QM_BODY(R5toneBot, B).above(1281),
+    QM_BODY(R5toneEot, B).above(1281),
+    QM_BODY(AutoScan, B).above(1287),
+    QM_BODY(AnaAprsMute, B).above(1288),
+    QM_BODY(TalkAliasEn, B).above(1290),
+    QM_BODY(Reserved2, B).above(1291),
+    QM_BODY(AnaAprsFreq, B).above(1292),
+    QM_BODY(ARC4Key, B).above(1296),
+    QM_BODY(EncryptType, B).above(1296),
+};
+inline constexpr auto channelBlock =
+    inUseList<ChannelData>(16, "channels", QM_RECORDS(Channels), channelFields, Number::N2, Number::U16);
+
+// ---- 17-20: radio IDs, zones, scan lists, address book ----
+
+inline constexpr Field<PersonData> radioIdFields[] = {
+    QM_BODY(Code, N<3>),
+    QM_BODY(Name, ByVersion<1254, Z<26>, Z<16>>),
+};
+inline constexpr auto radioIdBlock =
+    inUseList<PersonData>(17, "radio IDs", QM_RECORDS(RadioIDs), radioIdFields);
+
+inline constexpr Field<ZoneData> zoneFields[] = {
+    QM_BODY_RECORD("CH_Index", MemberList<&ZoneData::CHs, Item<&ZoneData::CH_Index, U16>>),
+    QM_BODY(CurWorkCH, U16),
+    QM_BODY(CurWorkCH_Sub, U16),
+    QM_BODY(ZoneName, Z<16>),
+};
+inline constexpr auto zoneBlock =
+    inUseList<ZoneData>(18, "zones", QM_RECORDS(Zones), zoneFields);
+inline constexpr Field<ZoneData> zoneHideFields[] = {
+    QM_BODY(ZoneHide, R),
+};
+inline constexpr InUseRunBlock<ZoneData> zoneHideBlock{18,
+                                                       "zone hide flags",
+                                                       QM_RECORDS(Zones),
+                                                       inUseField<&ZoneData::Valid>,
+                                                       zoneHideFields,
+                                                       {.above = 1290}};
+
+inline constexpr Field<ScanData> scanListFields[] = {
+    QM_BODY(Name, Z<16>),
+    QM_BODY(Set.Scn_Mode, B),
+    QM_BODY(Set.Scn_PriorityCh, B),
+    QM_BODY(Set.Scn_PriorityCH1, U16),
+    QM_BODY(Set.Scn_PriorityCH2, U16),
+    QM_BODY(Set.Scn_RevertCh, B),
+    QM_BODY(Set.Scn_LookBackTimeA, B),
+    QM_BODY(Set.Scn_LookBackTimeB, B),
+    QM_BODY(Set.Scn_DropoutDelay, B),
+    QM_BODY(Set.Scn_DwellTime, B),
+    QM_BODY_RECORD("CH_Index",
+                   MemberList<&ScanData::CHs, Item<&ScanData::Zone_Index, B>, Item<&ScanData::CH_Index, U16>>),
+};
+inline constexpr auto scanListBlock =
+    inUseList<ScanData>(19, "scan lists", QM_RECORDS(ScanLists), scanListFields);
+
+inline constexpr Field<CBData> addressBookFields[] = {
+    QM_BODY(Num, B),
+    QM_BODY_RECORD("CallID", AddressNumberText),
+    QM_BODY(CBName, Z<15>),
+};
+inline constexpr auto addressBookBlock =
+    inUseList<CBData>(20, "address book", QM_RECORDS(AddressBook), addressBookFields);
+
+// ---- 21: digital contacts, received contacts, friends ----
+
+inline constexpr Field<ContactData> plainContactFields[] = {
+    QM_BODY(Call_Type, B), QM_BODY(Code, N<4>),     QM_BODY(Ring, B),
+    QM_BODY(Name, Z<16>),  QM_BODY(City, Z<15>),    QM_BODY(CallSign, Z<8>),
+    QM_BODY(Prov, Z<16>),  QM_BODY(Country, Z<16>), QM_BODY(Remarks, Z<16>),
+};
+inline constexpr auto plainContactBlock =
+    inUseList<ContactData>(21, "digital contacts", QM_RECORDS(Contacts), plainContactFields, Number::N2, Number::N2);
+inline constexpr PackedContactsBlock contactBlock{21, "digital contacts", QM_RECORDS(Contacts), &plainContactBlock};
+inline constexpr PackedContactsBlock rxContactBlock{21, "received contacts", QM_RECORDS(RxContacts)};
+inline constexpr FriendMarksBlock friendBlock{21, "friends", QM_RECORDS(RxContacts), {.above = 1235}};
+
+// ---- 22-27: SMS, FM, receive groups, code pairs, repeater offsets, two-tone decode ----
+
+inline constexpr Field<PreSMSData> smsFields[] = {
+    QM_BODY(Context, Z<200>),
+};
+inline constexpr auto smsBlock =
+    inUseList<PreSMSData>(22, "prepared SMS", [](DataSet& d) { return asSpan(d.preparedSms()); }, smsFields);
+
+inline constexpr Field<FMData> fmFields[] = {
+    QM_BODY(Scan, B),
+    QM_BODY(RxFre, D<2, 2>),
+};
+inline constexpr auto fmBlock =
+    inUseList<FMData>(23, "FM channels", QM_RECORDS(FM), fmFields);
+
+inline constexpr Field<GCallData> groupListFields[] = {
+    QM_BODY(G_Name, Z<35>),
+    QM_BODY_RECORD("ContactID", MemberList<&GCallData::G_Count, Item<&GCallData::ContactID, N<2>>>),
+};
+inline constexpr ListBlock<GCallData> groupListBlock{
+    .section = 24,
+    .title = "receive group lists",
+    .records = QM_RECORDS(GroupLists),
+    .count = Number::B,
+    .index = Number::B,
+    .firstIndex = 0,
+    .inUse = inUseField<&GCallData::Valid>,
+    .selected = nullptr,
+    .fields = groupListFields,
+    .gate = {},
+    .tidy = checkGCallCount,
+};
+
+inline constexpr Field<EMG_CodeData> codePairFields[] = {
+    QM_BODY(Code_N, N<2>),
+    QM_BODY(Code_E, N<2>),
+};
+inline constexpr auto codePairBlock =
+    selectedList<EMG_CodeData>(25, "code pairs", QM_RECORDS(CodePairs),
+                               [](const EMG_CodeData& c, int) { return !(c.Code_N == 65535 && c.Code_E == 65535); },
+                               codePairFields);
+
+inline constexpr Field<double> autoRepFreqFields[] = {
+    QM_BODY_RECORD("AutoRepFreq", D<5, 3>),
+};
+inline constexpr auto autoRepFreqBlock =
+    selectedList<double>(26, "auto-repeater offsets", QM_RECORDS(AutoRepFreqs),
+                         [](const double& mhz, int) { return mhz >= 0.001; }, autoRepFreqFields);
+
+inline constexpr Field<Tone2_DecodeData> tone2DecodeFields[] = {
+    QM_BODY(FirstTone, D<1, 2>),
+    QM_BODY(SecondTone, D<1, 2>),
+    QM_BODY(Decode_ACK, B),
+    QM_BODY(ToneShow, Z<16>),
+};
+inline constexpr auto tone2DecodeBlock =
+    inUseList<Tone2_DecodeData>(27, "two-tone decode list", QM_RECORDS(Tone2Decode), tone2DecodeFields);
+
+// ---- 28-30: tone tips, GPS example text, APRS ----
+
+inline constexpr Field<ToneTipEntry> toneTipFields[] = {
+    QM_BODY(Freq, N<2>),
+    QM_BODY(Time, N<2>),
+};
+inline constexpr FixedListBlock<ToneTipEntry> toneTipSBlock{28, "tone tips S", QM_RECORDS(ToneTips.S), toneTipFields};
+inline constexpr FixedListBlock<ToneTipEntry> toneTipEBlock{28, "tone tips E", QM_RECORDS(ToneTips.E), toneTipFields};
+inline constexpr FixedListBlock<ToneTipEntry> toneTipOBlock{28, "tone tips O", QM_RECORDS(ToneTips.O), toneTipFields};
+inline constexpr FixedListBlock<ToneTipEntry> toneTip4Block{
+    28, "tone tips 4", QM_RECORDS(ToneTips.ToneTip4), toneTipFields, {.above = 1294}, true};
+inline constexpr FixedListBlock<ToneTipEntry> toneTip5Block{
+    28, "tone tips 5", QM_RECORDS(ToneTips.ToneTip5), toneTipFields, {.above = 1294}, true};
+
+inline constexpr Field<FixedText<32>> gpsExampleFields[] = {
+    QM_BODY_RECORD("GpsExampleText", Z<32>),
+};
+inline constexpr RecordBlock<FixedText<32>> gpsExampleBlock{29, "GPS example text", QM_RECORD(GpsExampleText),
+                                                            gpsExampleFields};
+
+inline constexpr Field<APRSData> aprsFields[] = {
+    QM_BODY(AprsUpDate, B),
+    QM_BODY(AprsTxFreq, D<5, 4>),
+    QM_BODY(AprsTxDelay, B),
+    QM_BODY(AprsTxCdt, B),
+    QM_BODY(AprsCtc, B),
+    QM_BODY(AprsDcs, U16),
+    QM_BODY(AprsTxSpace, B),
+    QM_BODY(AprsFixTime, B),
+    QM_BODY(AprsBeep, B),
+    QM_BODY(FixPoinsion, B),
+    QM_BODY(LatiDegree, B),
+    QM_BODY(LatiMinInt, B),
+    QM_BODY(LatiMinMark, B),
+    QM_BODY(LatiKind, B),
+    QM_BODY(LongtiDegree, B),
+    QM_BODY(LongtiMinInt, B),
+    QM_BODY(LongtiMinMark, B),
+    QM_BODY(LongtiKind, B),
+    QM_BODY(DestAdd, Z<6>),
+    QM_BODY(DestId, B),
+    QM_BODY(SourceAdd, Z<6>),
+    QM_BODY(SourceId, B),
+    QM_BODY(GateAdd, Z<20>),
+    QM_BODY(GpsTable, F<1>),
+    QM_BODY(GpsIcon, F<1>),
+    QM_BODY(AprsTxText, Z<60>),
+    QM_BODY(AprsTxPower, B).above(1232),
+    QM_BODY(AprsPrewave, B).above(1232),
+};
+inline constexpr RecordBlock<APRSData> aprsBlock{30, "APRS settings", QM_RECORD(Aprs), aprsFields};
+
+// ---- 31-32: roaming ----
+
+inline constexpr Field<Wander_CHData> roamChannelFields[] = {
+    QM_BODY(RX_Freq, D<5, 4>),
+    QM_BODY(TX_Freq, D<5, 4>),
+    QM_BODY(CC, B).above(1233).absentValue(16),
+    QM_BODY(Slot, B).above(1233).absentValue(2),
+    QM_BODY(WCName, Z<16>).above(1235),
+};
+inline constexpr auto roamChannelBlock =
+    inUseList<Wander_CHData>(31, "roaming channels", QM_RECORDS(RoamChannels), roamChannelFields, Number::N2,
+                             Number::U16, 0, {.above = 1232});
+
+inline constexpr Field<RomaZoneData> roamZoneFields[] = {
+    QM_BODY(Name, Z<16>),
+    QM_BODY_RECORD("RomaCH_Index", MemberList<&RomaZoneData::RomaCH_Count, Item<&RomaZoneData::RomaCH_Index, B>>),
+};
+inline constexpr auto roamZoneBlock =
+    inUseList<RomaZoneData>(32, "roaming zones", QM_RECORDS(RoamZones), roamZoneFields, Number::N2, Number::U16, 0,
+                            {.above = 1247});
+
+// ---- 33: further APRS settings ----
+
+inline constexpr Field<APRSData> aprsFurtherFields[] = {
+    QM_BODY(AprsUpKind, B).above(1239),
+    QM_BODY(DigiAprsUpDate, B).above(1239),
+    QM_BODY(DigiUpNum, B).above(1239).absentValue(1),
+    QM_BODY(DigiUpAttr, B).above(1239),
+    QM_BODY(DigiUpId, N<3>).above(1239).absentValue(1),
+    QM_BODY(DigiUpChan, Each<U16>).above(1239),
+    QM_BODY(AprsRoamSet, B).above(1243),
+    QM_BODY(DigiAprsSlot[0], B).above(1244),
+    QM_BODY(DigiAprsSlot[1], B).above(1245),
+    QM_BODY(DigiAprsSlot[2], B).above(1245),
+    QM_BODY(DigiAprsSlot[3], B).above(1245),
+    QM_BODY(DigiAprsSlot[4], B).above(1245),
+    QM_BODY(DigiAprsSlot[5], B).above(1245),
+    QM_BODY(DigiAprsSlot[6], B).above(1245),
+    QM_BODY(DigiAprsSlot[7], B).above(1245),
+    QM_BODY(AprsBsEnWait, B).above(1250),
+    QM_BODY(AprsCheckFlag, B).above(1255),
+    QM_BODY(AprsReserved1, N<4>).above(1267),
+    QM_BODY(AprsReserved2, B).above(1267),
+    QM_BODY(DigiUpTg, Each<N<4>>).above(1268),
+    QM_BODY(DigiUpCallType, Each<B>).above(1268),
+    QM_BODY(AprsStepSel, B).above(1283),
+    QM_BODY(AprsCallList, EachOf<Item<&AprsCallEntry::Enable, B>, Item<&AprsCallEntry::CallSign, F<6>>>)
+        .above(1283),
+    QM_BODY(AprsCallList, EachOf<Item<&AprsCallEntry::SSID, B>>).above(1284),
+    QM_BODY(GateAddEx, F<36>).above(1284),
+    QM_BODY(AprsDisTime, B).above(1285),
+    QM_BODY(AprsAltitude, N<4>).above(1285),
+    QM_BODY(AprsRxFilter, Each<B>).above(1286),
+    QM_BODY(AnaAprsBandwidth, B).above(1287),
+    QM_BODY(AprsAltUnit, B).above(1289),
+    QM_BODY(AnaAprsFreq, Each<D<5, 4>>).above(1292),
+    QM_BODY(AnaAprsBsEnWait, B).above(1295),
+};
+inline constexpr RecordBlock<APRSData> aprsFurtherBlock{33, "further APRS settings", QM_RECORD(Aprs),
+                                                        aprsFurtherFields};
+
+// ---- 34: further options and talker alias ----
+
+// The second auto-repeater set lies in further option bytes 13..44.
+template <int K>
+constexpr auto autoRepFreqBField = field<D<5, 4>>(
+    "autoRepFreqB", [](const OptionDataEx& o) { return o.autoRepFreqB(K); },
+    [](OptionDataEx& o, double mhz) { o.setAutoRepFreqB(K, mhz); });
+
+inline constexpr Field<OptionDataEx> optionExFields[] = {
+    QM_BODY(AutoRepeaterB, B).above(1240),
+    QM_BODY(AutoRepFreq0, D<5, 4>).above(1240).absentRxLimit(Absent::RxLowLimit, 1),
+    QM_BODY(AutoRepFreq1, D<5, 4>).above(1240).absentRxLimit(Absent::RxHighLimit, 1),
+    QM_BODY(AutoRepFreq2, D<5, 4>).above(1240).absentRxLimit(Absent::RxLowLimit, 0),
+    QM_BODY(AutoRepFreq3, D<5, 4>).above(1240).absentRxLimit(Absent::RxHighLimit, 0),
+    QM_BODY(BookOwnId, B).above(1241),
+    QM_BODY(AprsDistanceDis, B).above(1242),
+    QM_BODY(StartChUse, B).above(1244),
+    QM_BODY(StartZone1, B).above(1244),
+    QM_BODY(StartZone2, B).above(1244),
+    QM_BODY(StartCurChan1, B).above(1244).absentValue(250),
+    QM_BODY(StartCurChan2, B).above(1244).absentValue(250),
+    QM_BODY(MenuLowPower, B).above(1244),
+    QM_BODY(BsModeCheck, B).above(1246),
+    QM_BODY(TimeBsCheck, B).above(1246),
+    QM_BODY(BsCheckTimes, B).above(1247),
+    QM_BODY(FixRomanStartOp, B).above(1247),
+    QM_BODY(TxDimWait, B).above(1248),
+    QM_BODY(DiviDisEn, B).above(1250),
+    QM_BODY(LastHeardChanSet, B).above(1250),
+    QM_BODY(ChanNameColour, B).above(1254),
+    QM_BODY(OutRepNote, B).above(1254),
+    QM_BODY(RxDimWait, B).above(1254),
+    QM_BODY(TimeRoamOn, B).above(1254),
+    QM_BODY(CurRoamZone, B).above(1254),
+    QM_BODY(RoamEffectChanDis, B).above(1255),
+    QM_BODY(FixTimeMute, B).above(1255),
+    QM_BODY(ComVersion, B).above(1256),
+    QM_BODY(OutNoteTimes, B).above(1257),
+    QM_BODY(StartTestGps, B).above(1258),
+    QM_BODY(StartResetEn, B).above(1259),
+    // Further option bytes 1..12 (OptExBytes[0..11]).
+    QM_BODY(OptExBytes[0], B).above(1261),
+    QM_BODY(OptExBytes[1], B).above(1262),
+    QM_BODY(OptExBytes[2], B).above(1263),
+    QM_BODY(OptExBytes[3], B).above(1264),
+    QM_BODY(OptExBytes[4], B).above(1264),
+    QM_BODY(OptExBytes[5], B).above(1264),
+    QM_BODY(OptExBytes[6], B).above(1264),
+    QM_BODY(OptExBytes[7], B).above(1264),
+    QM_BODY(OptExBytes[8], B).above(1265),
+    QM_BODY(OptExBytes[9], B).above(1265),
+    QM_BODY(OptExBytes[10], B).above(1265),
+    QM_BODY(OptExBytes[11], B).above(1265),
+    autoRepFreqBField<0>.above(1266),
+    autoRepFreqBField<1>.above(1266),
+    autoRepFreqBField<2>.above(1266),
+    autoRepFreqBField<3>.above(1266),
+    // Further option bytes 45..63 (OptExBytes[44..62]).
+    QM_BODY(OptExBytes[44], B).above(1269),
+    QM_BODY(OptExBytes[45], B).above(1269),
+    QM_BODY(OptExBytes[46], B).above(1272),
+    QM_BODY(OptExBytes[47], B).above(1272),
+    QM_BODY(OptExBytes[48], B).above(1273),
+    QM_BODY(OptExBytes[49], B).above(1275),
+    QM_BODY(OptExBytes[50], B).above(1276),
+    QM_BODY(OptExBytes[51], B).above(1276),
+    QM_BODY(OptExBytes[52], B).above(1278),
+    QM_BODY(OptExBytes[53], B).above(1278),
+    QM_BODY(OptExBytes[54], B).above(1278),
+    QM_BODY(OptExBytes[55], B).above(1280),
+    QM_BODY(OptExBytes[56], B).above(1287),
+    QM_BODY(OptExBytes[57], B).above(1287),
+    QM_BODY(OptExBytes[58], B).above(1287),
+    QM_BODY(OptExBytes[59], B).above(1287),
+    QM_BODY(OptExBytes[60], B).above(1290),
+    QM_BODY(OptExBytes[61], B).above(1297),
+    QM_BODY(OptExBytes[62], B).above(1298),
+};
+inline constexpr RecordBlock<OptionDataEx> optionExBlock{34, "further options", QM_RECORD(OptionEx), optionExFields};
+
+inline constexpr Field<TxAliasData> txAliasFields[] = {
+    QM_BODY(SctTxTalkAliasEn, B).above(1253),
+    QM_BODY(SctTxTalkAliasKind, B).above(1253),
+    QM_BODY(SctRxTalkAliasDis, B).above(1253),
+    QM_BODY(SctTalkAliasForm, B).above(1253),
+    QM_BODY(ExTxTalkAliasName, Z<27>).above(1253),
+};
+inline constexpr RecordBlock<TxAliasData> txAliasBlock{34, "talker alias", QM_RECORD(TxAlias), txAliasFields};
+
+// ---- 35-37: keys and the data file's position zones ----
+
+inline constexpr Field<AESKeyData> aesKeyFields[] = {
+    QM_BODY(KeyText, ByVersion<1270, F<64>, F<32>>),
+    QM_BODY(KeyNo, B),
+    QM_BODY(KeyOpt, B),
+};
+inline constexpr FixedListBlock<AESKeyData> aesKeyBlock{35, "AES keys", QM_RECORDS(AesKeys), aesKeyFields,
+                                                        {.above = 1260}};
+
+// The variable text and the name of a position zone are not carried.
+inline constexpr Field<ZoneBarsData> positionZoneFields[] = {
+    QM_BODY(BarKind, B),
+    QM_BODY(BarItem, B).absentValue(255),
+    QM_BODY(LatiDegree, B),
+    QM_BODY(LatiMinInt, B),
+    QM_BODY(LatiMinMark, B),
+    QM_BODY(LatiKind, B),
+    QM_BODY(LongtiDegree, B),
+    QM_BODY(LongtiMinInt, B),
+    QM_BODY(LongtiMinMark, B),
+    QM_BODY(LongtiKind, B),
+    QM_BODY(BarRange, N<2>),
+};
+inline constexpr FixedListBlock<ZoneBarsData> positionZoneBlock{
+    .section = 36,
+    .title = "position zones",
+    .records = QM_RECORDS(PositionZones),
+    .fields = positionZoneFields,
+    .gate = {.above = 1290},
+    .keptWhenAbsent = false,
+    .tailFrom = 16,
+    .tailGate = {.above = 1293},
+};
+
+inline constexpr Field<ARC4KeyData> arc4KeyFields[] = {
+    QM_BODY(KeyNo, B),
+    QM_BODY(KeyText, F<10>),
+};
+inline constexpr FixedListBlock<ARC4KeyData> arc4KeyBlock{37, "ARC4 keys", QM_RECORDS(Arc4Keys), arc4KeyFields,
+                                                          {.above = 1296}};
+
+// ---- the body ----
+
+inline constexpr auto fileBodyLayout = std::make_tuple(
+    headBlock, packFlagBlock, tone5SettingsBlock, tone5DecodeBlock, infoStartBlock, infoEndBlock, tone5EncodeBlock,
+    tone5FurtherBlock, dtmfEncodeBlock, encStartBlock, encEndBlock, killBlock, stunBlock, dtmfSettingsBlock,
+    tone2SettingsBlock, tone2EncodeBlock, optionBlock, alarmBlock, quickCallBlock, stateTextBlock, oneKeyBlock,
+    channelBlock, radioIdBlock, zoneBlock, zoneHideBlock, scanListBlock, addressBookBlock, contactBlock,
+    rxContactBlock, friendBlock, smsBlock, fmBlock, groupListBlock, codePairBlock, autoRepFreqBlock,
+    tone2DecodeBlock, toneTipSBlock, toneTipEBlock, toneTipOBlock, toneTip4Block, toneTip5Block, gpsExampleBlock,
+    aprsBlock, roamChannelBlock, roamZoneBlock, aprsFurtherBlock, optionExBlock, txAliasBlock, aesKeyBlock,
+    positionZoneBlock, arc4KeyBlock);
+
+} // namespace qm::body

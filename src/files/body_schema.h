@@ -1,0 +1,475 @@
+#pragma once
+// The building blocks of the data file body's description (body_layout.h).
+//
+// The body is a run of blocks. A block names the records it carries, how
+// they are framed (a count, an index before each entry, or neither), which of
+// them go into the file and their fields. A field names its encoding, the
+// record member it carries and the file versions that carry it (its gate),
+// and what a version without it leaves in the member (its absent value).
+// The body writer and the body reader walk the same descriptions, each with
+// its own set of block walkers, so the two can never disagree on the layout.
+//
+// Field encodings (all numbers little-endian):
+//   B       one byte: 0 for a negative value, else the value modulo 256
+//   R       one byte field, as it is
+//   U16     two bytes, 0..32767 (setByteDataInt with n = 2)
+//   S16     two bytes, two's complement
+//   N<n>    the low n bytes of a value that must not be negative
+//   D<d,n>  a 64-bit float times 10^d, rounded, as N<n>
+//   Z<n>    a text and one 0 byte, or its first n bytes when it is that long
+//   F<n>    a text in exactly n bytes, cut or filled with 0 bytes
+
+#include "codeplug/data_set.h"
+#include "files/file_body.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+namespace qm::body {
+
+// The file versions that carry a field or block: those above `above`.
+struct Gate {
+    int above = 0;
+
+    constexpr bool carriedBy(int version) const { return version > above; }
+};
+
+// What a field holds after reading a version that does not carry it.
+struct Absent {
+    enum Kind : std::uint8_t {
+        Clear,        // 0, or the empty text
+        Value,        // `value`
+        RxLowLimit,   // the lower receive limit of band slot `value`, MHz
+        RxHighLimit,  // the upper receive limit of band slot `value`, MHz
+    };
+    Kind kind = Clear;
+    double value = 0;
+};
+
+// One field of a record R.
+template <class R>
+struct Field {
+    std::string_view name;
+    void (*put)(FileBody&, const R&);
+    void (*get)(FileBody&, R&);
+    void (*assign)(R&, double);    // a number into the field; a text field is emptied
+    bool (*when)(const R&);        // nullptr: always carried; else only while this holds,
+                                   // judged on the fields before it
+    Gate gate;
+    Absent absent;
+
+    constexpr bool carriedBy(int version) const { return gate.carriedBy(version); }
+};
+
+// ---- encodings ----
+
+namespace code {
+
+// How an absent value is set: a number takes it, a text is emptied.
+struct NumberAssign {
+    template <class V>
+    static void assign(V& v, double x) { v = static_cast<V>(x); }
+};
+
+struct TextAssign {
+    template <std::size_t N>
+    static void assign(FixedText<N>& t, double) { t.assign(u""); }
+};
+
+struct B : NumberAssign {
+    template <class V>
+    static void put(FileBody& b, const V& v) { b.setByteData(fileVarToByte(v)); }
+    template <class V>
+    static void get(FileBody& b, V& v) { v = static_cast<V>(b.getByteData()); }
+};
+
+// Written as B; a value above 1 reads as 1.
+struct BMax1 : B {
+    template <class V>
+    static void get(FileBody& b, V& v) { v = static_cast<V>(std::min<int>(b.getByteData(), 1)); }
+};
+
+struct R : NumberAssign {
+    static void put(FileBody& b, std::uint8_t v) { b.setByteData(v); }
+    static void get(FileBody& b, std::uint8_t& v) { v = b.getByteData(); }
+};
+
+struct U16 : NumberAssign {
+    static void put(FileBody& b, std::int16_t v) { b.setByteDataInt(v, 2); }
+    static void get(FileBody& b, std::int16_t& v) { v = b.getByteDataInt(2); }
+};
+
+struct S16 : NumberAssign {
+    static void put(FileBody& b, std::int16_t v) { b.setByteDataSInt(v); }
+    static void get(FileBody& b, std::int16_t& v) { v = b.getByteDataSInt(); }
+};
+
+template <int Bytes>
+struct N : NumberAssign {
+    static void put(FileBody& b, std::int32_t v) { b.setByteDataLng(v, Bytes); }
+    template <class V>
+    static void get(FileBody& b, V& v) { v = static_cast<V>(b.getByteDataLng(Bytes)); }
+};
+
+template <int Decimals, int Bytes>
+struct D : NumberAssign {
+    static void put(FileBody& b, double v) { b.setByteDataDbl(v, Decimals, Bytes); }
+    template <class V>
+    static void get(FileBody& b, V& v) { v = static_cast<V>(b.getByteDataDbl(Decimals, Bytes)); }
+};
+
+template <int MaxBytes>
+struct Z : TextAssign {
+    template <std::size_t L>
+    static void put(FileBody& b, const FixedText<L>& t) { b.setByteDataStr(t.raw(), 0, MaxBytes); }
+    template <std::size_t L>
+    static void get(FileBody& b, FixedText<L>& t) { t.assign(b.getByteDataStr(0, MaxBytes)); }
+};
+
+template <int Bytes>
+struct F : TextAssign {
+    template <std::size_t L>
+    static void put(FileBody& b, const FixedText<L>& t) { b.setByteDataStr(t.raw(), Bytes, 0); }
+    template <std::size_t L>
+    static void get(FileBody& b, FixedText<L>& t) { t.assign(b.getByteDataStr(Bytes, 0)); }
+};
+
+// One array inside a member list: the member pointer and its encoding.
+template <auto Member, class Enc>
+struct Item {};
+
+// A member list carried by a whole record: the count (one byte), then for
+// each member k < count every item's element k. A count above the arrays'
+// size cannot be carried: the writer writes at most that many members, the
+// reader refuses a larger count.
+template <auto Count, class... Items>
+struct MemberList;
+
+template <auto Count, auto... Members, class... Encs>
+struct MemberList<Count, Item<Members, Encs>...> {
+    template <class Rec>
+    static constexpr int capacity()
+    {
+        return static_cast<int>(
+            std::min({std::tuple_size_v<std::remove_cvref_t<decltype(std::declval<Rec&>().*Members)>>...}));
+    }
+
+    template <class Rec>
+    static void put(FileBody& b, const Rec& r)
+    {
+        int n = std::clamp<int>(r.*Count, 0, capacity<Rec>());
+        b.setByteData(static_cast<std::uint8_t>(n));
+        for (int k = 0; k < n; ++k)
+            (Encs::put(b, (r.*Members)[k]), ...);
+    }
+    template <class Rec>
+    static void get(FileBody& b, Rec& r)
+    {
+        int n = b.getByteData();
+        if (n > capacity<Rec>())
+            throw FileBodyError("a member count of " + std::to_string(n) + " is more than the list holds");
+        r.*Count = static_cast<std::remove_reference_t<decltype(r.*Count)>>(n);
+        for (int k = 0; k < n; ++k)
+            (Encs::get(b, (r.*Members)[k]), ...);
+    }
+    template <class Rec>
+    static void assign(Rec& r, double) { r.*Count = 0; }
+};
+
+// Every element of an array, each in Enc.
+template <class Enc>
+struct Each {
+    template <class A>
+    static void put(FileBody& b, const A& array)
+    {
+        for (const auto& e : array)
+            Enc::put(b, e);
+    }
+    template <class A>
+    static void get(FileBody& b, A& array)
+    {
+        for (auto& e : array)
+            Enc::get(b, e);
+    }
+    template <class A>
+    static void assign(A& array, double x)
+    {
+        for (auto& e : array)
+            Enc::assign(e, x);
+    }
+};
+
+// Every element of an array of records, each as its items in turn.
+template <class... Items>
+struct EachOf;
+
+template <auto... Members, class... Encs>
+struct EachOf<Item<Members, Encs>...> {
+    template <class A>
+    static void put(FileBody& b, const A& array)
+    {
+        for (const auto& e : array)
+            (Encs::put(b, e.*Members), ...);
+    }
+    template <class A>
+    static void get(FileBody& b, A& array)
+    {
+        for (auto& e : array)
+            (Encs::get(b, e.*Members), ...);
+    }
+    template <class A>
+    static void assign(A& array, double x)
+    {
+        for (auto& e : array)
+            (Encs::assign(e.*Members, x), ...);
+    }
+};
+
+// Newer in versions above Version, Older up to it: a field whose width grew.
+template <int Version, class Newer, class Older>
+struct ByVersion {
+    template <class V>
+    static void put(FileBody& b, const V& v)
+    {
+        b.version() > Version ? Newer::put(b, v) : Older::put(b, v);
+    }
+    template <class V>
+    static void get(FileBody& b, V& v)
+    {
+        b.version() > Version ? Newer::get(b, v) : Older::get(b, v);
+    }
+    template <class V>
+    static void assign(V& v, double x) { Newer::assign(v, x); }
+};
+
+} // namespace code
+
+// ---- building fields ----
+
+// Reaches a field through a generic lambda that returns a reference.
+template <class L>
+struct RefAccess {
+    template <class Rec>
+    static decltype(auto) value(const Rec& r) { return L{}(r); }
+    template <class Rec, class F>
+    static void update(Rec& r, F&& f) { f(L{}(r)); }
+};
+
+// Reaches a field through a getter and a setter.
+template <class Get, class Set>
+struct GetSetAccess {
+    template <class Rec>
+    static auto value(const Rec& r) { return Get{}(r); }
+    template <class Rec, class F>
+    static void update(Rec& r, F&& f)
+    {
+        auto v = Get{}(r);
+        f(v);
+        Set{}(r, v);
+    }
+};
+
+// A field description not yet tied to its record type; it becomes a
+// Field<R> where it is placed in a field list of R.
+template <class Enc, class Access, class When = void>
+struct FieldEntry {
+    std::string_view name;
+    Gate gate{};
+    Absent absent{};
+
+    constexpr FieldEntry above(int version) const { return with([&](FieldEntry& f) { f.gate.above = version; }); }
+    constexpr FieldEntry absentValue(double v) const
+    {
+        return with([&](FieldEntry& f) { f.absent = {Absent::Value, v}; });
+    }
+    constexpr FieldEntry absentRxLimit(Absent::Kind which, int bandSlot) const
+    {
+        return with([&](FieldEntry& f) { f.absent = {which, static_cast<double>(bandSlot)}; });
+    }
+    // Carried only while the condition holds for the record.
+    template <class Condition>
+    constexpr FieldEntry<Enc, Access, Condition> when(Condition) const { return {name, gate, absent}; }
+
+    template <class Rec>
+    constexpr operator Field<Rec>() const
+    {
+        bool (*condition)(const Rec&) = nullptr;
+        if constexpr (!std::is_void_v<When>)
+            condition = [](const Rec& r) { return static_cast<bool>(When{}(r)); };
+        return Field<Rec>{
+            name,
+            [](FileBody& b, const Rec& r) { Enc::put(b, Access::value(r)); },
+            [](FileBody& b, Rec& r) { Access::update(r, [&](auto& v) { Enc::get(b, v); }); },
+            [](Rec& r, double x) { Access::update(r, [&](auto& v) { Enc::assign(v, x); }); },
+            condition,
+            gate,
+            absent,
+        };
+    }
+
+private:
+    template <class Change>
+    constexpr FieldEntry with(Change change) const
+    {
+        FieldEntry f = *this;
+        change(f);
+        return f;
+    }
+};
+
+template <class Enc, class L>
+constexpr FieldEntry<Enc, RefAccess<L>> field(std::string_view name, L)
+{
+    return {name};
+}
+
+template <class Enc, class Get, class Set>
+constexpr FieldEntry<Enc, GetSetAccess<Get, Set>> field(std::string_view name, Get, Set)
+{
+    return {name};
+}
+
+// A field of the record reached by a member path ("Name", "DigiUpChan[3]",
+// "CallTarget.Code"), in the encoding that follows: QM_BODY(RX_Fre, D<5, 4>).
+#define QM_BODY(path, ...) ::qm::body::field<__VA_ARGS__>(#path, [](auto& r) -> auto& { return r.path; })
+// An encoding that carries the whole record (member lists, texts whose width
+// is another field).
+#define QM_BODY_RECORD(name, ...) ::qm::body::field<__VA_ARGS__>(name, [](auto& r) -> auto& { return r; })
+
+// ---- blocks ----
+
+template <class>
+struct MemberClass;
+template <class C, class V>
+struct MemberClass<V C::*> {
+    using type = C;
+};
+
+// The in-use field of a record, as a ListBlock wants it.
+template <auto Member>
+constexpr std::int16_t& inUseField(typename MemberClass<decltype(Member)>::type& r)
+{
+    return r.*Member;
+}
+
+// A list's records as a ListBlock wants them: records = QM_RECORDS(Zones).
+template <class T, std::size_t N>
+constexpr std::span<T> asSpan(std::array<T, N>& records)
+{
+    return records;
+}
+#define QM_RECORDS(path) [](::qm::DataSet& d) { return ::qm::body::asSpan(d.path); }
+#define QM_RECORD(path) [](::qm::DataSet& d) -> auto& { return d.path; }
+
+// How a count or an index is written.
+enum class Number : std::uint8_t { B, U16, N2, N3 };
+
+// A single record's fields, in order.
+template <class R>
+struct RecordBlock {
+    int section;
+    std::string_view title;
+    R& (*record)(DataSet&);
+    std::span<const Field<R>> fields;
+    Gate gate = {};
+};
+
+// A record list written as a count and then, per entry, its index and
+// fields. The entries written are those whose in-use field is above 0, or,
+// for a list without one, those its selection picks (entries in use, or
+// entries that differ from their default).
+template <class R>
+struct ListBlock {
+    int section;
+    std::string_view title;
+    std::span<R> (*records)(DataSet&);
+    Number count;
+    Number index;
+    int firstIndex;                                   // the index of the first record: 0 or 1
+    std::int16_t& (*inUse)(R&);                       // nullptr for a list without an in-use field
+    bool (*selected)(const R&, int slot);             // for a list without one
+    std::span<const Field<R>> fields;
+    Gate gate = {};
+    void (*tidy)(R&) = nullptr;                       // run on every record before the count is taken
+};
+
+// A list whose entries in use (Valid above 0) are written, each after its
+// index.
+template <class R>
+constexpr ListBlock<R> inUseList(int section, std::string_view title, std::span<R> (*records)(DataSet&),
+                                 std::span<const Field<R>> fields, Number count = Number::B,
+                                 Number index = Number::B, int firstIndex = 0, Gate gate = {})
+{
+    return {section, title, records, count, index, firstIndex, inUseField<&R::Valid>, nullptr, fields, gate};
+}
+
+// A list without an in-use field: a byte count, then the entries that
+// `selected` picks, each after its index (a byte).
+template <class R>
+constexpr ListBlock<R> selectedList(int section, std::string_view title, std::span<R> (*records)(DataSet&),
+                                    bool (*selected)(const R&, int slot), std::span<const Field<R>> fields,
+                                    int firstIndex = 0)
+{
+    return {section, title, records, Number::B, Number::B, firstIndex, nullptr, selected, fields};
+}
+
+// Every record of an array, with no count and no index. Records from
+// tailFrom on are carried only where tailGate lets them through; versions
+// without them leave them as they were.
+template <class R>
+struct FixedListBlock {
+    int section;
+    std::string_view title;
+    std::span<R> (*records)(DataSet&);
+    std::span<const Field<R>> fields;
+    Gate gate = {};
+    bool keptWhenAbsent = false;  // a version without the block leaves the records as they were
+    int tailFrom = -1;
+    Gate tailGate = {};
+};
+
+// One more run of fields for each record in use, with no count and no
+// index (the zone hide flags after the zone list).
+template <class R>
+struct InUseRunBlock {
+    int section;
+    std::string_view title;
+    std::span<R> (*records)(DataSet&);
+    std::int16_t& (*inUse)(R&);
+    std::span<const Field<R>> fields;
+    Gate gate = {};
+};
+
+// The contact packing flag: 1 when the digital contacts are packed.
+struct PackFlagBlock {
+    int section;
+    std::string_view title;
+    Gate gate = {};
+    std::int16_t absentFlag = 1;
+};
+
+// A contact list as a packed store: its length (N3), then its bytes. When
+// `plain` is given, the list is written in that plain form instead while the
+// packing flag is not 1.
+struct PackedContactsBlock {
+    int section;
+    std::string_view title;
+    std::span<ContactData> (*records)(DataSet&);
+    const ListBlock<ContactData>* plain = nullptr;
+};
+
+// The friend marks of the received contacts: a count (N2), then the index
+// (N3) of every friend.
+struct FriendMarksBlock {
+    int section;
+    std::string_view title;
+    std::span<ContactData> (*records)(DataSet&);
+    Gate gate = {};
+};
+
+// A received contact counts as a friend when it is in use, a private call
+// and marked.
+inline bool isFriend(const ContactData& c) { return c.Valid > 0 && c.Call_Type == 0 && c.MyFriend > 0; }
+
+} // namespace qm::body

@@ -1,0 +1,45 @@
+#pragma once
+// The body writer: builds the body of a "V1299" data file from the
+// file-image data set, walking the body layout (body_layout.h) block by
+// block.
+
+#include "codeplug/data_set.h"
+#include "codeplug/packed_contacts.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+struct BodyWriteSettings {
+    std::u16string_view editionCode;  // the edition read at start-up: decides how contacts are stored
+    int codePage = 1252;              // the system ANSI code page of the texts
+};
+
+struct FileBodyResult {
+    std::vector<std::uint8_t> body;  // the whole body; empty after a failure
+    std::int16_t contactPackFlag = 0;
+    std::string error;               // why the body could not be built; empty on success
+
+    bool ok() const { return error.empty(); }
+};
+
+// 1 when the digital contacts are stored packed: the "Soft_English" edition.
+std::int16_t contactPackFlagFor(std::u16string_view editionCode);
+
+// Set_FileData_Ver: builds the whole body. It reads the file-image set and
+// changes it only where the layout tidies records first (receive group
+// lists lose members after an empty one). The packed contact store is
+// rebuilt and keeps the received contacts afterwards. A body that cannot be
+// stored exactly (a value its field cannot hold, more received contacts or
+// friends than the file's length fields can count) is not built: the result
+// names the record and field, and nothing should be written.
+FileBodyResult setFileDataVer(DataSet& fileImage, const BodyWriteSettings& settings, PackedContactStore& store);
+
+// The same for the body sections first..last only (the whole body is 1..37).
+FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& settings, PackedContactStore& store,
+                                 int firstSection, int lastSection);
+
+} // namespace qm
