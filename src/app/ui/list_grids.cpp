@@ -22,9 +22,11 @@ constexpr int ChannelToneColumn = 6;  // the cell a used channel row's repaint l
 
 bool isValidListType(int listType) { return listType >= 0 && listType < ListTypeCount; }
 
+// The five contact column switches of the option record, city to remarks.
 std::span<const std::uint8_t, 5> contactColumnSwitches(const ProgramContext& ctx)
 {
-    return std::span<const std::uint8_t, 5>(ctx.settings.extendedOptions.data(), 5);
+    static_assert(ExtRemarks == ExtCity + 4);
+    return std::span<const std::uint8_t, 5>(ctx.settings.extendedOptions.data() + ExtCity, 5);
 }
 
 // Paints the title of the designation column on a grid's corner button.
