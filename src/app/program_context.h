@@ -9,6 +9,7 @@
 #include "codeplug/data_set.h"
 #include "codeplug/packed_contacts.h"
 #include "codeplug/radio_info.h"
+#include "radio/image/block_marking.h"
 #include "recordings/recording_entry.h"
 
 #include <array>
@@ -62,6 +63,9 @@ struct ProgramContext {
     // --- List pages: the list shown and the current rows (app/edit_state.h) ---
     EditState editState;
     // --- end of list pages ---
+
+    // ---- Radio memory image codec: block write flags and production mode.
+    BlockMarkingState blockMarking;
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
 };
