@@ -14,10 +14,9 @@ namespace qm {
 inline constexpr int RxContactPageCount = RxContactCount / RxContactPageRows;  // 10
 
 struct EditState {
-    std::int16_t editListType = 0;                   // 0..20, the list shown and edited
+    std::int16_t editListType = 0;                          // 0..20, the list shown and edited
     std::array<std::int32_t, ListTypeCount> editListRow{};  // current 1-based row per list type
-    std::int16_t editContactList = 0;                // page 0..9 of the received contacts
-
+    std::int16_t editContactList = 0;                       // page 0..9 of the received contacts
 };
 
 // Start-up's reset of the edit state.

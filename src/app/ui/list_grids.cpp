@@ -22,9 +22,11 @@ constexpr int ChannelToneColumn = 6;  // the cell a used channel row's repaint l
 
 bool isValidListType(int listType) { return listType >= 0 && listType < ListTypeCount; }
 
+// The five contact column switches of the option record, city to remarks.
 std::span<const std::uint8_t, 5> contactColumnSwitches(const ProgramContext& ctx)
 {
-    return std::span<const std::uint8_t, 5>(ctx.settings.extendedOptions.data(), 5);
+    static_assert(ExtRemarks == ExtCity + 4);
+    return std::span<const std::uint8_t, 5>(ctx.settings.extendedOptions.data() + ExtCity, 5);
 }
 
 // Paints the title of the designation column on a grid's corner button.
@@ -56,10 +58,7 @@ private:
 // Enter on a grid opens its current data row.
 class EnterOpensRow final : public QObject {
 public:
-    EnterOpensRow(ListGrids& grids, int listType, QObject* parent)
-        : QObject(parent), grids_(grids), listType_(listType)
-    {
-    }
+    EnterOpensRow(ListGrids& grids, int listType) : QObject(&grids), grids_(grids), listType_(listType) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -80,6 +79,14 @@ private:
     int listType_;
 };
 
+void applyColumnWidth(QTableView& view, int listType, int column, const ProgramContext& ctx)
+{
+    const int width = columnWidth(listType, column, contactColumnSwitches(ctx));
+    view.setColumnHidden(column - 1, width == 0);
+    if (width > 0)
+        view.setColumnWidth(column - 1, twipsToPixels(width));
+}
+
 QTableView* makeGrid(QWidget* parent, ListGridModel* model)
 {
     auto* view = new QTableView(parent);
@@ -93,7 +100,6 @@ QTableView* makeGrid(QWidget* parent, ListGridModel* model)
     view->horizontalHeader()->setFixedHeight(twipsToPixels(TitleRowHeight));
     QHeaderView* rows = view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(view->fontMetrics().height() + 4);
     rows->setDefaultAlignment(Qt::AlignCenter);
     rows->setFixedWidth(twipsToPixels(DesignationWidth));
     view->hide();
@@ -110,8 +116,8 @@ ListGrids::ListGrids(ProgramContext& ctx, QWidget* parent)
         QTableView* view = makeGrid(parent, models_[t]);
         views_[t] = view;
         if (auto* corner = view->findChild<QAbstractButton*>())
-            corner->installEventFilter(new CornerTitle(*models_[t], view));
-        view->installEventFilter(new EnterOpensRow(*this, t, view));
+            corner->installEventFilter(new CornerTitle(*models_[t], this));
+        view->installEventFilter(new EnterOpensRow(*this, t));
         connect(view, &QTableView::doubleClicked, this,
                 [this, t](const QModelIndex& index) { emit rowActivated(t, index.row() + 1); });
     }
@@ -127,12 +133,10 @@ void ListGrids::setUpGrids()
     for (int t = 0; t < ListTypeCount; ++t) {
         const GridLayout& layout = gridLayout(t);
         QTableView* view = views_[t];
-        for (int column = 1; column <= layout.columns - 2; ++column) {
-            int width = columnWidth(t, column, contactColumnSwitches(ctx_));
-            view->setColumnHidden(column - 1, width == 0);
-            if (width > 0)
-                view->setColumnWidth(column - 1, twipsToPixels(width));
-        }
+        for (int column = 1; column <= layout.columns - 2; ++column)
+            applyColumnWidth(*view, t, column, ctx_);
+        // Rows as high as the grid's font needs, which the window may have set.
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
         models_[t]->refillAll();
         models_[t]->refillDesignations();
     }
@@ -159,7 +163,10 @@ void ListGrids::reShowGridRow(int listType, int row)
     models_[listType]->refillRow(row);
     if (listType == LtChannels && ctx_.working->Channels[row - 1].Valid > 0) {
         QTableView* view = views_[listType];
+        const bool autoScroll = view->hasAutoScroll();
+        view->setAutoScroll(false);
         view->setCurrentIndex(models_[listType]->index(row - 1, ChannelToneColumn - 1));
+        view->setAutoScroll(autoScroll);
     }
 }
 
@@ -171,13 +178,8 @@ void ListGrids::showGridRowNo(int listType)
 
 void ListGrids::applyContactColumnWidths()
 {
-    QTableView* view = views_[LtContacts];
-    for (int column : OptionalContactColumns) {
-        int width = columnWidth(LtContacts, column, contactColumnSwitches(ctx_));
-        view->setColumnHidden(column - 1, width == 0);
-        if (width > 0)
-            view->setColumnWidth(column - 1, twipsToPixels(width));
-    }
+    for (int column : OptionalContactColumns)
+        applyColumnWidth(*views_[LtContacts], LtContacts, column, ctx_);
 }
 
 int ListGrids::currentRow(int listType) const

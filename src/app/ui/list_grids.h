@@ -9,6 +9,8 @@
 // Cells are formatted from the working data set when the view paints them,
 // so refilling every grid only tells the views that all rows changed.
 
+#include "codeplug/list_type.h"
+
 #include <QObject>
 #include <QString>
 
@@ -28,7 +30,8 @@ class ListGrids : public QObject {
     Q_OBJECT
 
 public:
-    // The grids are children of parent; all start hidden.
+    // The grids are children of parent; all start hidden. Their models and
+    // event handlers go with this object.
     ListGrids(ProgramContext& ctx, QWidget* parent);
     ~ListGrids() override;
 
@@ -47,8 +50,8 @@ public:
     void reShowGridData(int listType);
 
     // Repaints data row `row` (1-based) of a grid from its record. A used
-    // channel row leaves column 6 of that row current, so that the grid
-    // follows a channel moved by the row commands.
+    // channel row leaves column 6 of that row current (without scrolling),
+    // so that the grid follows a channel moved by the row commands.
     void reShowGridRow(int listType, int row);
 
     // Rewrites the row designations of a grid; for the received contacts
@@ -62,7 +65,8 @@ public:
     // The grid's current data row (1-based), 0 when it has none.
     int currentRow(int listType) const;
 
-    // "QM73_B[:<band text>][<"File" text>:<file name>]".
+    // "QM73_B[<model>:<band text>][<"File" text>:<file name>]", as the last
+    // showListByData computed it.
     QString caption() const;
 
 signals:
@@ -73,8 +77,8 @@ signals:
 private:
     ProgramContext& ctx_;
     std::unique_ptr<ProgramLangTexts> texts_;
-    std::array<QTableView*, 21> views_{};
-    std::array<ListGridModel*, 21> models_{};
+    std::array<QTableView*, ListTypeCount> views_{};
+    std::array<ListGridModel*, ListTypeCount> models_{};
     QString caption_;
 };
 

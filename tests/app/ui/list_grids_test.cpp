@@ -12,6 +12,7 @@
 #include <QBrush>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QWidget>
 
@@ -106,8 +107,9 @@ TEST_F(ListGridsTest, EveryGridHasItsRowsColumnsTitlesAndWidths)
             if (optional)
                 continue;
             EXPECT_EQ(view->isColumnHidden(column - 1), twips == 0) << column;
-            if (twips > 0)
+            if (twips > 0) {
                 EXPECT_EQ(view->columnWidth(column - 1), twipsToPixels(twips)) << column;
+            }
         }
         EXPECT_FALSE(view->isVisible());
         allRows += c.dataRows;
@@ -197,6 +199,15 @@ TEST_F(ListGridsTest, RepaintingOneRow)
     EXPECT_EQ(grids->currentRow(LtChannels), 7);
     EXPECT_EQ(channels->currentIndex().column(), 5);  // column 6 of the grid
 
+    // The view does not scroll to the repainted row.
+    channels->setGeometry(0, 0, 600, 300);
+    channels->show();
+    window->show();
+    ctx.working->Channels[2999].Valid = 1;
+    grids->reShowGridRow(LtChannels, 3000);
+    EXPECT_EQ(grids->currentRow(LtChannels), 3000);
+    EXPECT_EQ(channels->verticalScrollBar()->value(), 0);
+
     ctx.working->RadioIDs[2].Valid = 1;
     grids->reShowGridRow(LtRadioIds, 3);
     EXPECT_EQ(grids->currentRow(LtRadioIds), 0);  // only channel rows move the current cell
@@ -205,7 +216,7 @@ TEST_F(ListGridsTest, RepaintingOneRow)
         grids->reShowGridRow(LtChannels, row);
     grids->reShowGridRow(LtNone, 1);
     grids->reShowGridRow(30, 1);
-    EXPECT_EQ((*changed)[LtChannels], 2);
+    EXPECT_EQ((*changed)[LtChannels], 3);
     EXPECT_EQ((*changed)[LtRadioIds], 1);
 }
 
