@@ -18,7 +18,7 @@ enum class Exists {
     WithTextAndAprs // an APRS page: named, and the "APRS" switch on
 };
 
-struct PageSpec {
+struct PageEntry {
     int number;             // the page's key is "N" and this number
     std::string_view parent;
     LangKey caption;
@@ -33,7 +33,7 @@ constexpr PageAction none() { return {}; }
 using enum Exists;
 
 // The pages in the order the tree adds them.
-constexpr PageSpec Pages[] = {
+constexpr PageEntry Pages[] = {
     {0, "NP", langKey(12000), Always, list(LtChannels)},
     {1, "ND", langKey(12001), Always, list(LtRadioIds)},
     {2, "NP", langKey(12002), Always, list(LtZones)},
@@ -102,7 +102,7 @@ std::vector<PageNode> pageTreeNodes(const ProgramContext& ctx)
         {"NA", "NR", getLangText(ctx, langKey(13002)), false},
     };
     const bool aprsOn = ctx.settings.extendedOptions[ExtAprs] != 0;
-    for (const PageSpec& page : Pages) {
+    for (const PageEntry& page : Pages) {
         std::u16string caption = getLangText(ctx, page.caption);
         if ((page.exists != Always && caption.empty()) || (page.exists == WithTextAndAprs && !aprsOn))
             continue;
@@ -132,7 +132,7 @@ PageAction pageActionOfKey(std::string_view key)
     auto n = number(s);
     if (!n)
         return none();
-    for (const PageSpec& page : Pages) {
+    for (const PageEntry& page : Pages) {
         if (page.number == *n)
             return page.click;
     }

@@ -82,7 +82,7 @@ constexpr MenuItem HelpItems[] = {
     {"MnuHelpAutoTest", langKey(1053), {}, InTestMode},
 };
 
-constexpr MenuSpec Menus[] = {
+constexpr MenuDesign Menus[] = {
     {"mnuFile", langKey(1000), FileItems},
     {"MnuModel", langKey(1060), ModelItems},
     {"MnuSet", langKey(1030), SetItems},
@@ -111,7 +111,7 @@ constexpr ToolButton ToolButtons[] = {
 
 } // namespace
 
-std::span<const MenuSpec> mainMenus() { return Menus; }
+std::span<const MenuDesign> mainMenus() { return Menus; }
 std::span<const ToolButton> mainToolButtons() { return ToolButtons; }
 
 bool isShown(Shown shown, const ProgramContext& ctx)
@@ -131,12 +131,12 @@ bool isShown(Shown shown, const ProgramContext& ctx)
 void buildMainMenus(QMainWindow& window, const ProgramContext& ctx)
 {
     QMenuBar* bar = window.menuBar();
-    for (const MenuSpec& spec : Menus) {
+    for (const MenuDesign& design : Menus) {
         QMenu* menu = bar->addMenu(QString());
-        menu->setObjectName(qname(spec.name));
-        setLangTag(*menu->menuAction(), spec.caption);
-        menu->menuAction()->setVisible(spec.inMenuBar);
-        for (const MenuItem& item : spec.items) {
+        menu->setObjectName(qname(design.name));
+        setLangTag(*menu->menuAction(), design.caption);
+        menu->menuAction()->setVisible(design.inMenuBar);
+        for (const MenuItem& item : design.items) {
             QAction* action = item.caption ? menu->addAction(QString()) : menu->addSeparator();
             action->setObjectName(qname(item.name));
             action->setVisible(isShown(item.shown, ctx));
@@ -157,17 +157,17 @@ void buildMainMenus(QMainWindow& window, const ProgramContext& ctx)
 
 void buildMainToolBar(QToolBar& toolBar, QMainWindow& window)
 {
-    for (const ToolButton& spec : ToolButtons) {
-        if (spec.key.empty()) {
-            toolBar.addSeparator()->setProperty(RowMoveProperty, spec.rowMove);
+    for (const ToolButton& design : ToolButtons) {
+        if (design.key.empty()) {
+            toolBar.addSeparator()->setProperty(RowMoveProperty, design.rowMove);
             continue;
         }
-        QAction* menuItem = window.findChild<QAction*>(qname(spec.menuItem));
-        QAction* button = toolBar.addAction(window.style()->standardIcon(static_cast<QStyle::StandardPixmap>(spec.icon)),
+        QAction* menuItem = window.findChild<QAction*>(qname(design.menuItem));
+        QAction* button = toolBar.addAction(window.style()->standardIcon(static_cast<QStyle::StandardPixmap>(design.icon)),
                                             QString());
-        button->setObjectName(qname(spec.key));
-        button->setToolTip(qname(spec.toolTip));
-        button->setProperty(RowMoveProperty, spec.rowMove);
+        button->setObjectName(qname(design.key));
+        button->setToolTip(qname(design.toolTip));
+        button->setProperty(RowMoveProperty, design.rowMove);
         button->setEnabled(menuItem->isEnabled());
         QObject::connect(button, &QAction::triggered, menuItem, &QAction::trigger);
         QObject::connect(menuItem, &QAction::changed, button,

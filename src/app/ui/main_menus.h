@@ -41,14 +41,14 @@ struct MenuItem {
     Check check = Check::None;
 };
 
-struct MenuSpec {
+struct MenuDesign {
     std::string_view name;
     LangKey caption;
     std::span<const MenuItem> items;
     bool inMenuBar = true;  // false: the grid's pop-up menu, not in the menu bar
 };
 
-std::span<const MenuSpec> mainMenus();
+std::span<const MenuDesign> mainMenus();
 
 struct ToolButton {
     std::string_view key;       // the button's name; empty for a separator

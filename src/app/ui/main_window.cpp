@@ -142,7 +142,7 @@ void MainWindow::connectOwnCommands()
 {
     // Every entry runs the command of its name; entries without one stay
     // disabled.
-    for (const MenuSpec& menu : mainMenus()) {
+    for (const MenuDesign& menu : mainMenus()) {
         for (const MenuItem& item : menu.items) {
             if (!item.caption)
                 continue;

@@ -57,7 +57,7 @@ protected:
 TEST_F(MainWindowTest, EveryMenuEntryAndToolTipShowsItsText)
 {
     auto window = makeWindow();
-    for (const MenuSpec& menu : mainMenus()) {
+    for (const MenuDesign& menu : mainMenus()) {
         QMenu* m = window->findChild<QMenu*>(QString::fromLatin1(menu.name.data(), menu.name.size()));
         ASSERT_NE(m, nullptr) << menu.name;
         EXPECT_EQ(m->title(), QString::fromStdU16String(getLangText(ctx, menu.caption))) << menu.name;
