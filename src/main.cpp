@@ -1,18 +1,19 @@
-#include "app/language.h"
 #include "app/program_context.h"
-#include "app/settings.h"
-#include "codeplug/defaults.h"
-#include "platform/system_profile.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program_start.h"
+#include "app/ui/qt_user_interface.h"
+
+#include <QApplication>
 
 #include <filesystem>
 
 int main(int argc, char** argv)
 {
-    std::filesystem::path folder = std::filesystem::absolute(argv[0]).parent_path();
-    qm::ProgramContext ctx(folder);
-    qm::useSystemProfile(ctx, qm::systemProfileFromEnvironment());
-    qm::readEditionCode(ctx);
-    qm::chooseStartLanguage(ctx);
-    qm::initAllData(ctx);
-    return 0;
+    QApplication app(argc, argv);
+    // The program folder: the folder of the executable, which holds the
+    // language files and the settings files.
+    qm::ProgramContext ctx(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
+    qm::QtUserInterface ui;
+    auto window = qm::startProgram(ctx, ui, qm::systemStartupServices());
+    return app.exec();
 }

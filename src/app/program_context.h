@@ -3,11 +3,14 @@
 // default channel template, the current file and the edit state. One object
 // owns it all; tests create a fresh one.
 
+#include "app/edit_state.h"
+#include "app/run_state.h"
 #include "app/settings.h"
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
 #include "codeplug/packed_contacts.h"
 #include "codeplug/radio_info.h"
+#include "radio/image/block_marking.h"
 #include "recordings/recording_entry.h"
 
 #include <array>
@@ -17,8 +20,6 @@
 #include <vector>
 
 namespace qm {
-
-inline constexpr int ListTypeCount = 21;
 
 struct ProgramContext {
     explicit ProgramContext(std::filesystem::path programFolder = {});
@@ -59,6 +60,17 @@ struct ProgramContext {
     // --- Settings files, system profile and UI language (app/settings.h) ---
     Settings settings;
     // --- end of settings ---
+
+    // --- List pages: the list shown and the current rows (app/edit_state.h) ---
+    EditState editState;
+    // --- end of list pages ---
+
+    // --- Start-up: values of the run (app/run_state.h) ---
+    RunState run;
+    // --- end of start-up ---
+
+    // ---- Radio memory image codec: block write flags and production mode.
+    BlockMarkingState blockMarking;
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
 };

@@ -201,17 +201,19 @@ bool selectBand(BandState& state, int code)
     return true;
 }
 
-double txFrequency(const ChannelData& ch)
+double txFrequency(double rxFre, int dup, double offsetFre)
 {
-    switch (ch.Dup) {
+    switch (dup) {
     case 1:
-        return ch.RX_Fre + ch.Offset_Fre;
+        return rxFre + offsetFre;
     case 2:
-        return ch.RX_Fre - ch.Offset_Fre;
+        return rxFre - offsetFre;
     default:
-        return ch.RX_Fre;
+        return rxFre;
     }
 }
+
+double txFrequency(const ChannelData& ch) { return txFrequency(ch.RX_Fre, ch.Dup, ch.Offset_Fre); }
 
 bool fitChannelsToBand(std::span<ChannelData> channels, std::u16string_view bandText,
                        const ChannelData& defaultChannel)

@@ -61,8 +61,9 @@ bool getBandRangeSlot(std::u16string_view rangePart, int k, BandLimits& limits);
 // not in the table; the state is then unchanged.
 bool selectBand(BandState& state, int code);
 
-// Transmit frequency of a channel: receive frequency moved by the offset in
-// the direction Dup says.
+// Transmit frequency: the receive frequency moved by the offset in the
+// direction dup says (1 up, 2 down, any other value not at all).
+double txFrequency(double rxFre, int dup, double offsetFre);
 double txFrequency(const ChannelData& ch);
 
 // Adjusts every channel to the band that bandText describes (the program's

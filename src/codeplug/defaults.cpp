@@ -348,13 +348,7 @@ void initKeys(DataSet& d)
 void initChannels(ProgramContext& ctx)
 {
     loadDefaultChannel(ctx);
-    auto& channels = ctx.working->Channels;
-    for (int i = 0; i < ChannelCount; ++i) {
-        channels[i].ID = static_cast<std::int16_t>(i + 1);
-        channels[i].Valid = 0;
-        channels[i].PendingContactRef = -1;
-        channels[i].AuxRef = -1;
-    }
+    clearCH(ctx.working->Channels);
     const BandLimits& lim = ctx.band.Limits;
     placeDefaultChannel(ctx, 1, lim.rxMid(0), 0, 0);
     placeDefaultChannel(ctx, 2, lim.rxMid(1), 0, 0);
@@ -480,6 +474,16 @@ std::u16string twoDigits(unsigned v)
 }
 
 } // namespace
+
+void clearCH(std::array<ChannelData, ChannelCount>& channels)
+{
+    for (int i = 0; i < ChannelCount; ++i) {
+        channels[i].ID = static_cast<std::int16_t>(i + 1);
+        channels[i].Valid = 0;
+        channels[i].PendingContactRef = -1;
+        channels[i].AuxRef = -1;
+    }
+}
 
 void initAllData(ProgramContext& ctx)
 {

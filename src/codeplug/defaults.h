@@ -13,6 +13,10 @@ namespace qm {
 // it held (zero at start, the previous code plug after File > New).
 void initAllData(ProgramContext& ctx);
 
+// Every channel record unused and numbered (ID index + 1), its pending
+// contact references none; the other fields keep their values.
+void clearCH(std::array<ChannelData, ChannelCount>& channels);
+
 // Start values of the radio information record for the given day.
 void initRadioInfo(RadioInfoData& info, std::chrono::year_month_day today);
 

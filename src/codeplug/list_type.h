@@ -28,4 +28,6 @@ enum ListType : int {
     LtCodePairs = 20,
 };
 
+inline constexpr int ListTypeCount = 21;
+
 } // namespace qm

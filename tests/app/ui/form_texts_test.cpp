@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "app/program_context.h"
 #include "app/ui/form_texts.h"
+#include "support/qt_application.h"
 #include "support/temp_dir.h"
 
 #include <QAction>
@@ -24,14 +25,7 @@
 namespace qm {
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "form_texts_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& application() { return test::qtApplication(); }
 
 class FormTexts : public ::testing::Test {
 protected:

@@ -1,0 +1,51 @@
+// Start-up to the main window shown, with the default code plug, on the
+// offscreen platform. The program folder is the benchmark's own folder,
+// beside which the build puts the language files, as beside the program.
+
+#include "app/program_context.h"
+#include "app/ui/main_window.h"
+#include "app/ui/program_start.h"
+#include "app/ui/qt_user_interface.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "startup_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+void StartupToMainWindowShown(benchmark::State& state)
+{
+    QApplication& app = application();
+    const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdU16String());
+    const qm::StartupServices services = qm::systemStartupServices();
+    for (auto _ : state) {
+        auto ctx = std::make_unique<qm::ProgramContext>(folder);
+        qm::QtUserInterface ui;
+        auto window = qm::startProgram(*ctx, ui, services);
+        app.processEvents();  // laid out and painted
+        benchmark::DoNotOptimize(window.get());
+
+        state.PauseTiming();
+        window.reset();
+        ctx.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartupToMainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace

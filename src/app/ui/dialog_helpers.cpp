@@ -1,0 +1,52 @@
+#include "app/ui/dialog_helpers.h"
+
+#include "app/language.h"
+#include "app/program_context.h"
+#include "codeplug/grid_layout.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+#include <QWidget>
+
+namespace qm {
+
+void setOkCancelCaption(QWidget& form, const ProgramContext& ctx)
+{
+    if (auto* ok = form.findChild<QAbstractButton*>("CommandOK"))
+        ok->setText(QString::fromStdU16String(getLangText(ctx, langKey(90000))));
+    if (auto* cancel = form.findChild<QAbstractButton*>("CommandCancel"))
+        cancel->setText(QString::fromStdU16String(getLangText(ctx, langKey(90001))));
+}
+
+void alignLeftOf(QWidget& caption, const QWidget& target, int gapTwips)
+{
+    caption.move(target.x() - caption.width() - twipsToPixels(gapTwips), caption.y());
+}
+
+void moveFrameToGridCell(QWidget& frame, const QTableView& grid)
+{
+    const QModelIndex cell = grid.currentIndex();
+    if (!cell.isValid())
+        return;
+    // The cell's rectangle where the frame is placed: in its parent, or on
+    // the screen for a window of its own.
+    QRect rect = grid.visualRect(cell);
+    const QWidget* parent = frame.parentWidget();
+    rect.moveTopLeft(parent ? grid.viewport()->mapTo(parent, rect.topLeft())
+                            : grid.viewport()->mapToGlobal(rect.topLeft()));
+    const int buttonHeight = twipsToPixels(400);
+    bool hasButton = false;
+    for (QWidget* control : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QPushButton*>(control)) {
+            control->setGeometry(0, 0, rect.width(), buttonHeight);
+            hasButton = true;
+        } else {
+            control->setGeometry(0, 0, rect.width(), rect.height());
+        }
+    }
+    frame.setGeometry(rect.x(), rect.y(), rect.width(), hasButton ? buttonHeight : rect.height());
+}
+
+} // namespace qm

@@ -1,0 +1,332 @@
+#include "app/ui/main_window.h"
+
+#include "app/language.h"
+#include "app/page_tree.h"
+#include "app/program_context.h"
+#include "app/settings.h"
+#include "app/ui/form_texts.h"
+#include "app/ui/list_grids.h"
+#include "app/ui/main_menus.h"
+#include "app/ui/page_tree_view.h"
+#include "codeplug/list_type.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+// Window placement in the user's settings, in twips (15 per pixel) as the
+// program has always stored it.
+const QString SettingsOrganisation = QStringLiteral("QM73_B");
+const QString SettingsApplication = QStringLiteral("QM73_B");
+const QString PlacementGroup = QStringLiteral("Settings");
+constexpr double TwipsPerPixel = 15.0;
+
+const QString ProductName = QStringLiteral("QM73_B");
+
+constexpr int MinimumWindowWidth = 200;  // 3000 twips
+constexpr int MinimumTreeWidth = 2;      // 30 twips
+constexpr int MinimumQuickHelpHeight = 5;  // 70 twips: the bar's 40 and 30 of pane
+constexpr int TreeWidth = 220;           // before the user moves the bar
+constexpr int QuickHelpHeight = 110;     // the same for the quick-help pane
+
+// The closing question is read from the current language file only, with
+// the buffer the question has always had.
+constexpr std::size_t CloseQuestionBufferSize = 512;
+
+bool showsRowMoves(int listType) { return listType == LtChannels || listType == LtZones || listType == LtRoamChannels; }
+
+QString qname(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+
+// A stored placement value: its number in pixels, or the default when it is
+// missing or not a number.
+int placementValue(const QSettings& settings, const QString& key, int fallback)
+{
+    bool ok = false;
+    double twips = settings.value(key).toString().toDouble(&ok);
+    return ok ? static_cast<int>(std::lround(twips / TwipsPerPixel)) : fallback;
+}
+
+QString twipsText(int pixels) { return QString::number(static_cast<float>(pixels * TwipsPerPixel)); }
+
+} // namespace
+
+MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), ui_(ui)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setMinimumWidth(MinimumWindowWidth);
+    setContextMenuPolicy(Qt::NoContextMenu);  // no pane switches of its own beside the View menu
+
+    buildMainMenus(*this, ctx_);
+    buildPanes();
+    connectOwnCommands();
+    buildMainToolBar(*toolBar_, *this);
+
+    setFormFont(*this, ctx_);
+    setFormLang(*this, ctx_);
+    restorePlacement();
+
+    grids_->setUpGrids();
+    loadShowTree();
+    grids_->showListByData();
+    showListGrid(LtChannels);
+    showQuickHelpPane();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPanes()
+{
+    toolBar_ = addToolBar(QString());
+    toolBar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolBar_->setMovable(false);
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+
+    tree_ = new PageTreeView;
+    tree_->setMinimumWidth(MinimumTreeWidth);
+
+    gridStack_ = new QStackedWidget;
+    grids_ = new ListGrids(ctx_, gridStack_);
+    for (int t = 0; t < ListTypeCount; ++t)
+        gridStack_->addWidget(grids_->grid(t));
+
+    treeSplitter_ = new QSplitter(Qt::Horizontal);
+    treeSplitter_->setObjectName(QStringLiteral("imgSplitter"));
+    treeSplitter_->setChildrenCollapsible(false);
+    treeSplitter_->addWidget(tree_);
+    treeSplitter_->addWidget(gridStack_);
+    treeSplitter_->setStretchFactor(0, 0);
+    treeSplitter_->setStretchFactor(1, 1);
+    treeSplitter_->setSizes({TreeWidth, 4 * TreeWidth});
+
+    quickHelp_ = new QGroupBox(ProductName);
+    quickHelp_->setObjectName(QStringLiteral("Frame_QH"));
+    quickHelp_->setMinimumHeight(MinimumQuickHelpHeight);
+    auto* helpText = new QTextEdit;  // the help tips write here
+    helpText->setObjectName(QStringLiteral("Text_QH"));
+    helpText->setReadOnly(true);
+    auto* layout = new QVBoxLayout(quickHelp_);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(helpText);
+
+    helpSplitter_ = new QSplitter(Qt::Vertical);
+    helpSplitter_->setObjectName(QStringLiteral("imgSplitterH"));
+    helpSplitter_->setChildrenCollapsible(false);
+    helpSplitter_->addWidget(treeSplitter_);
+    helpSplitter_->addWidget(quickHelp_);
+    helpSplitter_->setStretchFactor(0, 1);
+    helpSplitter_->setStretchFactor(1, 0);
+    helpSplitter_->setSizes({6 * QuickHelpHeight, QuickHelpHeight});
+    setCentralWidget(helpSplitter_);
+
+    connect(tree_, &PageTreeView::nodeClicked, this, &MainWindow::nodeClicked);
+    connect(grids_, &ListGrids::captionChanged, this, &QWidget::setWindowTitle);
+}
+
+void MainWindow::connectOwnCommands()
+{
+    // Every entry runs the command of its name; entries without one stay
+    // disabled.
+    for (const MenuDesign& menu : mainMenus()) {
+        for (const MenuItem& item : menu.items) {
+            if (!item.caption)
+                continue;
+            QAction* action = findChild<QAction*>(qname(item.name));
+            action->setEnabled(false);
+            connect(action, &QAction::triggered, this, [this, name = std::string(item.name)] { runCommand(name); });
+        }
+    }
+
+    setCommand("mnuFileExit", [this] { close(); });
+    // The pane switches: the pane is shown exactly while its entry carries
+    // the check mark.
+    auto paneSwitch = [this](std::string_view entry, QWidget* pane) {
+        QAction* action = findChild<QAction*>(qname(entry));
+        setCommand(entry, [action, pane] { pane->setVisible(action->isChecked()); });
+    };
+    paneSwitch("MnuViewToolBar", toolBar_);
+    paneSwitch("MnuViewStatusBar", statusBar());
+    paneSwitch("MnuViewQuickHelp", quickHelp_);
+}
+
+void MainWindow::setDataFileHooks(DataFileHooks hooks) { dataFile_ = std::move(hooks); }
+
+void MainWindow::setCommand(std::string_view name, std::function<void()> command)
+{
+    commands_[std::string(name)] = std::move(command);
+    if (QAction* entry = findChild<QAction*>(qname(name)))
+        entry->setEnabled(true);
+}
+
+void MainWindow::runCommand(const std::string& name)
+{
+    auto found = commands_.find(name);
+    if (found != commands_.end())
+        found->second();
+}
+
+void MainWindow::loadShowTree() { tree_->rebuild(pageTreeNodes(ctx_)); }
+
+void MainWindow::showListGrid(int listType)
+{
+    ctx_.editState.editListType = static_cast<std::int16_t>(listType);
+    QTableView* grid = grids_->grid(listType);
+    gridStack_->setCurrentWidget(grid);
+
+    const bool rowMoves = showsRowMoves(listType);
+    for (QAction* button : toolBar_->actions()) {
+        if (button->property(RowMoveProperty).toBool())
+            button->setVisible(rowMoves);
+    }
+    // The current row selected from the current cell to its last column, as
+    // the row commands expect.
+    QModelIndex current = grid->currentIndex();
+    if (rowMoves && current.isValid()) {
+        QModelIndex rowEnd = current.siblingAtColumn(grid->model()->columnCount() - 1);
+        grid->selectionModel()->select(QItemSelection(current, rowEnd), QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+int MainWindow::visibleRowCount() const
+{
+    const auto* grid = static_cast<const QTableView*>(gridStack_->currentWidget());
+    if (!grid->model())
+        return 0;
+    const int viewHeight = grid->viewport()->height();
+    int count = 0;
+    for (int row = std::max(grid->rowAt(0), 0); row < grid->model()->rowCount(); ++row) {
+        if (grid->rowViewportPosition(row) + grid->rowHeight(row) > viewHeight)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+void MainWindow::formReLoad()
+{
+    setFormLang(*this, ctx_);
+    grids_->setUpGrids();
+    loadShowTree();
+    grids_->showListByData();
+    showQuickHelpPane();
+}
+
+void MainWindow::showQuickHelpPane()
+{
+    const bool on = ctx_.run.helpTipsOn;
+    QAction* entry = findChild<QAction*>(QStringLiteral("MnuViewQuickHelp"));
+    entry->setVisible(on);
+    entry->setChecked(on);
+    quickHelp_->setVisible(on);
+    quickHelp_->setTitle(ProductName);
+}
+
+void MainWindow::nodeClicked(const QString& key)
+{
+    const PageAction action = pageActionOfKey(key.toStdString());
+    switch (action.kind) {
+    case PageAction::ShowContactPage:
+        ctx_.editState.editContactList = static_cast<std::int16_t>(action.contactPage);
+        showListGrid(action.listType);
+        grids_->showGridRowNo(action.listType);
+        grids_->reShowGridData(action.listType);
+        break;
+    case PageAction::ShowList:
+        showListGrid(action.listType);
+        grids_->reShowGridData(action.listType);
+        break;
+    case PageAction::RunCommand:
+        runCommand(std::string(action.command));
+        break;
+    case PageAction::Nothing:
+        break;
+    }
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && screen())
+        ctx_.run.screenIs800x600 = screen()->size() == QSize(800, 600);
+    return QMainWindow::event(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The tree takes at most half the window's width, the quick-help pane at
+    // most its lower half.
+    tree_->setMaximumWidth(std::max(MinimumTreeWidth, width() / 2));
+    quickHelp_->setMaximumHeight(std::max(MinimumQuickHelpHeight, height() / 2));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
+    unload();
+    event->accept();
+}
+
+// Changed data: Yes saves and closes only when the save succeeded; No closes
+// without saving; Cancel keeps the window and the data.
+bool MainWindow::mayClose()
+{
+    if (!dataFile_.isDataModified || !dataFile_.isDataModified())
+        return true;
+    std::u16string question = readCurrentLangText(ctx_, langKey(9001, LangSection::Msg), CloseQuestionBufferSize);
+    switch (ui_.message(question, Buttons::YesNoCancel, Icon::Warning)) {
+    case Answer::Yes: return dataFile_.save && dataFile_.save();
+    case Answer::No: return true;
+    case Answer::Ok:
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+void MainWindow::unload()
+{
+    // The dialogs are children of this window and go with it.
+    if (!isMinimized())
+        savePlacement();
+    writeSettingFlags(ctx_);
+}
+
+void MainWindow::restorePlacement()
+{
+    QSettings settings(SettingsOrganisation, SettingsApplication);
+    settings.beginGroup(PlacementGroup);
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    move(placementValue(settings, QStringLiteral("MainLeft"), screenArea.left()),
+         placementValue(settings, QStringLiteral("MainTop"), screenArea.top()));
+    resize(placementValue(settings, QStringLiteral("MainWidth"), screenArea.width()),
+           placementValue(settings, QStringLiteral("MainHeight"), screenArea.height()));
+}
+
+void MainWindow::savePlacement() const
+{
+    QSettings settings(SettingsOrganisation, SettingsApplication);
+    settings.beginGroup(PlacementGroup);
+    settings.setValue(QStringLiteral("MainLeft"), twipsText(x()));
+    settings.setValue(QStringLiteral("MainTop"), twipsText(y()));
+    settings.setValue(QStringLiteral("MainWidth"), twipsText(width()));
+    settings.setValue(QStringLiteral("MainHeight"), twipsText(height()));
+}
+
+} // namespace qm

@@ -1,0 +1,100 @@
+#pragma once
+// The main window "frmMain": menus and tool bar at the top, the page tree on
+// the left, the list grid of the page shown on the right, the quick-help
+// pane below both and the status bar at the bottom. Two splitter bars divide
+// the panes: the tree keeps at least 2 pixels and at most half the window's
+// width, the quick-help pane at most the lower half of the window.
+//
+// Commands built elsewhere connect to it by name: a menu entry's name
+// ("mnuFileOpen") or a settings page's window name ("Frm_Opt"). Closing asks
+// to save changed data through the data-file hooks.
+
+#include "app/user_interface.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+class QGroupBox;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+
+namespace qm {
+
+struct ProgramContext;
+class ListGrids;
+class PageTreeView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // What closing needs of the data file.
+    struct DataFileHooks {
+        // True when the working data differ from the last load, save or
+        // read. Empty: never.
+        std::function<bool()> isDataModified;
+        // File > Save; true when the data were saved. Empty: nothing saved.
+        std::function<bool()> save;
+    };
+
+    // Loads the window: menus, texts, placement, grids, tree, the channel
+    // grid shown.
+    MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void setDataFileHooks(DataFileHooks hooks);
+
+    // Connects a command to its menu entry, which becomes enabled, or to a
+    // settings page of the tree.
+    void setCommand(std::string_view name, std::function<void()> command);
+
+    ListGrids& grids() { return *grids_; }
+    PageTreeView& tree() { return *tree_; }
+
+    // Rebuilds the page tree: no node selected, the grid shown stays.
+    void loadShowTree();
+
+    // Makes the grid of the list type the one shown.
+    void showListGrid(int listType);
+
+    // Everything that depends on the user-interface language, again.
+    void formReLoad();
+
+    // Rows of the shown grid visible from its top row on.
+    int visibleRowCount() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildPanes();
+    void connectOwnCommands();
+    void showQuickHelpPane();
+    void nodeClicked(const QString& key);
+    void runCommand(const std::string& name);
+    bool mayClose();
+    void unload();
+    void restorePlacement();
+    void savePlacement() const;
+
+    ProgramContext& ctx_;
+    UserInterface& ui_;
+    DataFileHooks dataFile_;
+    std::map<std::string, std::function<void()>, std::less<>> commands_;
+
+    QToolBar* toolBar_ = nullptr;
+    PageTreeView* tree_ = nullptr;
+    QStackedWidget* gridStack_ = nullptr;
+    QSplitter* treeSplitter_ = nullptr;  // the vertical bar between tree and grids
+    QSplitter* helpSplitter_ = nullptr;  // the horizontal bar above the quick-help pane
+    QGroupBox* quickHelp_ = nullptr;
+    ListGrids* grids_ = nullptr;
+};
+
+} // namespace qm

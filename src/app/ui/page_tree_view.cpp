@@ -1,0 +1,65 @@
+#include "app/ui/page_tree_view.h"
+
+#include <QKeyEvent>
+
+#include <map>
+
+namespace qm {
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+PageTreeView::PageTreeView(QWidget* parent) : QTreeWidget(parent)
+{
+    setObjectName(QStringLiteral("tvTreeView"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setSortingEnabled(false);
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { emit nodeClicked(keyOf(*item)); });
+}
+
+void PageTreeView::rebuild(const std::vector<PageNode>& nodes)
+{
+    clear();
+    std::map<std::string, QTreeWidgetItem*> added;
+    for (const PageNode& node : nodes) {
+        auto found = added.find(node.parentKey);
+        auto* item = found == added.end() ? new QTreeWidgetItem(this) : new QTreeWidgetItem(found->second);
+        item->setText(0, QString::fromStdU16String(node.caption));
+        item->setData(0, KeyRole, qs(node.key));
+        added[node.key] = item;
+    }
+    // Expanded once every child is in place.
+    for (const PageNode& node : nodes) {
+        if (node.expanded)
+            added[node.key]->setExpanded(true);
+    }
+    setCurrentItem(nullptr);
+    clearSelection();
+}
+
+QTreeWidgetItem* PageTreeView::node(const QString& key) const
+{
+    for (QTreeWidgetItemIterator it(const_cast<PageTreeView*>(this)); *it; ++it) {
+        if (keyOf(**it) == key)
+            return *it;
+    }
+    return nullptr;
+}
+
+QString PageTreeView::keyOf(const QTreeWidgetItem& item) { return item.data(0, KeyRole).toString(); }
+
+void PageTreeView::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem* now = currentItem();
+    if (now && now != before)
+        emit nodeClicked(keyOf(*now));
+}
+
+} // namespace qm

@@ -1,0 +1,23 @@
+#pragma once
+// The program's start: the start-up steps around the main window, which it
+// shows without waiting.
+
+#include "app/startup.h"
+
+#include <memory>
+
+namespace qm {
+
+struct ProgramContext;
+class MainWindow;
+class QtUserInterface;
+
+// The system profile of this process and today's date; the steps that need
+// parts of the program not built into this start stay out.
+StartupServices systemStartupServices();
+
+// Runs the start-up and returns the main window, shown. Messages go to ui,
+// which the window then owns.
+std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, const StartupServices& services);
+
+} // namespace qm

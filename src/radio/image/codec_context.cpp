@@ -1,0 +1,61 @@
+#include "radio/image/codec_context.h"
+
+#include "codeplug/digit_text.h"
+#include "platform/number_text.h"
+
+#include <cstdio>
+
+namespace qm {
+
+std::uint8_t toByte(int v)
+{
+    if (v < 0 || v > 255)
+        throw CodecError("value does not fit its byte");
+    return static_cast<std::uint8_t>(v);
+}
+
+std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length)
+{
+    std::u16string text;
+    for (std::uint32_t a = address; a - address < length && a < RadioAddressSpace; ++a) {
+        if (a != address)
+            text += a % 16 == 0 ? u"\r\n" : u" ";
+        text += byteToHex2(image.at(a));
+    }
+    return text;
+}
+
+namespace {
+
+// Upper-case hexadecimal digits without leading zeros.
+std::u16string hexAddress(std::uint32_t address)
+{
+    char buf[12];
+    std::snprintf(buf, sizeof buf, "%X", static_cast<unsigned>(address));
+    return toU16(buf);
+}
+
+} // namespace
+
+std::u16string describeDecodePosition(const RadioImage& image, const DecodePosition& position)
+{
+    std::u16string text = toU16(std::to_string(position.index));
+    if (position.subIndex >= 0) {
+        text += u',';
+        text += toU16(std::to_string(position.subIndex));
+    }
+    text += u"---";
+    if (position.breakBeforeAddress)
+        text += u"\r\n";
+    for (int i = 0; i < position.stretchCount; ++i) {
+        const auto& s = position.stretches[i];
+        if (i > 0)
+            text += u"\r\n";
+        text += hexAddress(s.address);
+        text += u"\r\n";
+        text += dumpCommDataHex(image, s.address, s.length);
+    }
+    return text;
+}
+
+} // namespace qm

@@ -1,0 +1,90 @@
+#pragma once
+// What every encoder and decoder of the radio memory image works with: the
+// data set, the image, the code page of the name texts, the user interface
+// that shows its messages, and the user's choice of what to transfer.
+
+#include "app/user_interface.h"
+#include "codeplug/data_set.h"
+#include "radio/image/block_marking.h"
+#include "radio/image/radio_image.h"
+#include "radio/link/comm_log.h"
+#include "radio/link/transfer_mode.h"
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// A value that the codec cannot convert: a field that does not fit the
+// bytes that receive it, a digit text that is not a number. Ends the
+// encoder or decoder that met it.
+class CodecError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A value of a byte field: v itself, which must lie in 0..255.
+std::uint8_t toByte(int v);
+
+struct EncodeContext {
+    DataSet& data;
+    RadioImage& image;
+    BlockMarker& marker;
+    int codePage;           // code page of the name texts in the image
+    UserInterface& ui;
+    TransferObjSel sel;     // what the user chose to transfer
+};
+
+// The image stretches a decoder error message shows: each one's address in
+// hexadecimal, a line break and the dump of its bytes.
+struct DecodePosition {
+    struct Stretch {
+        std::uint32_t address;
+        std::uint32_t length;
+    };
+    int index = 0;
+    int subIndex = -1;                 // shown after the index when 0 or more
+    bool breakBeforeAddress = false;   // a line break between "---" and the first address
+    std::array<Stretch, 3> stretches{};
+    int stretchCount = 0;
+
+    // One record at address: its index, then its address and dump.
+    void at(int recordIndex, std::uint32_t address, std::uint32_t length)
+    {
+        index = recordIndex;
+        subIndex = -1;
+        breakBeforeAddress = false;
+        stretches[0] = {address, length};
+        stretchCount = 1;
+    }
+};
+
+struct DecodeContext {
+    DataSet& data;
+    const RadioImage& image;
+    int codePage;       // code page of the name texts in the image
+    int ansiCodePage;   // system ANSI code page: byte limit of default names
+    UserInterface& ui;
+    TransferObjSel sel;         // what the user chose to transfer
+    CommLog* commLog = nullptr; // the communication log while it is on
+    DecodePosition position{};  // the record being decoded, for the error message
+
+    void log(std::u16string_view line) const
+    {
+        if (commLog)
+            commLog->addLog(line);
+    }
+};
+
+// Hexadecimal text of length image bytes from address: two digits a byte,
+// a blank between bytes and a line break (CR LF) before each byte whose
+// address is a multiple of 16, except the first.
+std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length);
+
+// The part of a decoder's error message after its name and "_Error:".
+std::u16string describeDecodePosition(const RadioImage& image, const DecodePosition& position);
+
+} // namespace qm

@@ -1,0 +1,51 @@
+#pragma once
+// The whole code plug to and from the radio memory image: the drivers that
+// run every record kind's encoder or decoder in the radio's order, under
+// the user's choice of what to transfer.
+
+#include "app/program_context.h"
+#include "radio/image/codec_context.h"
+
+#include <string>
+
+namespace qm {
+
+// Prepares the lists for an encode: packs the analog address book (and,
+// with the contacts, the contact lists). Changes the data set itself.
+void prepareListData(EncodeContext& ctx);
+
+// Encodes the data set into the image and marks what it wrote. Every
+// encoder runs even after another failed; each failure is reported as the
+// encoder's name followed by "Error". False when any encoder failed: the
+// write must not start.
+bool setCommDataByAll(EncodeContext& ctx);
+
+// Decodes the image into ctx.data. Stops at the first decoder that fails,
+// after reporting it as the decoder's name, "_Error:" and the record and
+// bytes concerned; false then, and ctx.data is left half decoded (callers
+// decode into a scratch copy).
+bool getAllFromCommData(DecodeContext& ctx);
+
+// The band the radio reported in its identification reply.
+struct RadioBand {
+    std::u16string text;
+    std::int16_t code = 0;
+};
+
+// The band of a read: the radio's band becomes the current one with its
+// limits. False (band untouched) when its text holds no readable range.
+bool getModel(BandState& band, const RadioBand& radio);
+
+// The end of a radio read: the radio's band and every chosen record kind
+// are decoded into a copy of the working data, which is copied back into
+// the working data only when everything succeeded. On a failure the message
+// has been shown and the user's data and band are as they were.
+bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, const TransferObjSel& sel,
+                     int codePage, UserInterface& ui, CommLog* commLog = nullptr);
+
+// Encodes the working data for a write: marks go into marks (the transfer
+// plan, or the production map while the production window is open).
+bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
+                    UserInterface& ui);
+
+} // namespace qm

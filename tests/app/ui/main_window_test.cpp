@@ -1,0 +1,378 @@
+// The main window: its menus and tool bar, the page tree and what each node
+// shows, the closing question and the window placement.
+
+#include "app/language.h"
+#include "app/program_context.h"
+#include "app/ui/list_grids.h"
+#include "app/ui/main_menus.h"
+#include "app/ui/main_window.h"
+#include "app/ui/page_tree_view.h"
+#include "codeplug/defaults.h"
+#include "support/program_folder.h"
+#include "support/qt_application.h"
+#include "support/scripted_ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableView>
+#include <QKeyEvent>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace qm {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+    {
+        // The window placement goes to this test's own folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+        initAllData(ctx);
+    }
+
+    std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(ctx, ui); }
+
+    QAction* entry(const MainWindow& window, std::string_view name)
+    {
+        return window.findChild<QAction*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    }
+
+    QApplication& app = test::qtApplication();
+    test::ProgramFolder dir;
+    ProgramContext ctx{dir.path()};
+    test::ScriptedUi ui;
+};
+
+TEST_F(MainWindowTest, EveryMenuEntryAndToolTipShowsItsText)
+{
+    auto window = makeWindow();
+    for (const MenuDesign& menu : mainMenus()) {
+        QMenu* m = window->findChild<QMenu*>(QString::fromLatin1(menu.name.data(), menu.name.size()));
+        ASSERT_NE(m, nullptr) << menu.name;
+        EXPECT_EQ(m->title(), QString::fromStdU16String(getLangText(ctx, menu.caption))) << menu.name;
+        for (const MenuItem& item : menu.items) {
+            QAction* action = entry(*window, item.name);
+            ASSERT_NE(action, nullptr) << item.name;
+            if (!item.caption) {
+                EXPECT_TRUE(action->isSeparator());
+                continue;
+            }
+            const QString caption = action->text();
+            EXPECT_EQ(caption, QString::fromStdU16String(getLangText(ctx, *item.caption))) << item.name;
+            EXPECT_FALSE(caption.isEmpty()) << item.name;
+            bool isNumber = false;
+            caption.toInt(&isNumber);
+            EXPECT_FALSE(isNumber) << item.name;
+        }
+    }
+    EXPECT_EQ(entry(*window, "mnuFileNew")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(entry(*window, "mnuFileOpen")->property(HelpTipKeyProperty).toString(), "FileOpen");
+
+    const std::pair<const char*, QString> tips[] = {
+        {"TNewFile", "&New"},
+        {"TOpenFile", "&Open..."},
+        {"TSaveFile", "&Save"},
+        {"TCommRead", "Read from Radio"},
+        {"TCommPort", ""},
+        {"TCommWrite", "Write to Radio"},
+        {"TAbout", "About..."},
+        {"T_Up", "Up"},
+        {"T_Down", "Down"},
+    };
+    for (const auto& [button, tip] : tips)
+        EXPECT_EQ(window->findChild<QAction*>(button)->toolTip(), tip) << button;
+    EXPECT_EQ(window->findChild<QToolBar*>("tbToolBar")->actions().size(), 13);
+}
+
+struct VisibilityCase {
+    std::string name;
+    std::string editionCode;
+    bool editionFlag;
+    bool testMode;
+    bool helpTips;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+};
+
+TEST_F(MainWindowTest, EntriesFollowTheEditionTheTestModeAndTheHelpTips)
+{
+    const std::vector<std::string> never{"MnuToolRec", "MnuHelpContent"};
+    const VisibilityCase cases[] = {
+        {"Chinese edition", "Soft_China", true, false, false, {"MnuToolAprs", "MnuToolAnnex"},
+         {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuToolFont", "MnuSetLanguage", "MnuHelpAutoTest",
+          "MnuViewQuickHelp"}},
+        {"English edition in test mode", "Soft_English", false, true, false,
+         {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuHelpAutoTest"}, {"MnuToolFont", "MnuSetLanguage"}},
+        {"Russian edition with help tips", "Soft_Russian", false, false, true,
+         {"MnuToolFont", "MnuSetLanguage", "MnuViewQuickHelp"}, {"MnuHelpAutoTest"}},
+    };
+    for (const VisibilityCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.settings.editionCode = c.editionCode;
+        ctx.settings.editionFlag = c.editionFlag;
+        ctx.settings.testMode = c.testMode;
+        ctx.run.helpTipsOn = c.helpTips;
+        auto window = makeWindow();
+        for (const auto& name : c.shown)
+            EXPECT_TRUE(entry(*window, name)->isVisible()) << name;
+        for (const auto& name : c.hidden)
+            EXPECT_FALSE(entry(*window, name)->isVisible()) << name;
+        for (const auto& name : never)
+            EXPECT_FALSE(entry(*window, name)->isVisible()) << name;
+        EXPECT_FALSE(window->findChild<QMenu*>("MnuListEdit")->menuAction()->isVisible());
+        EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->isVisibleTo(window.get()), c.helpTips);
+        EXPECT_EQ(entry(*window, "MnuViewQuickHelp")->isChecked(), c.helpTips);
+    }
+}
+
+TEST_F(MainWindowTest, CommandsOfOtherPartsStayDisabledUntilConnected)
+{
+    auto window = makeWindow();
+    EXPECT_TRUE(entry(*window, "mnuFileExit")->isEnabled());
+    EXPECT_TRUE(entry(*window, "MnuViewToolBar")->isEnabled());
+    EXPECT_FALSE(entry(*window, "mnuFileOpen")->isEnabled());
+    EXPECT_FALSE(entry(*window, "TOpenFile")->isEnabled());
+
+    int opened = 0;
+    window->setCommand("mnuFileOpen", [&] { ++opened; });
+    EXPECT_TRUE(entry(*window, "mnuFileOpen")->isEnabled());
+    EXPECT_TRUE(entry(*window, "TOpenFile")->isEnabled()) << "the button follows its menu entry";
+    entry(*window, "TOpenFile")->trigger();
+    entry(*window, "mnuFileOpen")->trigger();
+    EXPECT_EQ(opened, 2);
+}
+
+TEST_F(MainWindowTest, ViewEntriesSwitchThePanes)
+{
+    ctx.run.helpTipsOn = true;
+    auto window = makeWindow();
+    window->show();
+    auto* toolBar = window->findChild<QToolBar*>("tbToolBar");
+    auto* quickHelp = window->findChild<QGroupBox*>("Frame_QH");
+    EXPECT_TRUE(toolBar->isVisible());
+    entry(*window, "MnuViewToolBar")->trigger();
+    EXPECT_FALSE(toolBar->isVisible());
+    EXPECT_FALSE(entry(*window, "MnuViewToolBar")->isChecked());
+    entry(*window, "MnuViewToolBar")->trigger();
+    EXPECT_TRUE(toolBar->isVisible());
+
+    entry(*window, "MnuViewQuickHelp")->trigger();
+    EXPECT_FALSE(quickHelp->isVisible());
+    entry(*window, "MnuViewQuickHelp")->trigger();
+    EXPECT_TRUE(quickHelp->isVisible());
+
+    entry(*window, "MnuViewStatusBar")->trigger();
+    EXPECT_FALSE(window->statusBar()->isVisible());
+}
+
+TEST_F(MainWindowTest, TheSplittersKeepTheirLimits)
+{
+    ctx.run.helpTipsOn = true;
+    auto window = makeWindow();
+    window->show();
+    window->resize(100, 400);
+    EXPECT_EQ(window->width(), 200) << "3000 twips at least";
+
+    window->resize(1000, 700);
+    auto* trees = window->findChild<QSplitter*>("imgSplitter");
+    auto* panes = window->findChild<QSplitter*>("imgSplitterH");
+    trees->setSizes({950, 50});
+    EXPECT_EQ(window->tree().width(), 500) << "at most half the window";
+    trees->setSizes({0, 1000});
+    EXPECT_EQ(window->tree().width(), 2);
+
+    panes->setSizes({50, 650});
+    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->height(), 350) << "at most the lower half";
+    panes->setSizes({650, 0});
+    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->height(), 5);
+}
+
+TEST_F(MainWindowTest, CountsTheRowsOfTheShownGridThatAreInView)
+{
+    auto window = makeWindow();
+    window->show();
+    QTableView* channels = window->grids().grid(LtChannels);
+    for (int height : {400, 700}) {
+        window->resize(800, height);
+        QApplication::processEvents();
+        const int rows = window->visibleRowCount();
+        const int viewHeight = channels->viewport()->height();
+        const int rowHeight = channels->rowHeight(0);
+        EXPECT_LE(rows * rowHeight, viewHeight) << height;
+        EXPECT_GT((rows + 1) * rowHeight, viewHeight) << height;
+    }
+}
+
+struct NodeCase {
+    const char* key;
+    int listType;         // the grid shown afterwards
+    int contactPage;      // the received-contact page afterwards
+    const char* command;  // the command run, or none
+};
+
+TEST_F(MainWindowTest, ATreeNodeShowsItsGridOrOpensItsWindow)
+{
+    ctx.settings.extendedOptions[ExtAprs] = 1;
+    auto window = makeWindow();
+    std::vector<std::string> run;
+    for (const char* command : {"Frm_Normal", "Frm_Opt", "Frm5Tone", "Frm2Tone", "FrmDTMF", "FrmAlert", "MnuEMg",
+                                "Frm_OneKey", "Frm_APRS", "Frm_Friend", "Frm_TxAlias"})
+        window->setCommand(command, [&run, command] { run.push_back(command); });
+
+    auto* stack = window->findChild<QStackedWidget*>();
+    auto shownType = [&] {
+        for (int t = 0; t < ListTypeCount; ++t) {
+            if (stack->currentWidget() == window->grids().grid(t))
+                return t;
+        }
+        return -1;
+    };
+    EXPECT_EQ(shownType(), LtChannels) << "the channel grid first";
+    EXPECT_EQ(window->tree().currentItem(), nullptr);
+
+    // In order: each case starts where the one before left off.
+    const NodeCase cases[] = {
+        {"N1", 1, 0, nullptr},   {"N0", 0, 0, nullptr},   {"N2", 2, 0, nullptr},   {"N3", 3, 0, nullptr},
+        {"N4", 4, 0, nullptr},   {"N5", 5, 0, nullptr},   {"N6", 6, 0, nullptr},   {"N12", 12, 0, nullptr},
+        {"N13", 13, 0, nullptr}, {"N15", 15, 0, nullptr}, {"N32", 20, 0, nullptr}, {"N16", 16, 0, nullptr},
+        {"N8", 8, 0, nullptr},   {"N18", 18, 0, nullptr}, {"N19", 19, 0, nullptr}, {"N33", 7, 0, nullptr},
+        {"C173", 17, 3, nullptr}, {"N5", 5, 3, nullptr},  {"N17", 17, 3, nullptr}, {"C170", 17, 0, nullptr},
+        {"N20", 17, 0, "Frm_Normal"}, {"N21", 17, 0, "Frm_Opt"}, {"N22", 17, 0, "Frm5Tone"},
+        {"N23", 17, 0, "Frm2Tone"},  {"N24", 17, 0, "FrmDTMF"},  {"N26", 17, 0, "FrmAlert"},
+        {"N27", 17, 0, "MnuEMg"},    {"N28", 17, 0, "Frm_OneKey"}, {"N29", 17, 0, "Frm_APRS"},
+        {"N30", 17, 0, "Frm_Friend"}, {"N31", 17, 0, "Frm_TxAlias"},
+        {"NR", 17, 0, nullptr}, {"NP", 17, 0, nullptr}, {"ND", 17, 0, nullptr}, {"NA", 17, 0, nullptr},
+    };
+    for (const NodeCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        run.clear();
+        QTreeWidgetItem* node = window->tree().node(c.key);
+        ASSERT_NE(node, nullptr);
+        emit window->tree().itemClicked(node, 0);
+        EXPECT_EQ(shownType(), c.listType);
+        EXPECT_EQ(ctx.editState.editListType, c.listType);
+        EXPECT_EQ(ctx.editState.editContactList, c.contactPage);
+        EXPECT_EQ(run, c.command ? std::vector<std::string>{c.command} : std::vector<std::string>{});
+        const bool rowMoves = c.listType == 0 || c.listType == 2 || c.listType == 19;
+        EXPECT_EQ(entry(*window, "T_Up")->isVisible(), rowMoves);
+        EXPECT_EQ(entry(*window, "T_Down")->isVisible(), rowMoves);
+    }
+}
+
+TEST_F(MainWindowTest, MovingThroughTheTreeWithTheKeyboardShowsThePages)
+{
+    auto window = makeWindow();
+    window->show();
+    PageTreeView& tree = window->tree();
+    tree.setFocus();
+    tree.setCurrentItem(tree.node("N0"));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&tree, &down);
+    EXPECT_EQ(PageTreeView::keyOf(*tree.currentItem()), "N2");
+    EXPECT_EQ(ctx.editState.editListType, LtZones);
+}
+
+TEST_F(MainWindowTest, ARebuildOfTheTreeSelectsNothingAndKeepsTheGrid)
+{
+    auto window = makeWindow();
+    window->tree().setCurrentItem(window->tree().node("N3"));
+    emit window->tree().itemClicked(window->tree().node("N3"), 0);
+    window->formReLoad();
+    EXPECT_EQ(window->tree().currentItem(), nullptr);
+    EXPECT_EQ(ctx.editState.editListType, LtScanLists);
+    EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtScanLists));
+}
+
+struct CloseCase {
+    const char* name;
+    bool modified;
+    std::optional<Answer> answer;  // none: no question
+    std::optional<bool> saves;     // the save's result; none: not saved
+    bool closes;
+};
+
+TEST_F(MainWindowTest, ClosingAsksToSaveChangedData)
+{
+    const CloseCase cases[] = {
+        {"unchanged data", false, std::nullopt, std::nullopt, true},
+        {"Cancel", true, Answer::Cancel, std::nullopt, false},
+        {"No", true, Answer::No, std::nullopt, true},
+        {"Yes and saved", true, Answer::Yes, true, true},
+        {"Yes and the save failed", true, Answer::Yes, false, false},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.messages.clear();
+        ui.answers.clear();
+        if (c.answer)
+            ui.answers.push_back(*c.answer);
+        auto window = makeWindow();
+        std::optional<bool> saved;
+        window->setDataFileHooks({[&] { return c.modified; },
+                                  [&] {
+                                      saved = c.saves;
+                                      return *c.saves;
+                                  }});
+        window->show();
+        EXPECT_EQ(window->close(), c.closes);
+        EXPECT_EQ(window->isVisible(), !c.closes);
+        EXPECT_EQ(saved, c.saves);
+        if (c.answer) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.texts()[0], "The data has been changed. Save it first?");
+            EXPECT_EQ(ui.messages[0].buttons, Buttons::YesNoCancel);
+            EXPECT_EQ(ui.messages[0].icon, Icon::Warning);
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
+{
+    ctx.settings.settingFlags = {1, 0, 1, 7};
+    {
+        auto window = makeWindow();
+        window->show();
+        window->resize(700, 500);
+        window->move(30, 40);
+        const QPoint at = window->pos();
+        ASSERT_TRUE(window->close());
+
+        QSettings stored(QStringLiteral("QM73_B"), QStringLiteral("QM73_B"));
+        EXPECT_EQ(stored.value("Settings/MainWidth").toString(), "10500");
+        EXPECT_EQ(stored.value("Settings/MainHeight").toString(), "7500");
+        EXPECT_EQ(stored.value("Settings/MainLeft").toString(), QString::number(at.x() * 15));
+
+        auto again = makeWindow();
+        EXPECT_EQ(again->size(), QSize(700, 500));
+        EXPECT_EQ(again->pos(), at);
+    }
+    // A minimized window keeps the placement saved before.
+    {
+        auto window = makeWindow();
+        window->show();
+        window->resize(300, 200);
+        window->showMinimized();
+        ASSERT_TRUE(window->close());
+        QSettings stored(QStringLiteral("QM73_B"), QStringLiteral("QM73_B"));
+        EXPECT_EQ(stored.value("Settings/MainWidth").toString(), "10500");
+    }
+    std::ifstream flags(dir / "Setting.ini", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(flags)), {});
+    EXPECT_EQ(bytes, std::string("\x01\x00\x00\x00\x01\x00\x07\x00", 8));
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,58 @@
+// The program's start from a fresh installation to the main window shown.
+
+#include "app/program_context.h"
+#include "app/settings.h"
+#include "app/ui/list_grids.h"
+#include "app/ui/main_window.h"
+#include "app/ui/page_tree_view.h"
+#include "app/ui/program_start.h"
+#include "app/ui/qt_user_interface.h"
+#include "support/program_folder.h"
+#include "support/qt_application.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace qm {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
+{
+    QApplication& app = test::qtApplication();
+    test::ProgramFolder dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+    ProgramContext ctx{dir.path()};
+    QtUserInterface ui;
+    StartupServices services;
+    services.today = 2024y / 5 / 1;
+
+    auto window = startProgram(ctx, ui, services);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtChannels));
+    EXPECT_EQ(window->tree().topLevelItemCount(), 1);
+    EXPECT_TRUE(window->tree().node("N0")->isExpanded() == false && window->tree().node("NP")->isExpanded());
+    std::ifstream setup(dir / "language" / "mysetup.ini");
+    std::string lines((std::istreambuf_iterator<char>(setup)), {});
+    EXPECT_NE(lines.find("comPort="), std::string::npos) << "the port is written back on every start";
+
+    EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("QM73_B["))) << window->windowTitle().toStdString();
+
+    // A picture of the window with every page caption, to look at: the
+    // build folder's main_window.png.
+    window->tree().expandAll();
+    window->resize(1100, 820);
+    app.processEvents();
+    EXPECT_TRUE(window->grab().save(QStringLiteral("main_window.png")));
+}
+
+} // namespace
+} // namespace qm

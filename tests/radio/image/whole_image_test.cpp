@@ -1,0 +1,372 @@
+// The whole-image drivers: encoder and decoder order and choice, their
+// error conventions, the all-or-nothing end of a read, a round trip of a
+// populated code plug, and decoding erased and random images.
+
+#include "codec_fixture.h"
+
+#include "app/program_context.h"
+#include "codeplug/defaults.h"
+#include "codeplug/stored_values.h"
+#include "radio/image/radio_areas.h"
+#include "radio/image/whole_image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+namespace qm {
+namespace {
+
+using test::ScriptedUi;
+using test::shownTexts;
+
+// A code plug with records of every kind of the codec in use, their fields
+// at values the radio keeps.
+void populate(DataSet& d)
+{
+    for (int i = 0; i < ChannelCount; i += 7) {
+        ChannelData& c = d.Channels[i];
+        c.ID = static_cast<std::int16_t>(i + 1);
+        c.Valid = 1;
+        c.RX_Fre = 400 + i * 0.0125;
+        c.Offset_Fre = (i % 3) * 0.6;
+        c.Dup = static_cast<std::int16_t>(i % 3);
+        c.Type = static_cast<std::int16_t>(i % 2);
+        c.Power = static_cast<std::int16_t>(i % 3);
+        c.Enc_CTCSS = static_cast<std::int16_t>(i % 51);
+        c.Dec_DCS = static_cast<std::int16_t>(i % 1000);
+        c.Call_ID = i % 10000;
+        c.Own_ID = static_cast<std::int16_t>(i % 250);
+        c.GroupID = static_cast<std::int16_t>(i % 251);
+        c.R2ToneDecGroup = static_cast<std::int16_t>(1 + i % 16);
+        c.TDMA = static_cast<std::int16_t>(i % 3);
+        c.simplex = static_cast<std::uint8_t>(i % 2);
+        c.Offset_Fre_Ex = static_cast<std::int16_t>((i % 250) * 10 - 1250 + 1250 * (i % 2));
+        c.TalkAliasEn = 1;
+        c.R5toneEot = static_cast<std::uint8_t>(i % 7);
+        c.Name.assign(u"CH" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                      std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) + u"-" +
+                      std::u16string(1, static_cast<char16_t>(u'a' + i / 26 % 26)));
+    }
+    for (int i = 0; i < 8; ++i) {
+        ZoneData& z = d.Zones[i * 30];
+        z.Valid = 1;
+        z.CHs = static_cast<std::int16_t>(1 + i);
+        for (int k = 0; k < z.CHs; ++k)
+            z.CH_Index[k] = static_cast<std::int16_t>(7 * (k + i));
+        z.CurWorkCH = z.CH_Index[0];
+        z.CurWorkCH_Sub = z.CH_Index[z.CHs - 1];
+        z.ZoneName.assign(u"Zone" + std::u16string(1, static_cast<char16_t>(u'A' + i)));
+        z.ZoneHide = static_cast<std::uint8_t>(i % 2);
+    }
+    for (int i = 0; i < RadioIdCount; i += 3) {
+        PersonData& p = d.RadioIDs[i];
+        p.Valid = 1;
+        p.Code = 1000000 + i * 37;
+        p.CC = static_cast<std::int16_t>(i % 16);
+        p.Name.assign(u"Id" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+    }
+    for (int i = 0; i < 40; ++i) {
+        CBData& e = d.AddressBook[i];
+        e.ID = static_cast<std::int16_t>(i + 1);
+        e.Valid = 1;
+        e.CallID.assign(u"1234567890123" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
+        e.Num = static_cast<std::int16_t>(1 + i % 14);
+        e.CBName.assign(u"Book" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+    }
+    auto& sms = d.preparedSms();
+    for (int i = 0; i < 30; ++i) {
+        sms[i].Valid = 1;
+        sms[i].SmsKind = static_cast<std::int16_t>(i % 3);
+        sms[i].SmsNumber = i * 1111;
+        sms[i].Context.assign(u"Message " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+    }
+    for (int i = 0; i < FmCount; i += 2) {
+        d.FM[i].Valid = 1;
+        d.FM[i].Scan = static_cast<std::int16_t>(i % 4 == 0);
+        d.FM[i].RxFre = 76.0 + i * 0.3;
+    }
+}
+
+// Fields the channel codec stores, compared after a round trip.
+void expectSameChannel(const ChannelData& a, const ChannelData& b, int i)
+{
+    SCOPED_TRACE(i);
+    ChannelData x = a, y = b;
+    // The radio keeps the fine offset's low byte only.
+    y.Offset_Fre_Ex = static_cast<std::int16_t>(byteToSigned(intLowByte(y.Offset_Fre_Ex)));
+    // What the radio does not keep or what the decode sets on its own.
+    for (ChannelData* c : {&x, &y}) {
+        c->PendingContactRef = 0;
+        c->AuxRef = 0;
+        c->DmrMode = 0;
+        c->CurRoamZone = 0;
+        c->Reserved1 = 0;
+        c->Name.assign(c->Name.text());
+    }
+    EXPECT_EQ(x, y);
+}
+
+class WholeImage : public test::CodecFixture {};
+
+TEST_F(WholeImage, RoundTripOfAPopulatedCodePlug)
+{
+    populate(*data);
+    auto ec = encodeContext();
+    ASSERT_TRUE(setCommDataByAll(ec));
+    const auto sentSet = std::make_unique<DataSet>(*data);  // as encoded: the address book packed
+    const DataSet& sent = *sentSet;
+    EXPECT_TRUE(ui.messages.empty());
+
+    data = makeDataSet();
+    auto dc = decodeContext();
+    ASSERT_TRUE(getAllFromCommData(dc));
+    const DataSet& got = *data;
+
+    for (int i = 0; i < ChannelCount; ++i) {
+        ASSERT_EQ(got.Channels[i].Valid, sent.Channels[i].Valid > 0 || i >= ChannelRows ? 1 : 0) << i;
+        if (sent.Channels[i].Valid > 0)
+            expectSameChannel(got.Channels[i], sent.Channels[i], i);
+    }
+    EXPECT_EQ(got.Channels[7].PendingContactRef, 7);
+    for (int i = 0; i < RadioIdCount; ++i) {
+        EXPECT_EQ(got.RadioIDs[i].Valid, sent.RadioIDs[i].Valid) << i;
+        if (sent.RadioIDs[i].Valid) {
+            EXPECT_EQ(got.RadioIDs[i].Code, sent.RadioIDs[i].Code);
+            EXPECT_EQ(got.RadioIDs[i].CC, sent.RadioIDs[i].CC);
+            EXPECT_EQ(got.RadioIDs[i].Name.text(), sent.RadioIDs[i].Name.text());
+        }
+    }
+    for (int i = 0; i < ZoneCount; ++i) {
+        const ZoneData &g = got.Zones[i], &s = sent.Zones[i];
+        ASSERT_EQ(g.Valid, s.Valid) << i;
+        EXPECT_EQ(g.ZoneHide, s.ZoneHide) << i;
+        if (!s.Valid)
+            continue;
+        EXPECT_EQ(g.CHs, s.CHs);
+        EXPECT_TRUE(std::equal(g.CH_Index.begin(), g.CH_Index.begin() + g.CHs, s.CH_Index.begin()));
+        EXPECT_EQ(g.CurWorkCH, s.CurWorkCH);
+        EXPECT_EQ(g.CurWorkCH_Sub, s.CurWorkCH_Sub);
+        EXPECT_EQ(g.ZoneName.text(), s.ZoneName.text());
+    }
+    for (int i = 0; i < AddressBookCount; ++i) {
+        const CBData &g = got.AddressBook[i], &s = sent.AddressBook[i];
+        ASSERT_EQ(g.Valid, s.Valid) << i;
+        if (!s.Valid)
+            continue;
+        EXPECT_EQ(g.Num, s.Num);
+        EXPECT_EQ(g.CallID.text(), s.CallID.text().substr(0, s.Num));
+        EXPECT_EQ(g.CBName.text(), s.CBName.text());
+    }
+    for (int i = 0; i < SmsCount; ++i) {
+        const PreSMSData &g = got.preparedSms()[i], &s = sent.preparedSms()[i];
+        ASSERT_EQ(g.Valid, s.Valid) << i;
+        if (!s.Valid)
+            continue;
+        EXPECT_EQ(g.SmsKind, s.SmsKind);
+        EXPECT_EQ(g.SmsNumber, s.SmsNumber);
+        EXPECT_EQ(g.Context.text(), s.Context.text());
+    }
+    for (int i = 0; i < FmCount; ++i) {
+        const FMData &g = got.FM[i], &s = sent.FM[i];
+        ASSERT_EQ(g.Valid, s.Valid || i == FmVfo ? 1 : 0) << i;
+        if (!s.Valid)
+            continue;
+        EXPECT_NEAR(g.RxFre, s.RxFre, 1e-9);
+        EXPECT_EQ(g.Scan, i == FmVfo ? 0 : s.Scan);
+    }
+}
+
+TEST_F(WholeImage, EncodePacksTheAddressBookAndRunsEveryEncoderAfterAFailure)
+{
+    data->AddressBook[3].Valid = 1;
+    data->AddressBook[3].CallID.assign(u"12");
+    data->AddressBook[3].Num = 2;
+    data->AddressBook[3].CBName.assign(u"Moved");
+    data->Channels[0].Valid = 1;
+    data->Channels[0].ID = 1;
+    data->Channels[0].Enc_CTCSS = 300;  // does not fit its byte
+    data->RadioIDs[0].Valid = 1;
+    data->RadioIDs[0].Code = 42;
+    data->FM[0].Valid = 1;
+    data->FM[0].RxFre = -5;  // has no six-digit text
+    auto ctx = encodeContext();
+    EXPECT_FALSE(setCommDataByAll(ctx));
+    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"SetCommDataByChannelError", u"SetCommDataByFMError"}));
+    EXPECT_EQ(data->AddressBook[0].CBName.text(), u"Moved");
+    EXPECT_EQ(image.at(area::RadioIds.address(0) + 3), 0x42);  // the radio IDs still went in
+}
+
+TEST_F(WholeImage, WithoutOtherDataOnlyTheListPreparationRuns)
+{
+    populate(*data);
+    data->AddressBook[0].Valid = 0;
+    sel[ObjOtherData] = 0;
+    auto ec = encodeContext();
+    EXPECT_TRUE(setCommDataByAll(ec));
+    EXPECT_TRUE(markedAddresses().empty());
+    EXPECT_EQ(data->AddressBook[0].Valid, 1);  // packed all the same
+
+    const auto before = std::make_unique<DataSet>(*data);
+    auto dc = decodeContext();
+    EXPECT_TRUE(getAllFromCommData(dc));
+    EXPECT_TRUE(before->Channels == data->Channels);
+}
+
+TEST_F(WholeImage, ADecoderErrorStopsTheDecodeAndIsReported)
+{
+    populate(*data);
+    auto ec = encodeContext();
+    ASSERT_TRUE(setCommDataByAll(ec));
+    image.putWord(area::Channels.address(14) + 12, 0x9000);  // channel 15's Enc_DCS
+    data->RadioIDs[1].Valid = 1;  // the radio-ID decoder must not run
+    auto dc = decodeContext();
+    EXPECT_FALSE(getAllFromCommData(dc));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    std::u16string m = shownTexts(ui)[0];
+    EXPECT_EQ(m.substr(0, m.find(u"\r\n")), u"GetFreFromCommData_Error:14---800380");
+    EXPECT_EQ(m.substr(m.find(u"\r\n") + 2), dumpCommDataHex(image, 0x800380, 64));
+    EXPECT_EQ(data->RadioIDs[1].Valid, 1);
+}
+
+TEST_F(WholeImage, DumpLayout)
+{
+    for (std::uint32_t i = 0; i < 32; ++i)
+        image.put(0x1000 + i, static_cast<std::uint8_t>(i * 9));
+    std::u16string dump = dumpCommDataHex(image, 0x1000, 32);
+    EXPECT_EQ(dump.substr(0, 12), u"00 09 12 1B ");
+    EXPECT_EQ(dump.find(u"\r\n"), 16u * 3 - 1);
+    EXPECT_EQ(dump.size(), 32u * 3 - 1 + 1);  // 31 separators, one of them CR LF
+    EXPECT_EQ(dumpCommDataHex(image, 0x100F, 2), u"87\r\n90");
+}
+
+class RadioRead : public ::testing::Test {
+protected:
+    ProgramContext ctx;
+    RadioImage image;
+    ScriptedUi ui;
+    RadioBand band{u"VHF{136 - 174 MHz}", 32};
+
+    void SetUp() override { initAllData(ctx); }
+    bool read() { return decodeRadioRead(ctx, image, band, {0, 1}, 936, ui); }
+    void encodeFrom(const DataSet& d)
+    {
+        ProgramContext other;
+        *other.working = d;
+        UnitMap plan;
+        ASSERT_TRUE(encodeForWrite(other, image, marksInto(plan), {0, 1}, 936, ui));
+    }
+};
+
+TEST_F(RadioRead, ASuccessfulReadReplacesTheDataAndTheBand)
+{
+    auto radio = makeDataSet();
+    *radio = *ctx.working;
+    populate(*radio);
+    encodeFrom(*radio);
+    ASSERT_TRUE(read());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(ctx.band.BandCode, 32);
+    EXPECT_EQ(ctx.band.BandText, u"VHF{136 - 174 MHz}");
+    EXPECT_EQ(ctx.band.Limits.RxLowLimits[0], 136);
+    EXPECT_EQ(ctx.working->Channels[7].Name.text(), radio->Channels[7].Name.text());
+    EXPECT_EQ(ctx.working->Zones[30].ZoneName.text(), u"ZoneB");
+}
+
+TEST_F(RadioRead, OneBadByteKeepsTheUsersDataAndBand)
+{
+    auto radio = makeDataSet();
+    *radio = *ctx.working;
+    populate(*radio);
+    encodeFrom(*radio);
+    image.put(area::RadioIds.address(3) + 1, 0x0C);  // a BCD digit above 9 in a radio ID
+    const auto before = std::make_unique<DataSet>(*ctx.working);
+    const BandState bandBefore = ctx.band;
+
+    EXPECT_FALSE(read());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(shownTexts(ui)[0].substr(0, shownTexts(ui)[0].find(u"\r\n")), u"GetPersonFromCommData_Error:3---2580060");
+    EXPECT_TRUE(before->Channels == ctx.working->Channels);
+    EXPECT_TRUE(before->RadioIDs == ctx.working->RadioIDs);
+    EXPECT_EQ(ctx.band.BandCode, bandBefore.BandCode);
+    EXPECT_EQ(ctx.band.BandText, bandBefore.BandText);
+}
+
+TEST_F(RadioRead, AnUnreadableBandStopsBeforeTheDecode)
+{
+    band.text = u"nothing";
+    const auto before = std::make_unique<DataSet>(*ctx.working);
+    EXPECT_FALSE(read());
+    EXPECT_EQ(shownTexts(ui), std::vector<std::u16string>{u"GetModel_Error"});
+    EXPECT_TRUE(before->Channels == ctx.working->Channels);
+}
+
+// A decode that fails must leave the working data as it was; one that
+// succeeds must give in-use flags of 0 or 1 and counts within their lists.
+void expectDefined(const ProgramContext& ctx, const DataSet& before, bool ok)
+{
+    const DataSet& d = *ctx.working;
+    if (!ok) {
+        EXPECT_TRUE(before.Channels == d.Channels);
+        EXPECT_TRUE(before.Zones == d.Zones);
+        return;
+    }
+    for (const auto& c : d.Channels)
+        ASSERT_TRUE(c.Valid == 0 || c.Valid == 1);
+    for (const auto& z : d.Zones) {
+        ASSERT_TRUE(z.Valid == 0 || z.Valid == 1);
+        if (z.Valid) {
+            ASSERT_GE(z.CHs, 1);
+            ASSERT_LE(z.CHs, ZoneData::MaxMembers);
+        }
+        ASSERT_GE(z.CurWorkCH, 0);
+        ASSERT_LT(z.CurWorkCH, 4000);
+    }
+    for (const auto& e : d.AddressBook)
+        ASSERT_TRUE(e.Valid == 0 || e.Num <= 14);
+    for (const auto& f : d.FM)
+        ASSERT_TRUE(f.Valid == 0 || f.Valid == 1);
+}
+
+TEST_F(RadioRead, AnErasedImageDecodesToDefinedValues)
+{
+    std::fill(image.all().begin(), image.all().end(), 0xFF);
+    const auto before = std::make_unique<DataSet>(*ctx.working);
+    bool ok = read();
+    expectDefined(ctx, *before, ok);
+    // The radio IDs' erased BCD digits are not a number: reported, data kept.
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
+{
+    std::mt19937_64 random(20240611);
+    int succeeded = 0, failed = 0;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto all = image.all();
+        for (std::size_t i = 0; i + 8 <= all.size(); i += 8) {
+            std::uint64_t v = random();
+            std::memcpy(all.data() + i, &v, 8);
+        }
+        // Round 1: radio IDs and SMS numbers readable, so the later decoders run too.
+        if (round > 0) {
+            std::fill_n(image.bytes(area::RadioIdInUse.address, 32).begin(), 32, 0);
+            std::fill_n(image.bytes(area::SmsPresence.address, 100).begin(), 100, 0xFF);
+        }
+        const auto before = std::make_unique<DataSet>(*ctx.working);
+        ui.messages.clear();
+        bool ok = read();
+        expectDefined(ctx, *before, ok);
+        EXPECT_EQ(ui.messages.size(), ok ? 0u : 1u);
+        (ok ? succeeded : failed) += 1;
+    }
+    // Both ends taken: a read kept and a read refused.
+    EXPECT_GT(succeeded, 0);
+    EXPECT_GT(failed, 0);
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,21 @@
+#pragma once
+// Language texts that name their own key ("T10053"), so a test sees which
+// text a formatter chose.
+
+#include "app/lang_texts.h"
+
+#include <string>
+
+namespace qm::test {
+
+class NumberedTexts final : public LangTexts {
+public:
+    std::u16string text(LangKey key) const override { return named(key.number()); }
+    static std::u16string named(int number)
+    {
+        std::string s = "T" + std::to_string(number);
+        return std::u16string(s.begin(), s.end());
+    }
+};
+
+} // namespace qm::test

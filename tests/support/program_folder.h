@@ -1,0 +1,15 @@
+#pragma once
+// A fresh program folder under the system's temporary folder holding the
+// language files that come with the program, as a new installation has
+// them; removed again when the object goes.
+
+#include "support/temp_dir.h"
+
+namespace qm::test {
+
+class ProgramFolder : public TempDir {
+public:
+    ProgramFolder();
+};
+
+} // namespace qm::test
