@@ -24,7 +24,7 @@ constexpr std::size_t ContainerBytes = ContainerHeadBytes + ContainerTagBytes;
 // No file the program writes is longer: the largest body and its container.
 constexpr std::size_t MaxFileBytes = FileBody::MaxBytes + ContainerBytes;
 
-using Bytes = std::vector<std::uint8_t>;
+using FileBytes = std::vector<std::uint8_t>;
 
 // The message of a file procedure that failed: its name, "_Error:", a line
 // break, "---" and what went wrong.
@@ -70,12 +70,12 @@ std::optional<std::uint64_t> trailerOffset(std::int32_t length)
 // An own data file read whole and checked: its version and its body.
 struct OwnFile {
     int version;
-    Bytes body;
+    FileBytes body;
 };
 
 std::optional<OwnFile> readOwnFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)
 {
-    std::optional<Bytes> file = readFileRange(path, 0, MaxFileBytes + 1);
+    std::optional<FileBytes> file = readFileRange(path, 0, MaxFileBytes + 1);
     if (!file) {
         ui.message(fileError(u"LoadFileData", u"The file " + pathText(path) + u" cannot be read."));
         return std::nullopt;
@@ -98,7 +98,7 @@ std::optional<OwnFile> readOwnFile(ProgramContext& ctx, UserInterface& ui, const
         showUnknownFormat(ctx, ui);
         return std::nullopt;
     }
-    Bytes body(file->begin() + ContainerHeadBytes, file->begin() + static_cast<std::ptrdiff_t>(*trailer));
+    FileBytes body(file->begin() + ContainerHeadBytes, file->begin() + static_cast<std::ptrdiff_t>(*trailer));
     return OwnFile{*version, std::move(body)};
 }
 
@@ -203,7 +203,7 @@ int isFileDataVer(UserInterface& ui, std::u16string_view tag)
 FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)
 {
     FileCheck check;
-    std::optional<Bytes> head = readFileRange(path, 0, HeaderAndHeadBytes);
+    std::optional<FileBytes> head = readFileRange(path, 0, HeaderAndHeadBytes);
     if (!head) {
         ui.message(fileError(u"CheckFileData", u"The file " + pathText(path) + u" cannot be read."));
         return check;
@@ -219,7 +219,7 @@ FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::files
     std::optional<std::uint64_t> at;
     if (bytes.size() == HeaderAndHeadBytes)
         at = trailerOffset(int32At(bytes, ContainerTagBytes));
-    std::optional<Bytes> trailer = at ? readFileRange(path, *at, ContainerTagBytes) : std::nullopt;
+    std::optional<FileBytes> trailer = at ? readFileRange(path, *at, ContainerTagBytes) : std::nullopt;
     if (!trailer || trailer->size() != ContainerTagBytes ||
         !std::equal(trailer->begin(), trailer->end(), bytes.begin())) {
         showUnknownFormat(ctx, ui);

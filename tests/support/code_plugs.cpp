@@ -281,4 +281,16 @@ void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare)
     std::apply([&](const auto&... block) { (fill(block), ...); }, body::fileBodyLayout);
 }
 
+bool equalDataSets(const DataSet& a, const DataSet& b)
+{
+    auto members = [](const DataSet& d) {
+        return std::tie(d.Globe, d.Channels, d.RadioIDs, d.Zones, d.ScanLists, d.AddressBook, d.Contacts,
+                        d.RxContacts, d.Legacy44, d.Sms, d.FM, d.Legacy52, d.LegacyBlobs, d.LegacyBlobBytes,
+                        d.GroupLists, d.CodePairs, d.AutoRepFreqs, d.Tone2Decode, d.ToneTips, d.GpsExampleText,
+                        d.Aprs, d.RoamChannels, d.RoamZones, d.OptionEx, d.TxAlias, d.AesKeys, d.Arc4Keys,
+                        d.PositionZones);
+    };
+    return members(a) == members(b);
+}
+
 } // namespace qm::test

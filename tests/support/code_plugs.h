@@ -20,4 +20,7 @@ std::unique_ptr<DataSet> fullCodePlug();
 // slots', as the program keeps them.
 void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare = 0.5);
 
+// True when every member of the two sets holds the same values.
+bool equalDataSets(const DataSet& a, const DataSet& b);
+
 } // namespace qm::test
