@@ -68,13 +68,28 @@ struct AddressNumberText {
 
 namespace reset {
 
+// An emptied text: blanks only. Copied whole, as the reset of every load
+// runs over 210,000 contacts.
+template <std::size_t N>
+inline constexpr FixedText<N> Blank = [] {
+    FixedText<N> t;
+    t.units.fill(u' ');
+    return t;
+}();
+
+template <std::size_t N>
+void empty(FixedText<N>& text)
+{
+    text = Blank<N>;
+}
+
 inline void tone5Decode(Tone5DecodeEntry& e, int)
 {
     e.CodeType = 0;
     e.UncodeAck = 0;
     e.ToneCount = 0;
-    e.Tones.assign(u"");
-    e.ToneShow.assign(u"");
+    empty(e.Tones);
+    empty(e.ToneShow);
 }
 
 // The shown name of an unused entry is kept.
@@ -86,7 +101,7 @@ inline void tone5Encode(Tone5EncodeEntry& e, int slot)
     e.ToneSet = 0;
     e.ToneCount = 0;
     e.ToneLong = 70;
-    e.Tones.assign(u"");
+    empty(e.Tones);
 }
 
 // The code of an unused entry is kept.
@@ -98,14 +113,14 @@ inline void tone2Encode(Tone2EncodeEntry& e, int slot)
     e.Valid = 0;
     e.FirstTone = 0;
     e.SecondTone = 0;
-    e.ToneShow.assign(u"");
+    empty(e.ToneShow);
 }
 
 inline void stateText(StateTextEntry& e, int slot)
 {
     e.Valid = 0;
     e.ID = static_cast<std::int16_t>(slot + 1);
-    e.Content.assign(u"");
+    empty(e.Content);
 }
 
 // Key i: kind 1, menu type (i mod 13) + 1, call attribute 1, the rest 0.
@@ -142,7 +157,7 @@ inline void zone(ZoneData& z, int slot)
     z.CH_Index.fill(-1);
     z.CurWorkCH = 0;
     z.CurWorkCH_Sub = 1;
-    z.ZoneName.assign(u"");
+    empty(z.ZoneName);
 }
 
 inline void scanList(ScanData& s, int slot)
@@ -151,7 +166,7 @@ inline void scanList(ScanData& s, int slot)
     s.Valid = 0;
     s.CHs = 0;
     s.CH_Index.fill(-1);
-    s.Name.assign(u"");
+    empty(s.Name);
     s.Set.Scn_Mode = 0;
     s.Set.Scn_PriorityCh = 0;
     s.Set.Scn_PriorityCH1 = 0;
@@ -168,8 +183,8 @@ inline void addressBook(CBData& e, int slot)
     e.ID = static_cast<std::int16_t>(slot + 1);
     e.Valid = 0;
     e.Num = 0;
-    e.CallID.assign(u"");
-    e.CBName.assign(u"");
+    empty(e.CallID);
+    empty(e.CBName);
 }
 
 inline void contact(ContactData& c, int slot)
@@ -180,9 +195,9 @@ inline void contact(ContactData& c, int slot)
     c.Ring = 0;
     c.Code = slot + 1;
     for (auto* text : {&c.Name, &c.Prov, &c.Country, &c.Remarks})
-        text->assign(u"");
-    c.City.assign(u"");
-    c.CallSign.assign(u"");
+        empty(*text);
+    empty(c.City);
+    empty(c.CallSign);
 }
 
 inline void receivedContact(ContactData& c, int slot)
@@ -210,7 +225,7 @@ inline void groupList(GCallData& g, int slot)
     g.ID = static_cast<std::int16_t>(slot + 1);
     g.Valid = 0;
     g.G_Count = 0;
-    g.G_Name.assign(u"");
+    empty(g.G_Name);
     g.ContactID.fill(-1);
 }
 
@@ -231,7 +246,7 @@ inline void tone2Decode(Tone2_DecodeData& e, int slot)
     e.FirstTone = 0;
     e.SecondTone = 0;
     e.Decode_ACK = 0;
-    e.ToneShow.assign(u"");
+    empty(e.ToneShow);
 }
 
 inline void roamChannel(Wander_CHData& r, int) { r.Valid = 0; }

@@ -102,16 +102,32 @@ std::optional<OwnFile> readOwnFile(ProgramContext& ctx, UserInterface& ui, const
     return OwnFile{*version, std::move(body)};
 }
 
+// A copy of the file-image set in the spare set, which is made when there is
+// none yet.
+std::unique_ptr<DataSet> copyOfFileImage(ProgramContext& ctx)
+{
+    std::unique_ptr<DataSet> copy = std::move(ctx.spareDataSet);
+    if (copy)
+        *copy = *ctx.fileImage;
+    else
+        copy = std::make_unique<DataSet>(*ctx.fileImage);
+    return copy;
+}
+
+// The set goes back as the spare.
+void keepAsSpare(ProgramContext& ctx, std::unique_ptr<DataSet> set) { ctx.spareDataSet = std::move(set); }
+
 // Get_FileData_Ver on a copy of the file-image set, so that fields the
 // file does not carry keep the values they had, and nothing is lost when
 // the parse fails. The width messages of the texts are shown once each.
 std::unique_ptr<DataSet> parseOwnFile(ProgramContext& ctx, UserInterface& ui, OwnFile file)
 {
-    auto scratch = std::make_unique<DataSet>(*ctx.fileImage);
+    std::unique_ptr<DataSet> scratch = copyOfFileImage(ctx);
     BodyReadResult r = getFileDataVer(*scratch, std::move(file.body), {file.version, ctx.ansiCodePage, ctx.band.Limits});
     for (const std::string& m : std::set<std::string>(r.messages.begin(), r.messages.end()))
         ui.message(fromUtf8(m));
     if (!r.ok()) {
+        keepAsSpare(ctx, std::move(scratch));
         ui.message(u"Get_FileData_Ver_Error\r\n" + fromUtf8(r.error));
         return nullptr;
     }
@@ -129,11 +145,13 @@ std::unique_ptr<DataSet> readAndParse(ProgramContext& ctx, UserInterface& ui, co
 bool takeOver(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed)
 {
     std::swap(ctx.fileImage, parsed);
-    if (setCurAllData(ctx))
-        return true;
-    std::swap(ctx.fileImage, parsed);
-    ui.message(u"Band Error!");
-    return false;
+    bool taken = setCurAllData(ctx);
+    if (!taken) {
+        std::swap(ctx.fileImage, parsed);
+        ui.message(u"Band Error!");
+    }
+    keepAsSpare(ctx, std::move(parsed));
+    return taken;
 }
 
 bool openLegacyFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet)
@@ -266,7 +284,8 @@ bool loadFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem:
     if (!parsed)
         return false;
     if (mode == LoadMode::Quiet) {
-        ctx.fileImage = std::move(parsed);
+        std::swap(ctx.fileImage, parsed);
+        keepAsSpare(ctx, std::move(parsed));
         return true;
     }
     if (!takeOver(ctx, ui, std::move(parsed)))
@@ -286,23 +305,24 @@ bool loadFileDataQuiet(ProgramContext& ctx, UserInterface& ui, const std::filesy
 
 bool saveFileData(ProgramContext& ctx, UserInterface& ui)
 {
-    // The snapshot goes into a new file-image set, which replaces the
-    // previous one only once the file is written.
-    std::unique_ptr<DataSet> previous = std::move(ctx.fileImage);
-    ctx.fileImage = std::make_unique<DataSet>(*previous);
+    // The snapshot goes into a copy of the file-image set, which takes the
+    // place of the previous one only once the file is written.
+    std::unique_ptr<DataSet> previous = copyOfFileImage(ctx);
+    std::swap(ctx.fileImage, previous);
     getCurAllData(ctx);
     FileBodyResult body = setFileDataVer(
         *ctx.fileImage, {toU16(ctx.settings.editionCode), ctx.ansiCodePage}, ctx.packedContacts);
-    bool saved = body.ok() && writeFileData(ui, std::filesystem::path(ctx.curFileName), body.body);
     if (!body.ok())
         ui.message(fileError(u"SaveFileData", fromUtf8(body.error)));
-    if (!saved) {
-        ctx.fileImage = std::move(previous);
-        return false;
+    bool saved = body.ok() && writeFileData(ui, std::filesystem::path(ctx.curFileName), body.body);
+    if (!saved)
+        std::swap(ctx.fileImage, previous);
+    keepAsSpare(ctx, std::move(previous));
+    if (saved) {
+        ctx.noFileName = false;
+        ui.message(u"Save File OK");
     }
-    ctx.noFileName = false;
-    ui.message(u"Save File OK");
-    return true;
+    return saved;
 }
 
 bool writeFileData(UserInterface& ui, const std::filesystem::path& path, std::span<const std::uint8_t> body)
