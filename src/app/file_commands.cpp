@@ -1,0 +1,128 @@
+#include "app/file_commands.h"
+
+#include "app/language.h"
+#include "codeplug/defaults.h"
+#include "codeplug/text_cleanup.h"
+#include "files/change_detection.h"
+#include "files/data_file.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+// The question's text is read from the current language file alone, into
+// a buffer of 512 characters.
+constexpr std::size_t SaveQuestionBufferSize = 512;
+
+bool hasRdtExtension(const std::filesystem::path& path)
+{
+    std::u16string ext = path.extension().u16string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+    });
+    return ext == u".rdt";
+}
+
+} // namespace
+
+FileCommands::FileCommands(ProgramContext& ctx, UserInterface& ui, FileCommandHooks hooks)
+    : ctx_(ctx), ui_(ui), hooks_(std::move(hooks))
+{
+}
+
+bool FileCommands::isDataModified() const { return qm::isDataModified(*ctx_.working, *ctx_.fileImage); }
+
+void FileCommands::offerToSave()
+{
+    if (!isDataModified())
+        return;
+    std::u16string question =
+        readCurrentLangText(ctx_, langKey(9001, LangSection::Msg), SaveQuestionBufferSize);
+    if (ui_.message(question, Buttons::YesNoCancel, Icon::Warning) == Answer::Yes)
+        save();
+}
+
+void FileCommands::newFile(bool skipConfirm)
+{
+    offerToSave();
+    if (!skipConfirm && ui_.message(getLangText(ctx_, langKey(99112)), Buttons::OkCancel, Icon::Warning) != Answer::Ok)
+        return;
+    initAllData(ctx_);
+    if (hooks_.showListByData)
+        hooks_.showListByData();
+}
+
+void FileCommands::open()
+{
+    if (isDataModified()) {
+        switch (ui_.message(getLangText(ctx_, langKey(99115)), Buttons::YesNoCancel, Icon::Warning)) {
+        case Answer::Yes:
+            save();
+            break;
+        case Answer::Cancel:
+            return;
+        case Answer::No:
+        case Answer::Ok:
+            break;
+        }
+    }
+    std::filesystem::path current(ctx_.curFileName);
+    std::optional<std::filesystem::path> chosen = ui_.chooseOpenFile({}, filter(true), current.parent_path());
+    if (!chosen)
+        return;
+    if (!openFileData(ctx_, ui_, *chosen, false))
+        return;
+    if (hasRdtExtension(*chosen)) {
+        ctx_.curFileName = chosen->u16string();
+        writeSetupText(ctx_, "LastFile", ctx_.curFileName);
+    } else {
+        // Saving then writes a ".rdt" file beside the opened one.
+        ctx_.curFileName = std::filesystem::path(*chosen).replace_extension(".rdt").u16string();
+    }
+    if (hooks_.showListByData)
+        hooks_.showListByData();
+}
+
+bool FileCommands::save()
+{
+    if (ctx_.noFileName)
+        return saveAs();
+    std::u16string question = u"\"" + getFileName(ctx_.curFileName) + u"\"" + getLangText(ctx_, langKey(99114));
+    if (ui_.message(question, Buttons::OkCancel, Icon::Question) != Answer::Ok)
+        return false;
+    return saveCurrentFile();
+}
+
+bool FileCommands::saveAs()
+{
+    std::optional<std::filesystem::path> chosen =
+        ui_.chooseSaveFile({}, filter(false), std::filesystem::path(ctx_.curFileName));
+    if (!chosen)
+        return false;
+    std::u16string former = std::exchange(ctx_.curFileName, chosen->u16string());
+    if (saveCurrentFile())
+        return true;
+    ctx_.curFileName = std::move(former);
+    return false;
+}
+
+bool FileCommands::saveCurrentFile()
+{
+    if (!saveFileData(ctx_, ui_))
+        return false;
+    writeSetupText(ctx_, "LastFile", ctx_.curFileName);
+    if (hooks_.showListByData)
+        hooks_.showListByData();
+    return true;
+}
+
+std::u16string FileCommands::filter(bool withDcf) const
+{
+    std::u16string text = getLangText(ctx_, langKey(99116)) + u" (*.rdt)";
+    if (withDcf)
+        text += u";;" + getLangText(ctx_, langKey(99121)) + u" (*.dcf)";
+    return text;
+}
+
+} // namespace qm
