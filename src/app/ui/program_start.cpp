@@ -1,6 +1,9 @@
 #include "app/ui/program_start.h"
 
+#include "app/file_commands.h"
+#include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
+#include "files/data_file.h"
 #include "app/ui/qt_user_interface.h"
 #include "radio/link/qt/serial_ports.h"
 
@@ -20,18 +23,42 @@ StartupServices systemStartupServices()
         const QString saved = QString::fromStdU16String(savedPort);
         return (isComPortExist(saved) ? saved : getFirstComPort()).toStdU16String();
     };
-    // Help tips and the data file of the previous run come with their own
-    // parts of the program: until then there are no tips, and the default
-    // code plug stays.
+    // Help tips come with their own part of the program: until then there
+    // are none. The data file of the previous run is opened through the
+    // window's user interface (startProgram).
     return services;
 }
 
+namespace {
+
+// The File menu, the tool bar's file buttons and the closing question run
+// the data file commands, which live as long as the window.
+void connectFileCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui)
+{
+    auto commands = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[&window] {
+                                                                 window.grids().showListByData();
+                                                             }});
+    window.setCommand("mnuFileNew", [commands] { commands->newFile(); });
+    window.setCommand("MnuSetInit", [commands] { commands->newFile(true); });
+    window.setCommand("mnuFileOpen", [commands] { commands->open(); });
+    window.setCommand("mnuFileSave", [commands] { commands->save(); });
+    window.setCommand("mnuFileSaveAs", [commands] { commands->saveAs(); });
+    window.setDataFileHooks({[commands] { return commands->isDataModified(); },
+                             [commands] { return commands->save(); }});
+}
+
+} // namespace
+
 std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, const StartupServices& services)
 {
+    StartupServices withDataFile = services;
+    if (!withDataFile.openFileData)
+        withDataFile.openFileData = [&ui](ProgramContext& c) { return openFileData(c, ui, c.curFileName, true); };
     std::unique_ptr<MainWindow> window;
-    runStartup(ctx, ui, services, [&] {
+    runStartup(ctx, ui, withDataFile, [&] {
         window = std::make_unique<MainWindow>(ctx, ui);
         ui.setOwner(window.get());
+        connectFileCommands(*window, ctx, ui);
         window->show();
     });
     return window;

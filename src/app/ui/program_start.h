@@ -16,8 +16,10 @@ class QtUserInterface;
 // parts of the program not built into this start stay out.
 StartupServices systemStartupServices();
 
-// Runs the start-up and returns the main window, shown. Messages go to ui,
-// which the window then owns.
+// Runs the start-up and returns the main window, shown, with the data file
+// commands connected. Messages go to ui, which the window then owns. The
+// data file of the previous run is opened quietly through ui unless the
+// services name another way.
 std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, const StartupServices& services);
 
 } // namespace qm

@@ -7,9 +7,13 @@
 #include "app/ui/page_tree_view.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
+#include "codeplug/defaults.h"
+#include "files/data_file.h"
 #include "support/program_folder.h"
+#include "support/scripted_ui.h"
 #include "support/qt_application.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QSettings>
 #include <QStackedWidget>
@@ -52,6 +56,37 @@ TEST(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
     window->resize(1100, 820);
     app.processEvents();
     EXPECT_TRUE(window->grab().save(QStringLiteral("main_window.png")));
+}
+
+// The data file of the previous run is opened, and the File menu works on it.
+TEST(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
+{
+    test::qtApplication();
+    test::ProgramFolder dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
+    const std::u16string last = (dir / "last.rdt").u16string();
+    {
+        ProgramContext before{dir.path()};
+        test::ScriptedUi quiet;
+        initAllData(before);
+        before.working->Channels[0].Name.assign(u"From the file");
+        before.curFileName = last;
+        ASSERT_TRUE(saveFileData(before, quiet));
+        ASSERT_TRUE(writeSetupText(before, "LastFile", last));
+    }
+
+    ProgramContext ctx{dir.path()};
+    QtUserInterface ui;
+    StartupServices services;
+    services.today = 2024y / 5 / 1;
+    auto window = startProgram(ctx, ui, services);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(ctx.curFileName, last);
+    EXPECT_FALSE(ctx.noFileName);
+    EXPECT_EQ(ctx.working->Channels[0].Name.text(), u"From the file");
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("last.rdt"))) << window->windowTitle().toStdString();
+    for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
+        EXPECT_TRUE(window->findChild<QAction*>(name)->isEnabled()) << name;
 }
 
 } // namespace
