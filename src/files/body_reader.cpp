@@ -45,8 +45,9 @@ public:
             return;
         std::span<R> records = b.records(data_);
         // The count is not held against the list: each entry names its own
-        // slot, and a count beyond the body's bytes ends at the body's end.
+        // slot. Each entry takes one byte at least.
         int count = getNumber(b.count);
+        checkRoom(count, 1);
         for (int k = 0; k < count; ++k) {
             at_.entry = -1;
             R& record = records[slotOf(getNumber(b.index) - b.firstIndex, records.size(), "a record index")];
@@ -151,12 +152,21 @@ public:
             return;
         std::span<ContactData> records = b.records(data_);
         std::int32_t count = body_.getByteDataLng(2);
+        checkRoom(count, 3);
         for (std::int32_t k = 0; k < count; ++k)
             records[slotOf(body_.getByteDataLng(3), records.size(), "a friend's index")].MyFriend = 1;
     }
 
 private:
     bool carried(const Gate& gate) const { return gate.carriedBy(body_.version()); }
+
+    // A count of entries of at least `bytes` bytes each must fit in what is
+    // left of the body.
+    void checkRoom(std::int64_t count, std::size_t bytes) const
+    {
+        if (static_cast<std::uint64_t>(count) * bytes > body_.bytes().size() - body_.cursor())
+            throw FileBodyError("a count of " + std::to_string(count) + " entries is more than the body holds");
+    }
 
     std::size_t slotOf(std::int64_t slot, std::size_t size, std::string_view what)
     {

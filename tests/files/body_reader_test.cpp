@@ -309,6 +309,11 @@ TEST_F(BodyReader, DamagedBodiesAreRefused)
         {"empty", nullptr, [](Bytes& b, DataSet&) { b.clear(); }},
         {"zone index 250", oneZone, [](Bytes& b, DataSet& d) { b[sectionStart(d, 18) + 1] = 250; }},
         {"zone member count 251", oneZone, [](Bytes& b, DataSet& d) { b[sectionStart(d, 18) + 2] = 251; }},
+        {"channel count beyond the body", nullptr,
+         [](Bytes& b, DataSet& d) {
+             std::size_t at = sectionStart(d, 16);
+             b[at] = b[at + 1] = 0xFF;
+         }},
         {"channel index 4002", nullptr,
          [](Bytes& b, DataSet& d) {
              std::size_t at = sectionStart(d, 16) + 2;

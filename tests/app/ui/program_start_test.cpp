@@ -28,16 +28,25 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
-{
+// A fresh installation in its own folder, the window placement kept there.
+class ProgramStart : public ::testing::Test {
+protected:
+    ProgramStart()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(dir.path().string()));
+        services.today = 2024y / 5 / 1;
+    }
+
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
     ProgramContext ctx{dir.path()};
     QtUserInterface ui;
     StartupServices services;
-    services.today = 2024y / 5 / 1;
+};
 
+TEST_F(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
+{
     auto window = startProgram(ctx, ui, services);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -59,11 +68,8 @@ TEST(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
 }
 
 // The data file of the previous run is opened, and the File menu works on it.
-TEST(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
+TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
 {
-    test::qtApplication();
-    test::ProgramFolder dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
     const std::u16string last = (dir / "last.rdt").u16string();
     {
         ProgramContext before{dir.path()};
@@ -75,10 +81,6 @@ TEST(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
         ASSERT_TRUE(writeSetupText(before, "LastFile", last));
     }
 
-    ProgramContext ctx{dir.path()};
-    QtUserInterface ui;
-    StartupServices services;
-    services.today = 2024y / 5 / 1;
     auto window = startProgram(ctx, ui, services);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ctx.curFileName, last);
