@@ -73,11 +73,24 @@ void applyToTabs(QTabBar& tabs, const ProgramContext& ctx)
     }
 }
 
+// "&New" -> "New", "A&&B" -> "A&B".
+QString withoutMnemonic(const QString& caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 void applyToToolBar(QToolBar& toolBar, const ProgramContext& ctx)
 {
+    // A tool tip shows the caption without its menu mnemonic ("&New" -> "New").
     for (QAction* button : toolBar.actions()) {
         if (auto key = numberKey(button->toolTip()))
-            button->setToolTip(text(ctx, *key));
+            button->setToolTip(withoutMnemonic(text(ctx, *key)));
     }
 }
 

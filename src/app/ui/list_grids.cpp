@@ -1,5 +1,6 @@
 #include "app/ui/list_grids.h"
 
+
 #include "app/lang_texts.h"
 #include "app/program_context.h"
 #include "app/ui/list_grid_model.h"
@@ -13,7 +14,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyle>
 #include <QTableView>
+#include <algorithm>
 
 namespace qm {
 namespace {
@@ -79,12 +82,28 @@ private:
     int listType_;
 };
 
+// What the longest word of a column title needs: titles wrap between words
+// but never inside one.
+int titleWordWidth(const QTableView& view, int section)
+{
+    const QString title = view.model()->headerData(section, Qt::Horizontal).toString();
+    const QFontMetrics metrics(view.horizontalHeader()->font());
+    int widest = 0;
+    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (widest == 0)
+        return 0;
+    return widest + 2 * view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &view) + 2;
+}
+
 void applyColumnWidth(QTableView& view, int listType, int column, const ProgramContext& ctx)
 {
     const int width = columnWidth(listType, column, contactColumnSwitches(ctx));
     view.setColumnHidden(column - 1, width == 0);
+    // The designed widths assume the original font: widen a column whose
+    // title word would not fit in this one.
     if (width > 0)
-        view.setColumnWidth(column - 1, twipsToPixels(width));
+        view.setColumnWidth(column - 1, std::max(twipsToPixels(width), titleWordWidth(view, column - 1)));
 }
 
 QTableView* makeGrid(QWidget* parent, ListGridModel* model)

@@ -1,6 +1,7 @@
 #include "radio/link/radio_memory_map.h"
 
 #include "codeplug/data_set.h"
+#include "radio/image/radio_areas.h"
 #include "radio/link/transfer_plan.h"
 
 #include <algorithm>
@@ -28,16 +29,16 @@ constexpr FirstPassRegion FirstPass[] = {
 // Pass 2 of a read with "Other Data": the fixed areas and the bitmaps and
 // headers that pass 1 walks.
 constexpr RadioRegion SecondPassFixed[] = {
-    {0xFC0800, 64},   {0xFC2800, 64},    // VFO A, record and extension slot
-    {0xFC0840, 64},   {0xFC2840, 64},    // VFO B
+    {area::Channels.address(VfoA), 64},   {area::Channels.address(VfoA) + area::ChannelExtension, 64},
+    {area::Channels.address(VfoB), 64},   {area::Channels.address(VfoB) + area::ChannelExtension, 64},
     {0x1042000, 32},                     // roaming channel in-use bitmap
     {0x1042080, 8},                      // roaming zone in-use bitmap
-    {0x1640000, 1600},                   // prepared-SMS headers
-    {0x1640800, 100},                    // prepared-SMS presence bytes
-    {0x1640880, 1},                      // slot of the first prepared SMS
-    {0x2480200, 4},                      // FM VFO frequency
-    {0x2480210, 16},                     // FM channel in-use bitmap
-    {0x2480220, 16},                     // FM scan bitmap
+    {area::SmsHeaders.base, SmsCount * area::SmsHeaders.size},  // prepared-SMS headers
+    {area::SmsPresence.address, SmsCount},                       // prepared-SMS presence bytes
+    {area::SmsFirst.address, area::SmsFirst.length},             // slot of the first prepared SMS
+    {area::FmVfoEntry, 4},                                       // FM VFO frequency
+    {area::FmInUse.address, area::FmInUse.length},               // FM channel in-use bitmap
+    {area::FmScan.address, area::FmScan.length},                 // FM scan bitmap
     {0x24C0C80, 16},                     // 5-tone encode-entry in-use bitmap
     {0x24C0D00, 512},                    // 5-tone decode entries
     {0x24C1000, 128},                    // 5-tone tones, settings, start and end codes
@@ -45,21 +46,21 @@ constexpr RadioRegion SecondPassFixed[] = {
     {0x24C1090, 64},                     // DTMF start, end, kill and stun codes
     {0x24C1280, 16},                     // 2-tone encode-entry in-use bitmap
     {0x24C1290, 16},                     // 2-tone settings
-    {0x24C1300, 32},                     // zone in-use bitmap
-    {0x24C1320, 32},                     // radio-ID in-use bitmap
+    {area::ZoneInUse.address, area::ZoneInUse.length},           // zone in-use bitmap
+    {area::RadioIdInUse.address, area::RadioIdInUse.length},     // radio-ID in-use bitmap
     {0x24C1340, 32},                     // scan-list in-use bitmap
-    {0x24C1360, 32},                     // zone hide bitmap
+    {area::ZoneHidden.address, area::ZoneHidden.length},         // zone hide bitmap
     {0x24C1400, 32},                     // alarm settings
     {0x24C1440, 48},                     // alarm call target
-    {0x24C1500, 512},                    // channel in-use bitmap
+    {area::ChannelInUse.address, area::ChannelInUse.length},     // channel in-use bitmap
     {0x24C1700, 64},                     // code pairs, first codes
     {0x24C1800, 1280},                   // code pairs, second codes
     {0x24C2000, 1000},                   // auto-repeater offsets
     {0x24C2600, 16},                     // 2-tone decode-entry in-use bitmap
     {0x24C4000, 16384},                  // AES keys
     {0x2500000, 240},                    // main settings area
-    {0x2500100, 512},                    // zone A-channel positions
-    {0x2500300, 512},                    // zone B-channel positions
+    {area::ZoneAPositions.address, area::ZoneAPositions.length}, // zone A-channel positions
+    {area::ZoneBPositions.address, area::ZoneBPositions.length}, // zone B-channel positions
     {0x2500500, 256},                    // DTMF encode IDs
     {0x2500600, 48},                     // option texts: start-up and password texts
     {0x2501000, 256},                    // APRS settings block
@@ -72,8 +73,8 @@ constexpr RadioRegion SecondPassFixed[] = {
     {0x25C0B00, 4},                      // one-touch text in-use bitmap
     {0x25C0B10, 32},                     // receive-group-list in-use bitmap
     {0x25C0C00, 4080},                   // ARC4 keys
-    {0x2900000, 128},                    // analog address book index
-    {0x2900100, 128},                    // analog address book presence bytes
+    {area::AddressBookIndex.address, area::AddressBookIndex.length},        // address book index
+    {area::AddressBookPresence.address, area::AddressBookPresence.length},  // address book presence
 };
 
 // Pass 1 of a read with "Other Data": for each entry of a list that its
@@ -119,18 +120,24 @@ struct Walk {
 
 constexpr std::uint32_t AnyByte = 256;
 
+// The slot form of a record list of the codec's areas, moved by offset.
+constexpr SlotForm slotOf(const area::RecordList& list, std::uint32_t offset = 0)
+{
+    return {list.base + offset, list.perBank == 0 ? NoBanks : list.perBank, list.size, list.size};
+}
+
 constexpr Walk LastPassWalks[] = {
     // analog address book
-    {AddressBookCount, InUse::ZeroByte, 0x2900100, SlotNumber::ByteAt, 0x2900000, 1, AnyByte,
-     {0x2940000, NoBanks, 24, 24}, {}},
+    {AddressBookCount, InUse::ZeroByte, area::AddressBookPresence.address, SlotNumber::ByteAt,
+     area::AddressBookIndex.address, 1, AnyByte, slotOf(area::AddressBook), {}},
     // digital contacts; the index entry comes from the radio and must name one of the contact slots
     {ContactCount, InUse::ClearedBit, ContactBitmapAddress, SlotNumber::IndexEntry, ContactIndexAddress, 4,
      ContactCount, {0x2680000, 1000, 100, 100}, {}},
     // prepared SMS: byte 3 of the header is the text slot
-    {SmsCount, InUse::ZeroByte, 0x1640800, SlotNumber::ByteAt, 0x1640003, 16, AnyByte,
-     {0x2140000, 8, 256, 256}, {}},
+    {SmsCount, InUse::ZeroByte, area::SmsPresence.address, SlotNumber::ByteAt, area::SmsHeaders.base + 3,
+     area::SmsHeaders.size, AnyByte, slotOf(area::SmsTexts), {}},
     // FM channels
-    {100, InUse::SetBit, 0x2480210, SlotNumber::Entry, 0, 0, 100, {0x2480000, NoBanks, 4, 4}, {}},
+    {100, InUse::SetBit, area::FmInUse.address, SlotNumber::Entry, 0, 0, 100, slotOf(area::FmChannels), {}},
     // 5-tone encode entries
     {100, InUse::SetBit, 0x24C0C80, SlotNumber::Entry, 0, 0, 100, {0x24C0000, NoBanks, 32, 32}, {}},
     // 2-tone encode entries
@@ -139,17 +146,17 @@ constexpr Walk LastPassWalks[] = {
     {Tone2DecodeCount, InUse::SetBit, 0x24C2600, SlotNumber::Entry, 0, 0, Tone2DecodeCount,
      {0x24C2400, NoBanks, 32, 32}, {}},
     // zones: members, then name
-    {ZoneCount, InUse::SetBit, 0x24C1300, SlotNumber::Entry, 0, 0, ZoneCount, {0x1000000, NoBanks, 512, 512},
-     {0x2540000, NoBanks, 32, 32}},
+    {ZoneCount, InUse::SetBit, area::ZoneInUse.address, SlotNumber::Entry, 0, 0, ZoneCount,
+     slotOf(area::ZoneMembers), slotOf(area::ZoneNames)},
     // radio IDs
-    {RadioIdCount, InUse::SetBit, 0x24C1320, SlotNumber::Entry, 0, 0, RadioIdCount,
-     {0x2580000, NoBanks, 32, 32}, {}},
+    {RadioIdCount, InUse::SetBit, area::RadioIdInUse.address, SlotNumber::Entry, 0, 0, RadioIdCount,
+     slotOf(area::RadioIds), {}},
     // scan lists
     {ScanListCount, InUse::SetBit, 0x24C1340, SlotNumber::Entry, 0, 0, ScanListCount,
      {0x1080000, 16, 512, 132}, {}},
     // channels: record and extension slot
-    {ChannelRows, InUse::SetBit, 0x24C1500, SlotNumber::Entry, 0, 0, ChannelRows, {0x800000, 128, 64, 64},
-     {0x802000, 128, 64, 64}},
+    {ChannelRows, InUse::SetBit, area::ChannelInUse.address, SlotNumber::Entry, 0, 0, ChannelRows,
+     slotOf(area::Channels), slotOf(area::Channels, area::ChannelExtension)},
     // receive group lists
     {GroupListCount, InUse::SetBit, 0x25C0B10, SlotNumber::Entry, 0, 0, GroupListCount,
      {0x2980000, NoBanks, 512, 273}, {}},

@@ -33,7 +33,7 @@ protected:
     {
         std::filesystem::create_directories(dir / "language");
         std::ofstream(dir / "language" / "english.ini")
-            << "[OTHER]\n0=Zero\n5=Frame\n12=Twelve\n1001=New\n1002=Open\n1041=Read\n2300=Model\n90002=Close\n";
+            << "[OTHER]\n0=Zero\n5=Frame\n12=Twelve\n1001=New\n1002=Open\n1003=&Save\n1041=Read\n2300=Model\n90002=Close\n";
         std::ofstream(dir / "language" / "German.ini") << "[OTHER]\n1001=Neu\n";
     }
 
@@ -113,6 +113,8 @@ TEST_F(FormTexts, ToolBarAndTabToolTipsDesignedAsNumbers)
     read->setToolTip(langKeyText(langKey(1041)));
     QAction* up = toolBar->addAction("u");
     up->setToolTip("Up");
+    QAction* save = toolBar->addAction("s");
+    save->setToolTip(langKeyText(langKey(1003)));
     auto* tabs = new QTabBar(&form);
     tabs->addTab("designed");
     tabs->setTabData(0, "1001");
@@ -121,6 +123,7 @@ TEST_F(FormTexts, ToolBarAndTabToolTipsDesignedAsNumbers)
     setFormLang(form, ctx);
     EXPECT_EQ(read->toolTip(), "Read");
     EXPECT_EQ(up->toolTip(), "Up");
+    EXPECT_EQ(save->toolTip(), "Save");  // the menu caption without its mnemonic
     EXPECT_EQ(tabs->tabText(0), "New");
     EXPECT_EQ(tabs->tabToolTip(0), "Open");
 

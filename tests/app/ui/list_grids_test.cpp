@@ -108,7 +108,12 @@ TEST_F(ListGridsTest, EveryGridHasItsRowsColumnsTitlesAndWidths)
                 continue;
             EXPECT_EQ(view->isColumnHidden(column - 1), twips == 0) << column;
             if (twips > 0) {
-                EXPECT_EQ(view->columnWidth(column - 1), twipsToPixels(twips)) << column;
+                // The designed width, widened where a title word would not fit.
+                const int width = view->columnWidth(column - 1);
+                EXPECT_GE(width, twipsToPixels(twips)) << column;
+                const QFontMetrics metrics(view->horizontalHeader()->font());
+                for (const QString& word : title(c.listType, column).split(' ', Qt::SkipEmptyParts))
+                    EXPECT_LT(metrics.horizontalAdvance(word), width) << column;
             }
         }
         EXPECT_FALSE(view->isVisible());

@@ -80,9 +80,9 @@ TEST_F(MainWindowTest, EveryMenuEntryAndToolTipShowsItsText)
     EXPECT_EQ(entry(*window, "mnuFileOpen")->property(HelpTipKeyProperty).toString(), "FileOpen");
 
     const std::pair<const char*, QString> tips[] = {
-        {"TNewFile", "&New"},
-        {"TOpenFile", "&Open..."},
-        {"TSaveFile", "&Save"},
+        {"TNewFile", "New"},
+        {"TOpenFile", "Open..."},
+        {"TSaveFile", "Save"},
         {"TCommRead", "Read from Radio"},
         {"TCommPort", ""},
         {"TCommWrite", "Write to Radio"},
