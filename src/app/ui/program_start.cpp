@@ -3,8 +3,8 @@
 #include "app/file_commands.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
-#include "files/data_file.h"
 #include "app/ui/qt_user_interface.h"
+#include "files/data_file.h"
 #include "radio/link/qt/serial_ports.h"
 
 #include <QDate>
