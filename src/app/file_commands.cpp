@@ -88,7 +88,8 @@ bool FileCommands::save()
 {
     if (ctx_.noFileName)
         return saveAs();
-    std::u16string question = u"\"" + getFileName(ctx_.curFileName) + u"\"" + getLangText(ctx_, langKey(99114));
+    std::u16string question(1, u'"');
+    question.append(getFileName(ctx_.curFileName)).append(1, u'"').append(getLangText(ctx_, langKey(99114)));
     if (ui_.message(question, Buttons::OkCancel, Icon::Question) != Answer::Ok)
         return false;
     return saveCurrentFile();

@@ -35,7 +35,12 @@ std::u16string fileError(std::u16string_view procedure, std::u16string_view desc
     return text;
 }
 
-std::u16string pathText(const std::filesystem::path& path) { return u"\"" + path.u16string() + u"\""; }
+std::u16string pathText(const std::filesystem::path& path)
+{
+    std::u16string text(1, u'"');
+    text.append(path.u16string()).push_back(u'"');
+    return text;
+}
 
 void showUnknownFormat(ProgramContext& ctx, UserInterface& ui) { ui.message(getLangText(ctx, langKey(99113))); }
 

@@ -253,7 +253,7 @@ TEST_F(BodyReader, OlderVersionsGiveTheirMissingFieldsTheLayoutsValues)
         BodyReadResult result = readBody(*read, body, c.version);
         ASSERT_TRUE(result.ok()) << result.error;
 
-        VersionCheck check{*written, *read, c.version};
+        VersionCheck check{*written, *read, c.version, testLimits(), {}};
         std::apply([&](const auto&... block) { (check(block), ...); }, body::fileBodyLayout);
         EXPECT_EQ(check.wrong, std::vector<std::string>{});
         c.expect(*written, *before, *read, result);
@@ -270,10 +270,12 @@ TEST_F(BodyReader, NarrowerFieldsOfOlderVersionsAreRead)
         auto read = makeDataSet();
         ASSERT_TRUE(readBody(*read, writeBody(*written, u"Soft_English", version), version).ok());
         EXPECT_EQ(read->RadioIDs[0].Name.text(), version <= 1254 ? u"ABCDEFGHIJKLMNOP" : u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        if (version <= 1238)
+        if (version <= 1238) {
             EXPECT_EQ(read->Globe.Tone5.UncodeTones.raw(), std::u16string_view(u"123\0   ", 7));
-        if (version > 1260)
+        }
+        if (version > 1260) {
             EXPECT_EQ(read->AesKeys[0].KeyText.text(), std::u16string(32, u'A'));
+        }
     }
 }
 
@@ -419,8 +421,9 @@ TEST_F(BodyReader, ListsNotInTheFileAreEmpty)
         EXPECT_EQ(read->Channels[i].PendingContactRef, -1);
     }
     for (int i = 0; i < ContactCount; ++i) {
-        if (read->Contacts[i].Valid == 0)
+        if (read->Contacts[i].Valid == 0) {
             ASSERT_EQ(read->Contacts[i].Code, i + 1);
+        }
     }
 }
 
