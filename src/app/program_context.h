@@ -53,10 +53,6 @@ struct ProgramContext {
     // The packed form of one contact list at a time; a save leaves the
     // received contacts in it.
     PackedContactStore packedContacts;
-    // A third data set, kept between loads and saves: a load decodes into it
-    // and a save takes its snapshot in it, and the set that it replaces
-    // becomes the next one. Empty until the first load or save.
-    std::unique_ptr<DataSet> spareDataSet;
 
     RadioInfoData radioInfo;
     std::vector<RecordingEntry> recordings;

@@ -107,20 +107,12 @@ std::optional<OwnFile> readOwnFile(ProgramContext& ctx, UserInterface& ui, const
     return OwnFile{*version, std::move(body)};
 }
 
-// A copy of the file-image set in the spare set, which is made when there is
-// none yet.
-std::unique_ptr<DataSet> copyOfFileImage(ProgramContext& ctx)
+// A copy of the file-image set for the duration of one load or save; it is
+// freed again afterwards, so the program holds only its two data sets.
+std::unique_ptr<DataSet> copyOfFileImage(const ProgramContext& ctx)
 {
-    std::unique_ptr<DataSet> copy = std::move(ctx.spareDataSet);
-    if (copy)
-        *copy = *ctx.fileImage;
-    else
-        copy = std::make_unique<DataSet>(*ctx.fileImage);
-    return copy;
+    return std::make_unique<DataSet>(*ctx.fileImage);
 }
-
-// The set goes back as the spare.
-void keepAsSpare(ProgramContext& ctx, std::unique_ptr<DataSet> set) { ctx.spareDataSet = std::move(set); }
 
 // Get_FileData_Ver on a copy of the file-image set, so that fields the
 // file does not carry keep the values they had, and nothing is lost when
@@ -132,7 +124,6 @@ std::unique_ptr<DataSet> parseOwnFile(ProgramContext& ctx, UserInterface& ui, Ow
     for (const std::string& m : std::set<std::string>(r.messages.begin(), r.messages.end()))
         ui.message(fromUtf8(m));
     if (!r.ok()) {
-        keepAsSpare(ctx, std::move(scratch));
         ui.message(u"Get_FileData_Ver_Error\r\n" + fromUtf8(r.error));
         return nullptr;
     }
@@ -155,7 +146,6 @@ bool takeOver(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> p
         std::swap(ctx.fileImage, parsed);
         ui.message(u"Band Error!");
     }
-    keepAsSpare(ctx, std::move(parsed));
     return taken;
 }
 
@@ -290,7 +280,6 @@ bool loadFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem:
         return false;
     if (mode == LoadMode::Quiet) {
         std::swap(ctx.fileImage, parsed);
-        keepAsSpare(ctx, std::move(parsed));
         return true;
     }
     if (!takeOver(ctx, ui, std::move(parsed)))
@@ -322,7 +311,6 @@ bool saveFileData(ProgramContext& ctx, UserInterface& ui)
     bool saved = body.ok() && writeFileData(ui, std::filesystem::path(ctx.curFileName), body.body);
     if (!saved)
         std::swap(ctx.fileImage, previous);
-    keepAsSpare(ctx, std::move(previous));
     if (saved) {
         ctx.noFileName = false;
         ui.message(u"Save File OK");
