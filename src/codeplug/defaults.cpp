@@ -1,6 +1,7 @@
 #include "codeplug/defaults.h"
 
 #include "codeplug/default_channel.h"
+#include "codeplug/empty_records.h"
 #include "files/data_sets.h"
 #include "platform/number_text.h"
 
@@ -39,14 +40,7 @@ void initTone5(Tone5Data& t)
     }
     t.InfoStart.Valid = 0;
     t.InfoEnd.Valid = 0;
-    for (int n = 1; n <= 100; ++n) {
-        auto& e = t.Info[n - 1];
-        e.ID = static_cast<std::int16_t>(n);
-        e.Valid = 0;
-        e.CodeType = e.ToneSet = e.ToneCount = 0;
-        e.ToneLong = 70;
-        e.Tones.assign(u"");
-    }
+    empty_slot::all(t.Info, empty_slot::tone5Encode);
     // ZVEI1 tone frequencies of the digits 0..F, tenths of a hertz.
     constexpr std::array<std::int16_t, 16> zvei1 = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
                                                      20000, 22000, 28000, 8100,  9700,  8850,  26000, 9300};
@@ -92,21 +86,8 @@ void initTone2(Tone2Data& t, std::array<Tone2_DecodeData, Tone2DecodeCount>& dec
     t.ResetTime = 10;
     t.Beep = 0;
     t.DecodeType = 0;
-    for (int n = 1; n <= 24; ++n) {
-        auto& e = t.Inf[n - 1];
-        e.ID = static_cast<std::int16_t>(n);
-        e.Valid = 0;
-        e.FirstTone = e.SecondTone = 0;
-        e.ToneShow.assign(u"");
-    }
-    for (int i = 0; i < Tone2DecodeCount; ++i) {
-        auto& e = decode[i];
-        e.ID = static_cast<std::int16_t>(i);  // 0..15, unlike every other list
-        e.Valid = 0;
-        e.FirstTone = e.SecondTone = 0;
-        e.Decode_ACK = 0;
-        e.ToneShow.assign(u"");
-    }
+    empty_slot::all(t.Inf, empty_slot::tone2Encode);
+    empty_slot::all(decode, empty_slot::tone2Decode);
 }
 
 // The variable text and the name of a position zone keep their values.
@@ -312,11 +293,7 @@ void initOneKey(OneKeyData& k)
 {
     for (auto& q : k.Q_Call)
         q.Kind = q.Call_ID = 0;
-    for (int i = 0; i < 32; ++i) {
-        k.S_Content[i].Valid = 0;
-        k.S_Content[i].ID = static_cast<std::int16_t>(i + 1);
-        k.S_Content[i].Content.assign(u"");
-    }
+    empty_slot::all(k.S_Content, empty_slot::stateText);
     for (int i = 0; i < 18; ++i) {
         auto& e = k.OneKeys[i];
         e.Kind = 1;
@@ -332,8 +309,7 @@ void initOneKey(OneKeyData& k)
 
 void initKeys(DataSet& d)
 {
-    for (auto& c : d.CodePairs)
-        c.Code_N = c.Code_E = 65535;
+    empty_slot::all(d.CodePairs, empty_slot::codePair);
     for (auto& k : d.AesKeys) {
         k.KeySet = k.KeyNo = 0;
         k.KeyText.assign(u"0");
@@ -362,29 +338,6 @@ void numberAndClear(Records& records)
     for (std::size_t i = 0; i < records.size(); ++i) {
         records[i].ID = static_cast<decltype(records[i].ID)>(i + 1);
         records[i].Valid = 0;
-    }
-}
-
-void initZones(DataSet& d)
-{
-    numberAndClear(d.Zones);
-    for (auto& z : d.Zones) {
-        z.CHs = 0;
-        z.CH_Index.fill(-1);
-        z.CurWorkCH = 0;
-        z.CurWorkCH_Sub = 1;
-        z.ZoneName.assign(u"");
-    }
-}
-
-void initScanLists(DataSet& d)
-{
-    numberAndClear(d.ScanLists);
-    for (auto& s : d.ScanLists) {
-        s.CHs = 0;
-        s.CH_Index.fill(-1);
-        s.Name.assign(u"");
-        s.Set = ScanSet{0, 0, 0, 0, 0, 20, 30, 31, 31};
     }
 }
 
@@ -426,20 +379,17 @@ void initContacts(DataSet& d)
     first.City.assign(u"Unknown");
 }
 
+// Only the prepared list (the fourth) numbers its messages' own slots.
 void initSms(DataSet& d)
 {
-    for (auto& list : d.Sms)
-        numberAndClear(list);
-    auto& prepared = d.preparedSms();
-    for (int i = 0; i < SmsCount; ++i)
-        prepared[i].SmsIndex = static_cast<std::int16_t>(i);
+    for (int list = 0; list < SmsListCount - 1; ++list)
+        numberAndClear(d.Sms[list]);
+    empty_slot::all(d.preparedSms(), empty_slot::preparedSms);
 }
 
 void initFm(DataSet& d)
 {
-    numberAndClear(d.FM);
-    for (auto& f : d.FM)
-        f.Scan = 0;
+    empty_slot::all(d.FM, empty_slot::fm);
     d.FM[0].RxFre = 88.0;
     d.FM[0].Scan = 1;
     d.FM[0].Valid = 1;
@@ -456,16 +406,6 @@ void initRecordings(std::vector<RecordingEntry>& recordings)
     }
 }
 
-void initGroupLists(DataSet& d)
-{
-    numberAndClear(d.GroupLists);
-    for (auto& g : d.GroupLists) {
-        g.G_Name.assign(u"");
-        g.G_Count = 0;
-        g.ContactID.fill(-1);
-    }
-}
-
 std::u16string twoDigits(unsigned v)
 {
     char buf[8];
@@ -475,15 +415,7 @@ std::u16string twoDigits(unsigned v)
 
 } // namespace
 
-void clearCH(std::array<ChannelData, ChannelCount>& channels)
-{
-    for (int i = 0; i < ChannelCount; ++i) {
-        channels[i].ID = static_cast<std::int16_t>(i + 1);
-        channels[i].Valid = 0;
-        channels[i].PendingContactRef = -1;
-        channels[i].AuxRef = -1;
-    }
-}
+void clearCH(std::array<ChannelData, ChannelCount>& channels) { empty_slot::all(channels, empty_slot::channel); }
 
 void initAllData(ProgramContext& ctx)
 {
@@ -503,9 +435,9 @@ void initAllData(ProgramContext& ctx)
     initOneKey(d.Globe.OneKey);
     initKeys(d);
     initChannels(ctx);
-    numberAndClear(d.RadioIDs);
-    initZones(d);
-    initScanLists(d);
+    empty_slot::all(d.RadioIDs, empty_slot::radioId);
+    empty_slot::all(d.Zones, empty_slot::zone);
+    empty_slot::all(d.ScanLists, empty_slot::scanList);
     initAddressBook(d);
     initContacts(d);
     for (auto& list : d.Legacy44)
@@ -514,8 +446,8 @@ void initAllData(ProgramContext& ctx)
     initFm(d);
     numberAndClear(d.Legacy52);
     initRecordings(ctx.recordings);
-    initGroupLists(d);
-    d.AutoRepFreqs.fill(0);
+    empty_slot::all(d.GroupLists, empty_slot::groupList);
+    empty_slot::all(d.AutoRepFreqs, empty_slot::autoRepFreq);
 
     getCurAllData(ctx);
 }

@@ -11,6 +11,7 @@
 // (the reset functions below) before it puts the file's entries in, and
 // clears the entered flag of every ARC4 key.
 
+#include "codeplug/empty_records.h"
 #include "codeplug/group_list.h"
 #include "files/body_schema.h"
 
@@ -68,60 +69,20 @@ struct AddressNumberText {
 
 namespace reset {
 
-// An emptied text: blanks only. Copied whole, as the reset of every load
-// runs over 210,000 contacts.
-template <std::size_t N>
-inline constexpr FixedText<N> Blank = [] {
-    FixedText<N> t;
-    t.units.fill(u' ');
-    return t;
-}();
-
-template <std::size_t N>
-void empty(FixedText<N>& text)
-{
-    text = Blank<N>;
-}
+// The empty records that a new code plug shares.
+using namespace empty_slot;
 
 inline void tone5Decode(Tone5DecodeEntry& e, int)
 {
     e.CodeType = 0;
     e.UncodeAck = 0;
     e.ToneCount = 0;
-    empty(e.Tones);
-    empty(e.ToneShow);
-}
-
-// The shown name of an unused entry is kept.
-inline void tone5Encode(Tone5EncodeEntry& e, int slot)
-{
-    e.ID = static_cast<std::int16_t>(slot + 1);
-    e.Valid = 0;
-    e.CodeType = 0;
-    e.ToneSet = 0;
-    e.ToneCount = 0;
-    e.ToneLong = 70;
-    empty(e.Tones);
+    blank(e.Tones);
+    blank(e.ToneShow);
 }
 
 // The code of an unused entry is kept.
 inline void dtmfEncode(DTMFCodeEntry& e, int) { e.Length = 0; }
-
-inline void tone2Encode(Tone2EncodeEntry& e, int slot)
-{
-    e.ID = static_cast<std::int16_t>(slot + 1);
-    e.Valid = 0;
-    e.FirstTone = 0;
-    e.SecondTone = 0;
-    empty(e.ToneShow);
-}
-
-inline void stateText(StateTextEntry& e, int slot)
-{
-    e.Valid = 0;
-    e.ID = static_cast<std::int16_t>(slot + 1);
-    empty(e.Content);
-}
 
 // Key i: kind 1, menu type (i mod 13) + 1, call attribute 1, the rest 0.
 inline void oneKey(OneKeyEntry& k, int slot)
@@ -134,57 +95,13 @@ inline void oneKey(OneKeyEntry& k, int slot)
     k.Content_ID = 0;
 }
 
-// The two fields after the name, which no file carries, mark "no reference".
-inline void channel(ChannelData& ch, int slot)
-{
-    ch.ID = static_cast<std::int16_t>(slot + 1);
-    ch.Valid = 0;
-    ch.PendingContactRef = -1;
-    ch.AuxRef = -1;
-}
-
-inline void radioId(PersonData& p, int slot)
-{
-    p.ID = static_cast<std::int16_t>(slot + 1);
-    p.Valid = 0;
-}
-
-inline void zone(ZoneData& z, int slot)
-{
-    z.ID = static_cast<std::int16_t>(slot + 1);
-    z.Valid = 0;
-    z.CHs = 0;
-    z.CH_Index.fill(-1);
-    z.CurWorkCH = 0;
-    z.CurWorkCH_Sub = 1;
-    empty(z.ZoneName);
-}
-
-inline void scanList(ScanData& s, int slot)
-{
-    s.ID = static_cast<std::int16_t>(slot + 1);
-    s.Valid = 0;
-    s.CHs = 0;
-    s.CH_Index.fill(-1);
-    empty(s.Name);
-    s.Set.Scn_Mode = 0;
-    s.Set.Scn_PriorityCh = 0;
-    s.Set.Scn_PriorityCH1 = 0;
-    s.Set.Scn_PriorityCH2 = 0;
-    s.Set.Scn_RevertCh = 0;
-    s.Set.Scn_LookBackTimeA = 20;
-    s.Set.Scn_LookBackTimeB = 30;
-    s.Set.Scn_DropoutDelay = 31;
-    s.Set.Scn_DwellTime = 31;
-}
-
 inline void addressBook(CBData& e, int slot)
 {
     e.ID = static_cast<std::int16_t>(slot + 1);
     e.Valid = 0;
     e.Num = 0;
-    empty(e.CallID);
-    empty(e.CBName);
+    blank(e.CallID);
+    blank(e.CBName);
 }
 
 inline void contact(ContactData& c, int slot)
@@ -195,58 +112,15 @@ inline void contact(ContactData& c, int slot)
     c.Ring = 0;
     c.Code = slot + 1;
     for (auto* text : {&c.Name, &c.Prov, &c.Country, &c.Remarks})
-        empty(*text);
-    empty(c.City);
-    empty(c.CallSign);
+        blank(*text);
+    blank(c.City);
+    blank(c.CallSign);
 }
 
 inline void receivedContact(ContactData& c, int slot)
 {
     contact(c, slot);
     c.MyFriend = 0;
-}
-
-inline void sms(PreSMSData& m, int slot)
-{
-    m.ID = static_cast<std::int16_t>(slot + 1);
-    m.Valid = 0;
-    m.SmsIndex = static_cast<std::int16_t>(slot);
-}
-
-inline void fm(FMData& f, int slot)
-{
-    f.ID = static_cast<std::int16_t>(slot + 1);
-    f.Valid = 0;
-    f.Scan = 0;
-}
-
-inline void groupList(GCallData& g, int slot)
-{
-    g.ID = static_cast<std::int16_t>(slot + 1);
-    g.Valid = 0;
-    g.G_Count = 0;
-    empty(g.G_Name);
-    g.ContactID.fill(-1);
-}
-
-// The empty pair.
-inline void codePair(EMG_CodeData& c, int)
-{
-    c.Code_N = 65535;
-    c.Code_E = 65535;
-}
-
-inline void autoRepFreq(double& mhz, int) { mhz = 0.0; }
-
-// This list numbers its entries from 0.
-inline void tone2Decode(Tone2_DecodeData& e, int slot)
-{
-    e.ID = static_cast<std::int16_t>(slot);
-    e.Valid = 0;
-    e.FirstTone = 0;
-    e.SecondTone = 0;
-    e.Decode_ACK = 0;
-    empty(e.ToneShow);
 }
 
 inline void roamChannel(Wander_CHData& r, int) { r.Valid = 0; }
@@ -722,7 +596,7 @@ inline constexpr Field<PreSMSData> smsFields[] = {
 };
 inline constexpr auto smsBlock =
     inUseList<PreSMSData>(22, "prepared SMS", [](DataSet& d) { return asSpan(d.preparedSms()); }, smsFields,
-                          reset::sms);
+                          reset::preparedSms);
 
 inline constexpr Field<FMData> fmFields[] = {
     QM_BODY(Scan, B),
