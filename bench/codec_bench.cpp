@@ -3,101 +3,24 @@
 // 101 FM channels. Target: under 100 ms each.
 
 #include "app/program_context.h"
-#include "codeplug/defaults.h"
 #include "radio/image/whole_image.h"
+#include "support/code_plugs.h"
+#include "support/scripted_ui.h"
 
 #include <benchmark/benchmark.h>
-
-#include <string>
 
 namespace qm {
 namespace {
 
 constexpr int NameCodePage = 936;
 
-// Answers every message box without showing it.
-class QuietUi : public UserInterface {
-public:
-    Answer message(std::u16string_view, Buttons, Icon, std::u16string_view) override { return Answer::Ok; }
-    std::optional<std::filesystem::path> chooseOpenFile(std::u16string_view, std::u16string_view,
-                                                        const std::filesystem::path&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> chooseSaveFile(std::u16string_view, std::u16string_view,
-                                                        const std::filesystem::path&) override
-    {
-        return std::nullopt;
-    }
-    void progress(int, std::u16string_view) override {}
-    void progressDone() override {}
-};
-
-std::u16string numbered(std::u16string_view prefix, int n)
-{
-    std::u16string s(prefix);
-    for (char c : std::to_string(n))
-        s.push_back(static_cast<char16_t>(c));
-    return s;
-}
-
-void fillCodePlug(DataSet& d)
-{
-    for (int i = 0; i < ChannelCount; ++i) {
-        ChannelData& c = d.Channels[i];
-        c.ID = static_cast<std::int16_t>(i + 1);
-        c.Valid = 1;
-        c.RX_Fre = 400 + i * 0.0125;
-        c.Offset_Fre = 5;
-        c.Dup = 1;
-        c.Type = static_cast<std::int16_t>(i % 2);
-        c.GroupID = static_cast<std::int16_t>(1 + i % 250);
-        c.Name.assign(numbered(u"Channel ", i + 1));
-    }
-    for (int i = 0; i < ZoneCount; ++i) {
-        ZoneData& z = d.Zones[i];
-        z.Valid = 1;
-        z.CHs = ZoneData::MaxMembers;
-        for (int k = 0; k < z.CHs; ++k)
-            z.CH_Index[k] = static_cast<std::int16_t>((i * 16 + k) % ChannelRows);
-        z.CurWorkCH = z.CH_Index[0];
-        z.CurWorkCH_Sub = z.CH_Index[1];
-        z.ZoneName.assign(numbered(u"Zone ", i + 1));
-    }
-    for (int i = 0; i < RadioIdCount; ++i) {
-        d.RadioIDs[i].Valid = 1;
-        d.RadioIDs[i].Code = 1000000 + i;
-        d.RadioIDs[i].Name.assign(numbered(u"Radio ", i + 1));
-    }
-    for (int i = 0; i < AddressBookCount; ++i) {
-        d.AddressBook[i].Valid = 1;
-        d.AddressBook[i].CallID.assign(numbered(u"5550", i));
-        d.AddressBook[i].Num = static_cast<std::int16_t>(d.AddressBook[i].CallID.text().size());
-        d.AddressBook[i].CBName.assign(numbered(u"Book ", i + 1));
-    }
-    for (int i = 0; i < SmsCount; ++i) {
-        PreSMSData& m = d.preparedSms()[i];
-        m.Valid = 1;
-        m.Context.assign(numbered(u"A prepared message of some length, number ", i + 1));
-    }
-    for (int i = 0; i < FmCount; ++i) {
-        d.FM[i].Valid = 1;
-        d.FM[i].Scan = 1;
-        d.FM[i].RxFre = 76 + i * 0.3;
-    }
-}
-
 struct Setup {
     ProgramContext ctx;
     RadioImage image;
     UnitMap plan;
-    QuietUi ui;
+    test::ScriptedUi ui;
 
-    Setup()
-    {
-        initAllData(ctx);
-        fillCodePlug(*ctx.working);
-    }
+    Setup() { *ctx.working = *test::fullCodePlug(); }
     bool encode()
     {
         image.clear();

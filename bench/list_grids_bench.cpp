@@ -7,6 +7,7 @@
 #include "app/ui/list_grids.h"
 #include "codeplug/grid_cells.h"
 #include "codeplug/grid_layout.h"
+#include "support/code_plugs.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -15,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string>
 
 namespace qm {
 namespace {
@@ -32,61 +32,22 @@ QApplication& application()
     return *app;
 }
 
-std::u16string nameOf(const char* prefix, int i)
-{
-    std::string s = prefix + std::to_string(i);
-    return {s.begin(), s.end()};
-}
-
-// Every list in use, the received contacts' first page full.
+// Every list full, and channels with every kind of tone and offset, so the
+// cells take each of their formatting paths.
 void fillEveryList(DataSet& d)
 {
+    d = *test::fullCodePlug();
     for (int i = 0; i < ChannelCount; ++i) {
         ChannelData& ch = d.Channels[i];
-        ch.Valid = 1;
-        ch.ID = static_cast<std::int16_t>(i + 1);
-        ch.RX_Fre = 400 + i * 0.0125;
         ch.Dup = static_cast<std::int16_t>(i % 3);
-        ch.Offset_Fre = 5;
         ch.Type = static_cast<std::int16_t>(i % 4);
         ch.Dec_Type = 1;
         ch.Dec_CTCSS = static_cast<std::int16_t>(i % 52);
         ch.Enc_Type = 2;
         ch.Enc_DCS = 0x13;
-        ch.Call_ID = i % ContactCount;
         ch.Own_ID = static_cast<std::int16_t>(i % RadioIdCount);
-        ch.Name.assignWithNul(nameOf("Channel ", i));
     }
-    for (int i = 0; i < ContactCount; ++i) {
-        d.Contacts[i].Valid = 1;
-        d.Contacts[i].Code = 1000 + i;
-        d.Contacts[i].Name.assignWithNul(nameOf("Contact ", i));
-    }
-    for (int i = 0; i < RxContactPageRows; ++i) {
-        d.RxContacts[i].Valid = 1;
-        d.RxContacts[i].Code = 2000000 + i;
-        d.RxContacts[i].Name.assignWithNul(nameOf("Heard ", i));
-        d.RxContacts[i].City.assignWithNul(u"Somewhere");
-    }
-    for (int i = 0; i < GroupListCount; ++i) {
-        GCallData& g = d.GroupLists[i];
-        g.Valid = 1;
-        g.G_Name.assignWithNul(nameOf("Group ", i));
-        g.G_Count = GCallData::MaxMembers;
-        for (int k = 0; k < GCallData::MaxMembers; ++k)
-            g.ContactID[k] = (i * 64 + k) % ContactCount;
-    }
-    for (int i = 0; i < ZoneCount; ++i) {
-        d.Zones[i].Valid = 1;
-        d.Zones[i].CHs = 10;
-        d.Zones[i].ZoneName.assignWithNul(nameOf("Zone ", i));
-        d.RadioIDs[i].Valid = 1;
-        d.RadioIDs[i].Name.assignWithNul(nameOf("ID ", i));
-        d.ScanLists[i].Valid = 1;
-        d.ScanLists[i].Name.assignWithNul(nameOf("Scan ", i));
-        d.RoamChannels[i].Valid = 1;
-        d.AutoRepFreqs[i] = 0.6;
-    }
+    d.AutoRepFreqs.fill(0.6);
 }
 
 // The folder of the benchmark program, which holds the program's data files.

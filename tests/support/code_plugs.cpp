@@ -91,6 +91,11 @@ std::unique_ptr<DataSet> fullCodePlugData()
         for (int k = 0; k < GCallData::MaxMembers; ++k)
             g.ContactID[k] = (i * 64 + k) % ContactCount;
     }
+    for (int i = 0; i < FmCount; ++i) {
+        d.FM[i].Valid = 1;
+        d.FM[i].Scan = 1;
+        d.FM[i].RxFre = 76 + i * 0.3;
+    }
     for (int i = 0; i < RoamChannelCount; ++i) {
         d.RoamChannels[i].Valid = 1;
         d.RoamChannels[i].RX_Freq = 439.0;

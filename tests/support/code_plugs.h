@@ -9,7 +9,8 @@
 namespace qm::test {
 
 // Every list filled: all channels, zones, scan lists and group lists in use
-// with full member lists, 10,000 contacts and 200,000 received contacts.
+// with full member lists, radio IDs, the address book, prepared SMS, FM
+// channels, 10,000 contacts and 200,000 received contacts.
 std::unique_ptr<DataSet> fullCodePlug();
 
 // Gives every field of data a random value, then puts every field the data
