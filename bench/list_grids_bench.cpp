@@ -8,6 +8,7 @@
 #include "codeplug/grid_cells.h"
 #include "codeplug/grid_layout.h"
 #include "support/code_plugs.h"
+#include "offscreen_application.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -15,22 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace qm {
 namespace {
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "list_grids_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // Every list full, and channels with every kind of tone and offset, so the
 // cells take each of their formatting paths.
@@ -53,7 +40,7 @@ void fillEveryList(DataSet& d)
 // The folder of the benchmark program, which holds the program's data files.
 std::filesystem::path programFolder()
 {
-    application();
+    bench::offscreenApplication();
     return QCoreApplication::applicationDirPath().toStdString();
 }
 

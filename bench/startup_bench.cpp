@@ -6,6 +6,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
+#include "offscreen_application.h"
 
 #include <QApplication>
 
@@ -16,21 +17,9 @@
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "startup_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 void StartupToMainWindowShown(benchmark::State& state)
 {
-    QApplication& app = application();
+    QApplication& app = qm::bench::offscreenApplication();
     const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdU16String());
     const qm::StartupServices services = qm::systemStartupServices();
     for (auto _ : state) {
