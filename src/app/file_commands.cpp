@@ -26,6 +26,25 @@ bool hasRdtExtension(const std::filesystem::path& path)
 
 } // namespace
 
+SaveOffer offerToSave(UserInterface& ui, std::u16string_view question, const std::function<bool()>& isModified,
+                      const std::function<bool()>& save)
+{
+    if (!isModified || !isModified())
+        return SaveOffer::Unchanged;
+    switch (ui.message(question, Buttons::YesNoCancel, Icon::Warning)) {
+    case Answer::Yes: return save && save() ? SaveOffer::Saved : SaveOffer::SaveFailed;
+    case Answer::No: return SaveOffer::NotWanted;
+    case Answer::Ok:
+    case Answer::Cancel: break;
+    }
+    return SaveOffer::Cancelled;
+}
+
+std::u16string saveQuestion(const ProgramContext& ctx)
+{
+    return readCurrentLangText(ctx, langKey(9001, LangSection::Msg), SaveQuestionBufferSize);
+}
+
 FileCommands::FileCommands(ProgramContext& ctx, UserInterface& ui, FileCommandHooks hooks)
     : ctx_(ctx), ui_(ui), hooks_(std::move(hooks))
 {
@@ -33,14 +52,9 @@ FileCommands::FileCommands(ProgramContext& ctx, UserInterface& ui, FileCommandHo
 
 bool FileCommands::isDataModified() const { return qm::isDataModified(*ctx_.working, *ctx_.fileImage); }
 
-void FileCommands::offerToSave()
+SaveOffer FileCommands::offerToSave()
 {
-    if (!isDataModified())
-        return;
-    std::u16string question =
-        readCurrentLangText(ctx_, langKey(9001, LangSection::Msg), SaveQuestionBufferSize);
-    if (ui_.message(question, Buttons::YesNoCancel, Icon::Warning) == Answer::Yes)
-        save();
+    return qm::offerToSave(ui_, saveQuestion(ctx_), [this] { return isDataModified(); }, [this] { return save(); });
 }
 
 void FileCommands::newFile(bool skipConfirm)
@@ -55,18 +69,10 @@ void FileCommands::newFile(bool skipConfirm)
 
 void FileCommands::open()
 {
-    if (isDataModified()) {
-        switch (ui_.message(getLangText(ctx_, langKey(99115)), Buttons::YesNoCancel, Icon::Warning)) {
-        case Answer::Yes:
-            save();
-            break;
-        case Answer::Cancel:
-            return;
-        case Answer::No:
-        case Answer::Ok:
-            break;
-        }
-    }
+    // Unlike the closing question, a Yes whose save failed goes on.
+    if (qm::offerToSave(ui_, getLangText(ctx_, langKey(99115)), [this] { return isDataModified(); },
+                        [this] { return save(); }) == SaveOffer::Cancelled)
+        return;
     std::filesystem::path current(ctx_.curFileName);
     std::optional<std::filesystem::path> chosen = ui_.chooseOpenFile({}, filter(true), current.parent_path());
     if (!chosen)

@@ -11,6 +11,19 @@
 
 namespace qm {
 
+// How an offer to save changed data ended.
+enum class SaveOffer { Unchanged, Saved, SaveFailed, NotWanted, Cancelled };
+
+// The question that offers to save: asked (Yes, No, Cancel) only when
+// isModified says the data changed; Yes runs save. An empty isModified
+// means never changed, an empty save means nothing saved.
+SaveOffer offerToSave(UserInterface& ui, std::u16string_view question, const std::function<bool()>& isModified,
+                      const std::function<bool()>& save);
+
+// The save question's text, MSG/9001, read from the current language file
+// alone.
+std::u16string saveQuestion(const ProgramContext& ctx);
+
 // What the commands need of the main window.
 struct FileCommandHooks {
     // Shows the whole working data set again, the caption with the current
@@ -25,10 +38,10 @@ public:
     // IsDataModified on the program's two data sets.
     bool isDataModified() const;
 
-    // The save question: when the data changed, the language text MSG/9001
-    // with Yes, No and Cancel; Yes saves first. The command that asks goes
-    // on whatever the answer.
-    void offerToSave();
+    // The save question on the program's data: when the data changed,
+    // MSG/9001 with Yes, No and Cancel; Yes saves first. File > New goes on
+    // whatever the answer.
+    SaveOffer offerToSave();
 
     // File > New: the save question, the question OTHER/99112 (left out for
     // Set > Initialization), then the default code plug (NewFileData).

@@ -1,5 +1,6 @@
 #include "app/ui/main_window.h"
 
+#include "app/file_commands.h"
 #include "app/language.h"
 #include "app/page_tree.h"
 #include "app/program_context.h"
@@ -43,10 +44,6 @@ constexpr int MinimumTreeWidth = 2;      // 30 twips
 constexpr int MinimumQuickHelpHeight = 5;  // 70 twips: the bar's 40 and 30 of pane
 constexpr int TreeWidth = 220;           // before the user moves the bar
 constexpr int QuickHelpHeight = 110;     // the same for the quick-help pane
-
-// The closing question is read from the current language file only, with
-// the buffer the question has always had.
-constexpr std::size_t CloseQuestionBufferSize = 512;
 
 bool showsRowMoves(int listType) { return listType == LtChannels || listType == LtZones || listType == LtRoamChannels; }
 
@@ -288,16 +285,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 // without saving; Cancel keeps the window and the data.
 bool MainWindow::mayClose()
 {
-    if (!dataFile_.isDataModified || !dataFile_.isDataModified())
-        return true;
-    std::u16string question = readCurrentLangText(ctx_, langKey(9001, LangSection::Msg), CloseQuestionBufferSize);
-    switch (ui_.message(question, Buttons::YesNoCancel, Icon::Warning)) {
-    case Answer::Yes: return dataFile_.save && dataFile_.save();
-    case Answer::No: return true;
-    case Answer::Ok:
-    case Answer::Cancel: break;
-    }
-    return false;
+    const SaveOffer offer = offerToSave(ui_, saveQuestion(ctx_), dataFile_.isDataModified, dataFile_.save);
+    return offer != SaveOffer::Cancelled && offer != SaveOffer::SaveFailed;
 }
 
 void MainWindow::unload()
