@@ -1,6 +1,7 @@
 #include "app/page_tree.h"
 
 #include "app/language.h"
+#include "app/product.h"
 #include "app/program_context.h"
 #include "app/settings.h"
 #include "codeplug/list_type.h"
@@ -96,7 +97,7 @@ std::optional<int> number(std::string_view s)
 std::vector<PageNode> pageTreeNodes(const ProgramContext& ctx)
 {
     std::vector<PageNode> nodes{
-        {"NR", "", u"QM73_B", true},
+        {"NR", "", std::u16string(ProductName), true},
         {"NP", "NR", getLangText(ctx, langKey(13000)), true},
         {"ND", "NR", getLangText(ctx, langKey(13001)), false},
         {"NA", "NR", getLangText(ctx, langKey(13002)), false},

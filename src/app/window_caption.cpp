@@ -1,6 +1,7 @@
 #include "app/window_caption.h"
 
 #include "app/lang_texts.h"
+#include "app/product.h"
 #include "app/program_context.h"
 
 namespace qm {
@@ -8,7 +9,8 @@ namespace qm {
 std::u16string mainWindowCaption(const ProgramContext& ctx, const LangTexts& texts)
 {
     const BandState& band = ctx.band;
-    std::u16string caption = u"QM73_B[";
+    std::u16string caption(ProductName);
+    caption.append(u"[");
     caption.append(modelShowName(band.ModelName, band.BandCode)).append(u":").append(band.BandText);
     caption.append(u"][").append(texts.text(langKey(2012))).append(u":").append(ctx.curFileName).append(u"]");
     return caption;

@@ -11,11 +11,12 @@
 #include <QToolBar>
 
 namespace qm {
+
+QString qname(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+
 namespace {
 
 using enum Shown;
-
-QString qname(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
 constexpr MenuItem FileItems[] = {
     {"mnuFileNew", langKey(1001), "Ctrl+N", Always, "FileNew"},
@@ -73,7 +74,7 @@ constexpr MenuItem ListEditItems[] = {
 constexpr MenuItem ViewItems[] = {
     {"MnuViewToolBar", langKey(1026), {}, Always, "ViewToolBar", Check::CheckedAtStart},
     {"MnuViewStatusBar", langKey(1027), {}, Always, "ViewStatusBar", Check::CheckedAtStart},
-    {"MnuViewQuickHelp", langKey(1029), {}, WithHelpTips, "ViewQuickHelp", Check::CheckedWithHelpTips},
+    {"MnuViewQuickHelp", langKey(1029), {}, Always, "ViewQuickHelp", Check::Checkable},
 };
 
 constexpr MenuItem HelpItems[] = {
@@ -123,7 +124,6 @@ bool isShown(Shown shown, const ProgramContext& ctx)
     case InTestMode: return s.testMode;
     case WithoutEdition: return !s.editionFlag;
     case RussianEdition: return s.editionCode == "Soft_Russian";
-    case WithHelpTips: return ctx.run.helpTipsOn;
     }
     return false;
 }
@@ -149,7 +149,7 @@ void buildMainMenus(QMainWindow& window, const ProgramContext& ctx)
                 action->setProperty(HelpTipKeyProperty, qname(item.helpTipKey));
             if (item.check != Check::None) {
                 action->setCheckable(true);
-                action->setChecked(item.check == Check::CheckedAtStart || ctx.run.helpTipsOn);
+                action->setChecked(item.check == Check::CheckedAtStart);
             }
         }
     }

@@ -9,6 +9,8 @@
 
 #include "app/language_keys.h"
 
+#include <QString>
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -27,10 +29,11 @@ enum class Shown {
     InTestMode,       // the factory test mode is on
     WithoutEdition,   // the edition flag is off
     RussianEdition,   // edition "Soft_Russian"
-    WithHelpTips,     // a help-tip file was loaded
 };
 
-enum class Check { None, CheckedAtStart, CheckedWithHelpTips };
+// Checkable entries: checked when the window loads, or left to the part of
+// the window they switch (the quick-help pane follows the help-tip switch).
+enum class Check { None, CheckedAtStart, Checkable };
 
 struct MenuItem {
     std::string_view name;
@@ -69,6 +72,9 @@ bool isShown(Shown shown, const ProgramContext& ctx);
 
 // Adds the menus to the window's menu bar, each entry tagged with its text
 // key (the texts come with setFormLang) and shown by its rule.
+// A designed name (object names, shortcuts, help-tip key words) as a QString.
+QString qname(std::string_view name);
+
 void buildMainMenus(QMainWindow& window, const ProgramContext& ctx);
 
 // Fills the tool bar; each button triggers the window's menu entry of its

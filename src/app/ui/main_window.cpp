@@ -3,12 +3,14 @@
 #include "app/file_commands.h"
 #include "app/language.h"
 #include "app/page_tree.h"
+#include "app/product.h"
 #include "app/program_context.h"
 #include "app/settings.h"
 #include "app/ui/form_texts.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/page_tree_view.h"
+#include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
 
 #include <QAction>
@@ -32,12 +34,9 @@ namespace {
 
 // Window placement in the user's settings, in twips (15 per pixel) as the
 // program has always stored it.
-const QString SettingsOrganisation = QStringLiteral("QM73_B");
-const QString SettingsApplication = QStringLiteral("QM73_B");
 const QString PlacementGroup = QStringLiteral("Settings");
-constexpr double TwipsPerPixel = 15.0;
 
-const QString ProductName = QStringLiteral("QM73_B");
+const QString ProductTitle = QString::fromUtf16(ProductName.data(), static_cast<qsizetype>(ProductName.size()));
 
 constexpr int MinimumWindowWidth = 200;  // 3000 twips
 constexpr int MinimumTreeWidth = 2;      // 30 twips
@@ -46,8 +45,6 @@ constexpr int TreeWidth = 220;           // before the user moves the bar
 constexpr int QuickHelpHeight = 110;     // the same for the quick-help pane
 
 bool showsRowMoves(int listType) { return listType == LtChannels || listType == LtZones || listType == LtRoamChannels; }
-
-QString qname(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
 // A stored placement value: its number in pixels, or the default when it is
 // missing or not a number.
@@ -74,7 +71,6 @@ MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
     connectOwnCommands();
     buildMainToolBar(*toolBar_, *this);
 
-    setFormFont(*this, ctx_);
     setFormLang(*this, ctx_);
     restorePlacement();
 
@@ -111,7 +107,7 @@ void MainWindow::buildPanes()
     treeSplitter_->setStretchFactor(1, 1);
     treeSplitter_->setSizes({TreeWidth, 4 * TreeWidth});
 
-    quickHelp_ = new QGroupBox(ProductName);
+    quickHelp_ = new QGroupBox(ProductTitle);
     quickHelp_->setObjectName(QStringLiteral("Frame_QH"));
     quickHelp_->setMinimumHeight(MinimumQuickHelpHeight);
     auto* helpText = new QTextEdit;  // the help tips write here
@@ -230,7 +226,7 @@ void MainWindow::showQuickHelpPane()
     entry->setVisible(on);
     entry->setChecked(on);
     quickHelp_->setVisible(on);
-    quickHelp_->setTitle(ProductName);
+    quickHelp_->setTitle(ProductTitle);
 }
 
 void MainWindow::nodeClicked(const QString& key)
@@ -299,7 +295,7 @@ void MainWindow::unload()
 
 void MainWindow::restorePlacement()
 {
-    QSettings settings(SettingsOrganisation, SettingsApplication);
+    QSettings settings(ProductTitle, ProductTitle);
     settings.beginGroup(PlacementGroup);
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     move(placementValue(settings, QStringLiteral("MainLeft"), screenArea.left()),
@@ -310,7 +306,7 @@ void MainWindow::restorePlacement()
 
 void MainWindow::savePlacement() const
 {
-    QSettings settings(SettingsOrganisation, SettingsApplication);
+    QSettings settings(ProductTitle, ProductTitle);
     settings.beginGroup(PlacementGroup);
     settings.setValue(QStringLiteral("MainLeft"), twipsText(x()));
     settings.setValue(QStringLiteral("MainTop"), twipsText(y()));

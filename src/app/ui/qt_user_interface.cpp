@@ -1,5 +1,7 @@
 #include "app/ui/qt_user_interface.h"
 
+#include "app/product.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -9,7 +11,7 @@ namespace qm {
 namespace {
 
 // Boxes without a title of their own carry the program's name.
-const QString ProgramTitle = QStringLiteral("QM73_B");
+const QString ProgramTitle = QString::fromUtf16(ProductName.data(), static_cast<qsizetype>(ProductName.size()));
 
 QString qs(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
