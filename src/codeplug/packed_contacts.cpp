@@ -45,7 +45,7 @@ std::int16_t get2Deep(int n)
 
 void setCompressionStr(std::span<std::uint8_t> bytes, BitPosition& pos, std::u16string_view text)
 {
-    std::u16string s = rtrimNullStr(text);
+    std::u16string_view s = rtrimNullView(text);
     for (std::size_t i = 0; i <= s.size(); ++i) {
         std::uint8_t code = i < s.size() ? packedCode(s[i]) : 0;
         bytes[pos.byte] = static_cast<std::uint8_t>(bytes[pos.byte] | (code * get2Deep(pos.bit)));

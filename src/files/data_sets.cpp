@@ -7,33 +7,9 @@ namespace {
 // included. The position zones stay with their own set.
 void copyLists(const DataSet& from, DataSet& to)
 {
-    to.Globe = from.Globe;
-    to.Channels = from.Channels;
-    to.RadioIDs = from.RadioIDs;
-    to.Zones = from.Zones;
-    to.ScanLists = from.ScanLists;
-    to.AddressBook = from.AddressBook;
-    to.Contacts = from.Contacts;
-    to.RxContacts = from.RxContacts;
-    to.Legacy44 = from.Legacy44;
-    to.Sms = from.Sms;
-    to.FM = from.FM;
-    to.Legacy52 = from.Legacy52;
-    to.LegacyBlobs = from.LegacyBlobs;
-    to.LegacyBlobBytes = from.LegacyBlobBytes;
-    to.GroupLists = from.GroupLists;
-    to.CodePairs = from.CodePairs;
-    to.AutoRepFreqs = from.AutoRepFreqs;
-    to.Tone2Decode = from.Tone2Decode;
-    to.ToneTips = from.ToneTips;
-    to.GpsExampleText = from.GpsExampleText;
-    to.Aprs = from.Aprs;
-    to.RoamChannels = from.RoamChannels;
-    to.RoamZones = from.RoamZones;
-    to.OptionEx = from.OptionEx;
-    to.TxAlias = from.TxAlias;
-    to.AesKeys = from.AesKeys;
-    to.Arc4Keys = from.Arc4Keys;
+    const auto ownZones = to.PositionZones;
+    to = from;
+    to.PositionZones = ownZones;
 }
 
 } // namespace

@@ -108,7 +108,7 @@ void FileBody::setByteDataDbl(double value, int decimals, int n)
 
 void FileBody::setByteDataStr(std::u16string_view text, int fixedLen, int maxLen)
 {
-    std::string bytes = codepage::encode(rtrimNullStr(text), codePage_);
+    std::string bytes = codepage::encode(rtrimNullView(text), codePage_);
     std::size_t width;
     if (fixedLen >= 1) {
         width = static_cast<std::size_t>(fixedLen);

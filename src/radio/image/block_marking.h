@@ -71,9 +71,10 @@ public:
     // Whether an encoder of the area marks what it writes.
     bool checkBlockWrite(BlockArea area) const;
 
-    // Marks every unit that the bytes address .. address + length - 1 touch;
-    // a length of 0 still marks the unit of address - 1 (unit 0 for address
-    // 0). A unit outside the map throws std::out_of_range.
+    // Marks every unit that the bytes address .. address + length - 1 touch.
+    // A length of 0 marks the unit of address - 1 when that unit is not
+    // before the unit of address (so nothing on a unit boundary, unit 0 for
+    // address 0). A unit outside the map throws std::out_of_range.
     void markWriteUnits(std::int64_t address, std::int64_t length);
     // As markWriteUnits, each unit passed through bankUnit first.
     void markWriteUnitsBanked(std::int64_t address, std::int64_t length);

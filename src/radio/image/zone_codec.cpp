@@ -126,6 +126,8 @@ void getZoneFromCommData(DecodeContext& ctx)
 {
     const RadioImage& image = ctx.image;
     DecodePosition& at = ctx.position;
+    // The names of the zones decoded so far, for naming nameless ones.
+    NameIndex names(ctx.data, LtZones);
     for (int i = 0; i < ZoneCount; ++i) {
         ZoneData& z = ctx.data.Zones[i];
         std::uint32_t members = area::ZoneMembers.address(i);
@@ -151,11 +153,15 @@ void getZoneFromCommData(DecodeContext& ctx)
             }
             if (z.CHs >= 1) {
                 std::u16string name = z.ZoneName.text();
-                z.ZoneName.assign(name.empty() ? getDefaultName(ctx.data, LtZones, i, ctx.ansiCodePage) : name);
+                z.ZoneName.assign(name.empty() ? names.defaultName(i, ctx.ansiCodePage) : name);
             } else {
                 z.Valid = 0;
             }
         }
+        if (z.Valid > 0)
+            names.assign(i, z.ZoneName.text());
+        else
+            names.release(i);
         z.CurWorkCH = currentChannel(z, image.word(aWord));
         z.CurWorkCH_Sub = currentChannel(z, image.word(bWord));
     }
