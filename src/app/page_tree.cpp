@@ -79,7 +79,7 @@ std::string contactPageKey(int page) { return "C17" + std::to_string(page); }
 // "1---20000" for page 0.
 std::u16string contactPageCaption(int page)
 {
-    return toU16(std::to_string(page * RxContactPageRows + 1) + "---" + std::to_string((page + 1) * RxContactPageRows));
+    return decimalText(page * RxContactPageRows + 1) + u"---" + decimalText((page + 1) * RxContactPageRows);
 }
 
 // A whole unsigned decimal number.

@@ -99,7 +99,7 @@ bool writeSetupText(ProgramContext& ctx, std::string_view key, std::u16string_vi
 
 bool writeSetupNumber(ProgramContext& ctx, std::string_view key, std::int64_t value)
 {
-    return writeSetupText(ctx, key, toU16(std::to_string(value)));
+    return writeSetupText(ctx, key, decimalText(value));
 }
 
 void readUserSettings(ProgramContext& ctx)

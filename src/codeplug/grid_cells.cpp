@@ -50,7 +50,6 @@ constexpr double MetresToFeet = 3.2808399;
 
 bool inUse(std::int16_t valid) { return valid >= 1; }
 
-std::u16string num(std::int64_t n) { return formatDigits(n, 1); }
 
 // A stored text up to its first NUL, blanks kept: what a list control shows
 // of a field taken as it stands.
@@ -92,7 +91,7 @@ std::u16string zoneCell(const DataSet& d, const ZoneData& zone, int column)
     };
     switch (column) {
     case 3: return zone.ZoneName.text();
-    case 4: return num(zone.CHs);
+    case 4: return decimalText(zone.CHs);
     case 5: return currentChannel(zone.CurWorkCH);
     case 6: return currentChannel(zone.CurWorkCH_Sub);
     default: return {};
@@ -104,7 +103,7 @@ std::u16string scanCell(const GridCellSource& s, const ScanData& scan, int colum
     const ScanSet& set = scan.Set;
     switch (column) {
     case 1: return scan.Name.text();
-    case 2: return num(scan.CHs);
+    case 2: return decimalText(scan.CHs);
     case 3: return s.texts.text(ScanModes.at(set.Scn_Mode));
     case 4: return getScanChSelText(s.data, s.texts, set.Scn_PriorityCH1, {});
     case 5: return getScanChSelText(s.data, s.texts, set.Scn_PriorityCH2, {});
@@ -119,7 +118,7 @@ std::u16string scanCell(const GridCellSource& s, const ScanData& scan, int colum
 std::u16string contactCell(const LangTexts& t, const ContactData& c, int column)
 {
     switch (column) {
-    case 1: return num(c.Code);
+    case 1: return decimalText(c.Code);
     case 2:
         if (c.Ring == 1)
             return t.text(CallAlertRing);
@@ -147,18 +146,18 @@ std::u16string positionZoneCell(const GridCellSource& s, const ZoneBarsData& z, 
         if (z.BarItem < ZoneCount)
             return asStored(s.data.Zones[z.BarItem].ZoneName);
         return z.BarItem == 255 ? u"Off" : u"";
-    case 3: return num(z.LatiDegree);
-    case 4: return num(z.LatiMinInt);
-    case 5: return num(z.LatiMinMark);
+    case 3: return decimalText(z.LatiDegree);
+    case 4: return decimalText(z.LatiMinInt);
+    case 5: return decimalText(z.LatiMinMark);
     case 6: return t.text(LatitudeSides.at(z.LatiKind));
-    case 7: return num(z.LongtiDegree);
-    case 8: return num(z.LongtiMinInt);
-    case 9: return num(z.LongtiMinMark);
+    case 7: return decimalText(z.LongtiDegree);
+    case 8: return decimalText(z.LongtiMinInt);
+    case 9: return decimalText(z.LongtiMinMark);
     case 10: return t.text(LongitudeSides.at(z.LongtiKind));
     case 11:
         if ((s.positionZoneFormat & 4) == 0)
-            return num(z.BarRange);
-        return num(static_cast<std::int64_t>(roundHalfEven(z.BarRange * MetresToFeet)));
+            return decimalText(z.BarRange);
+        return decimalText(static_cast<std::int64_t>(roundHalfEven(z.BarRange * MetresToFeet)));
     default: return {};
     }
 }
@@ -167,7 +166,7 @@ template <class Key>
 std::u16string keyCell(const LangTexts& t, const Key& key, int column)
 {
     switch (column) {
-    case 1: return key.KeyNo == 0 ? t.text(Off) : num(key.KeyNo);
+    case 1: return key.KeyNo == 0 ? t.text(Off) : decimalText(key.KeyNo);
     case 2:
         if (key.KeyNo == 0)
             return {};
@@ -180,7 +179,7 @@ std::u16string smsCell(const LangTexts& t, int list, const PreSMSData& sms, int 
 {
     const SmsTexts& texts = SmsListTexts[list];
     switch (column) {
-    case 1: return num(sms.SmsNumber);
+    case 1: return decimalText(sms.SmsNumber);
     case 2: return texts.hasState ? t.text(texts.states.at(sms.SmsAttr2)) : std::u16string{};
     case 3: return t.text(texts.kinds.at(sms.SmsKind));
     case 4: return getOneLineText(sms.Context.raw());
@@ -192,7 +191,7 @@ std::u16string groupListCell(const DataSet& d, const GCallData& list, int column
 {
     switch (column) {
     case 1: return list.G_Name.text();
-    case 2: return num(list.G_Count);
+    case 2: return decimalText(list.G_Count);
     case 3: {
         std::u16string members;
         for (int k = 0; k < GCallData::MaxMembers && k < list.G_Count; ++k) {
@@ -281,7 +280,7 @@ std::u16string getOptSignalText(const LangTexts& texts, int kind) { return texts
 
 std::u16string getCCText(const LangTexts& texts, int colourCode)
 {
-    return colourCode < 16 ? num(colourCode) : texts.text(FreeColourCode);
+    return colourCode < 16 ? decimalText(colourCode) : texts.text(FreeColourCode);
 }
 
 std::u16string getSlotText(const LangTexts& texts, int slot) { return texts.text(Slots.at(slot > 2 ? 2 : slot)); }
@@ -306,7 +305,7 @@ std::int16_t strToIntDiv10(std::u16string_view text)
     return static_cast<std::int16_t>(parseInt16(text).value_or(0) / 10);
 }
 
-std::u16string intToStrMul10(std::int16_t value) { return num(value * 10); }
+std::u16string intToStrMul10(std::int16_t value) { return decimalText(value * 10); }
 
 std::u16string gridCellText(const GridCellSource& s, int listType, long row, int column)
 {
@@ -322,7 +321,7 @@ std::u16string gridCellText(const GridCellSource& s, int listType, long row, int
         return usedCell(d.Channels[i], [&](const ChannelData& ch) { return channelCell(s, ch, column); });
     case LtRadioIds:
         return usedCell(d.RadioIDs[i], [&](const PersonData& p) -> std::u16string {
-            return column == 1 ? num(p.Code) : column == 3 ? p.Name.text() : u"";
+            return column == 1 ? decimalText(p.Code) : column == 3 ? p.Name.text() : u"";
         });
     case LtZones:
         return usedCell(d.Zones[i], [&](const ZoneData& z) { return zoneCell(d, z, column); });
@@ -342,7 +341,7 @@ std::u16string gridCellText(const GridCellSource& s, int listType, long row, int
     }
     case LtRoamZones:
         return usedCell(d.RoamZones[i], [&](const RomaZoneData& z) -> std::u16string {
-            return column == 1 ? z.Name.text() : column == 2 ? num(z.RomaCH_Count) : u"";
+            return column == 1 ? z.Name.text() : column == 2 ? decimalText(z.RomaCH_Count) : u"";
         });
     case LtPositionZones: return positionZoneCell(s, d.PositionZones[i], column);
     case LtArc4Keys: return keyCell(s.texts, d.Arc4Keys[i], column);

@@ -430,15 +430,12 @@ std::vector<ListRow> showAvailChannelList(const DataSet& d, const std::vector<Li
 {
     ListViewRows memberView{members, -1};
     std::vector<ListRow> rows;
-    std::vector<bool> listed(ChannelRows, false);
     for (int i = 0; i < ChannelRows; ++i) {
-        if (!inUse(d.Channels[i].Valid) || listed[i])
+        if (!inUse(d.Channels[i].Valid))
             continue;
         ListRow row = channelRow(d, i);
-        if (isNotInListView(memberView, row.name, row.text)) {
+        if (isNotInListView(memberView, row.name, row.text))
             rows.push_back(std::move(row));
-            listed[i] = true;
-        }
     }
     return rows;
 }
@@ -446,14 +443,18 @@ std::vector<ListRow> showAvailChannelList(const DataSet& d, const std::vector<Li
 MemberLists showScanMemberList(const DataSet& d, const ScanData& scan)
 {
     MemberLists lists;
+    std::vector<int> members;
     std::vector<bool> listed(ChannelCount, false);
     for (int m : usedMembers(d, scan.CHs, scan.CH_Index)) {
         if (!listed[m]) {
             lists.members.push_back(channelRow(d, m));
+            members.push_back(m);
             listed[m] = true;
         }
     }
-    lists.available = showAvailChannelList(d, lists.members);
+    // A member row names exactly its own channel, so the available channels
+    // are the ones besides the members.
+    lists.available = channelsBesides(d, members);
     return lists;
 }
 

@@ -10,10 +10,10 @@ std::u16string rowNoText(int listType, long row, int page)
     if (listType == LtChannels && row > 4000)
         return u"VFO " + std::u16string(1, static_cast<char16_t>(u'A' + (row - 4001)));
     if (listType == LtFmChannels && row > 100)
-        return u"VFO" + toU16(std::to_string(row - 100));
+        return u"VFO" + decimalText(row - 100);
     if (listType == LtChannels || listType == LtFmChannels)
-        return toU16(std::to_string(row));
-    return toU16(std::to_string(static_cast<long>(page) * 20000 + row));
+        return decimalText(row);
+    return decimalText(static_cast<std::int64_t>(page) * 20000 + row);
 }
 
 } // namespace qm

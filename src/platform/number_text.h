@@ -60,6 +60,9 @@ std::u16string formatFixed(double x, int decimals);
 // is minDigits 8); a negative n gets "-" in front of the digits.
 std::u16string formatDigits(std::int64_t n, int minDigits);
 
+// n as plain decimal text, no leading zeros.
+inline std::u16string decimalText(std::int64_t n) { return formatDigits(n, 1); }
+
 std::u16string toU16(std::string_view ascii);
 std::string toAscii(std::u16string_view text);  // non-ASCII units become '?'
 

@@ -106,7 +106,6 @@ bool channelRecord(IO& io, ChannelData& ch)
     return true;
 }
 
-std::u16string number(long v) { return toU16(std::to_string(v)); }
 
 } // namespace
 
@@ -161,13 +160,13 @@ void getFreFromCommData(DecodeContext& ctx)
     for (int i = 0; i < ChannelCount; ++i) {
         std::uint32_t address = area::Channels.address(i);
         ctx.position.at(i, address, 64);
-        log([&] { return u"Get ChannelDadas" + number(i) + u"," + number(i / 8) + u"," + number(i % 8); });
+        log([&] { return u"Get ChannelDadas" + decimalText(i) + u"," + decimalText(i / 8) + u"," + decimalText(i % 8); });
         ChannelData ch = channels[i];
         ch.ID = static_cast<std::int16_t>(i + 1);
-        log([&] { return u"tempCHData.ID " + number(ch.ID); });
+        log([&] { return u"tempCHData.ID " + decimalText(ch.ID); });
         bool isVfo = i >= ChannelRows;
         ch.Valid = isVfo || ctx.image.bit(area::ChannelInUse.address, i) ? 1 : 0;
-        log([&] { return u"tempCHData.Valid" + number(ch.Valid); });
+        log([&] { return u"tempCHData.Valid" + decimalText(ch.Valid); });
         if (ch.Valid == 0)
             continue;
         ctx.log(u"Start GetFreFromCommData Detail");
@@ -189,7 +188,7 @@ void getFreFromCommData(DecodeContext& ctx)
         }
         channels[i] = ch;
         names.assign(i, ch.Name.text());
-        log([&] { return u"ChannelDadas:" + number(i) + u" OK"; });
+        log([&] { return u"ChannelDadas:" + decimalText(i) + u" OK"; });
     }
 }
 

@@ -39,10 +39,10 @@ std::u16string hexAddress(std::uint32_t address)
 
 std::u16string describeDecodePosition(const RadioImage& image, const DecodePosition& position)
 {
-    std::u16string text = toU16(std::to_string(position.index));
+    std::u16string text = decimalText(position.index);
     if (position.subIndex >= 0) {
         text += u',';
-        text += toU16(std::to_string(position.subIndex));
+        text += decimalText(position.subIndex);
     }
     text += u"---";
     if (position.breakBeforeAddress)
