@@ -92,6 +92,9 @@ struct DataSet {
     const std::array<PreSMSData, SmsCount>& preparedSms() const { return Sms[SmsListCount - 1]; }
 };
 
+// A list record counts as in use when its Valid is above 0.
+inline bool inUse(std::int16_t valid) { return valid > 0; }
+
 // A zero-filled data set on the heap, as the program holds them at start.
 std::unique_ptr<DataSet> makeDataSet();
 

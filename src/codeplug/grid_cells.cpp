@@ -48,8 +48,6 @@ constexpr SmsTexts SmsListTexts[SmsListCount] = {
 
 constexpr double MetresToFeet = 3.2808399;
 
-bool inUse(std::int16_t valid) { return valid >= 1; }
-
 
 // A stored text up to its first NUL, blanks kept: what a list control shows
 // of a field taken as it stands.

@@ -12,8 +12,6 @@ namespace {
 constexpr auto NoneText = langKey(20089);
 constexpr auto CallTypeTexts = langKeyList(20550, 3);
 
-bool inUse(std::int16_t valid) { return valid >= 1; }
-
 // The record at index when the index is inside the list and the record is
 // in use; nullptr otherwise.
 template <class Record, std::size_t N>
