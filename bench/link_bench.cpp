@@ -10,6 +10,7 @@
 #include "radio/link/radio_memory_map.h"
 #include "radio/link/transfer_plan.h"
 #include "support/simulated_radio.h"
+#include "offscreen_application.h"
 
 #include <QCoreApplication>
 
@@ -23,15 +24,6 @@ namespace {
 
 constexpr std::uint32_t Units = 10000;
 constexpr std::uint32_t FirstUnit = 0x800000;
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "link_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // CPU seconds of this thread in user space and in the kernel (the pty's
 // share is kernel time spent in the link's reads, writes and purges).
@@ -117,7 +109,7 @@ private:
 
 void PlanPassOfUnitReads(benchmark::State& state)
 {
-    application();
+    bench::offscreenApplication();
     test::SimulatedRadio radio;
     SerialLink link;
     if (link.open(QString::fromStdString(radio.portPath())) != PortProblem::None) {

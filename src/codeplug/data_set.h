@@ -88,6 +88,8 @@ struct DataSet {
     // between the sets touches it.
     std::array<ZoneBarsData, PositionZoneCount> PositionZones;
 
+    bool operator==(const DataSet&) const = default;
+
     std::array<PreSMSData, SmsCount>& preparedSms() { return Sms[SmsListCount - 1]; }
     const std::array<PreSMSData, SmsCount>& preparedSms() const { return Sms[SmsListCount - 1]; }
 };

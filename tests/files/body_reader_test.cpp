@@ -244,11 +244,12 @@ TEST_F(BodyReader, OlderVersionsGiveTheirMissingFieldsTheLayoutsValues)
              EXPECT_EQ(r.Arc4Keys[3].KeyText, w.Arc4Keys[3].KeyText);
          }},
     };
+    // What the file-image set held before each load, the same for every case.
+    auto before = makeDataSet();
+    test::randomizeCodePlug(*before, 99);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         Bytes body = writeBody(*written, c.edition, c.version);
-        auto before = makeDataSet();
-        test::randomizeCodePlug(*before, 99);
         auto read = std::make_unique<DataSet>(*before);
         BodyReadResult result = readBody(*read, body, c.version);
         ASSERT_TRUE(result.ok()) << result.error;

@@ -33,7 +33,9 @@ void fillContact(ContactData& c, int i)
     c.MyFriend = static_cast<std::uint8_t>(i % 7 == 0);
 }
 
-std::unique_ptr<DataSet> fullCodePlugData()
+} // namespace
+
+std::unique_ptr<DataSet> fullCodePlug()
 {
     auto data = makeDataSet();
     DataSet& d = *data;
@@ -103,6 +105,8 @@ std::unique_ptr<DataSet> fullCodePlugData()
     }
     return data;
 }
+
+namespace {
 
 using Rng = std::mt19937;
 
@@ -256,7 +260,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<DataSet> fullCodePlug() { return fullCodePlugData(); }
 
 void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare)
 {
@@ -286,16 +289,6 @@ void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare)
     std::apply([&](const auto&... block) { (fill(block), ...); }, body::fileBodyLayout);
 }
 
-bool equalDataSets(const DataSet& a, const DataSet& b)
-{
-    auto members = [](const DataSet& d) {
-        return std::tie(d.Globe, d.Channels, d.RadioIDs, d.Zones, d.ScanLists, d.AddressBook, d.Contacts,
-                        d.RxContacts, d.Legacy44, d.Sms, d.FM, d.Legacy52, d.LegacyBlobs, d.LegacyBlobBytes,
-                        d.GroupLists, d.CodePairs, d.AutoRepFreqs, d.Tone2Decode, d.ToneTips, d.GpsExampleText,
-                        d.Aprs, d.RoamChannels, d.RoamZones, d.OptionEx, d.TxAlias, d.AesKeys, d.Arc4Keys,
-                        d.PositionZones);
-    };
-    return members(a) == members(b);
-}
+bool equalDataSets(const DataSet& a, const DataSet& b) { return a == b; }
 
 } // namespace qm::test

@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, EntriesFollowTheEditionTheTestModeAndTheHelpTips)
     }
 }
 
-TEST_F(MainWindowTest, CommandsOfOtherPartsStayDisabledUntilConnected)
+TEST_F(MainWindowTest, CommandsStayDisabledUntilTheirCommandIsSet)
 {
     auto window = makeWindow();
     EXPECT_TRUE(entry(*window, "mnuFileExit")->isEnabled());

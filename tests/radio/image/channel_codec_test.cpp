@@ -26,7 +26,8 @@ class ChannelCodec : public CodecFixture {
 protected:
     ChannelData& channel(int i) { return data->Channels[i]; }
 
-    // A channel in use with every field at a value that shows its place.
+    // A channel in use at 438.5 MHz named "Ch", with no group list and no
+    // 2-tone entry; each case sets the fields it looks at.
     ChannelData sample(int i)
     {
         ChannelData ch{};
@@ -41,15 +42,6 @@ protected:
 
     void encode() { run(setCommDataByChannel); }
     void decode() { run(getFreFromCommData); }
-    // Encodes ch into slot 0 and decodes it back.
-    ChannelData roundTrip(ChannelData ch)
-    {
-        data->Channels.fill(ChannelData{});
-        channel(0) = ch;
-        encode();
-        decode();
-        return channel(0);
-    }
 };
 
 TEST_F(ChannelCodec, FrequencyBcd)
