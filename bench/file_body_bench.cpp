@@ -14,10 +14,9 @@ using namespace qm;
 void BM_WriteFullBody(benchmark::State& state, std::u16string_view edition)
 {
     auto data = test::fullCodePlug();
-    PackedContactStore store;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        FileBodyResult r = setFileDataVer(*data, {edition, 1252}, store);
+        FileBodyResult r = setFileDataVer(*data, {edition, 1252});
         if (!r.ok())
             state.SkipWithError(r.error.c_str());
         bytes = r.body.size();

@@ -8,7 +8,6 @@
 #include "app/settings.h"
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
-#include "codeplug/packed_contacts.h"
 #include "codeplug/radio_info.h"
 #include "radio/image/block_marking.h"
 #include "recordings/recording_entry.h"
@@ -48,11 +47,6 @@ struct ProgramContext {
 
     // Altitude unit of the APRS settings: 0 feet, 1 metres.
     std::int16_t highunit = 0;
-
-    // ---- data files ----
-    // The packed form of one contact list at a time; a save leaves the
-    // received contacts in it.
-    PackedContactStore packedContacts;
 
     RadioInfoData radioInfo;
     std::vector<RecordingEntry> recordings;

@@ -25,8 +25,8 @@ std::string thousands(std::int64_t n)
 
 class Writer {
 public:
-    Writer(DataSet& data, FileBody& body, std::int16_t packFlag, PackedContactStore& store)
-        : data_(data), body_(body), packFlag_(packFlag), store_(store)
+    Writer(DataSet& data, FileBody& body, std::int16_t packFlag)
+        : data_(data), body_(body), packFlag_(packFlag)
     {
     }
 
@@ -183,7 +183,7 @@ private:
     DataSet& data_;
     FileBody& body_;
     std::int16_t packFlag_;
-    PackedContactStore& store_;
+    PackedContactStore store_;  // the contact list being packed
     WalkPosition at_;
 };
 
@@ -191,14 +191,14 @@ private:
 
 std::int16_t contactPackFlagFor(std::u16string_view editionCode) { return editionCode == u"Soft_English" ? 1 : 0; }
 
-FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& settings, PackedContactStore& store,
-                                 int firstSection, int lastSection)
+FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& settings, int firstSection,
+                                 int lastSection)
 {
     FileBodyResult result;
     result.contactPackFlag = contactPackFlagFor(settings.editionCode);
     FileBody body(settings.codePage);
     body.setVersion(settings.version);
-    Writer writer(fileImage, body, result.contactPackFlag, store);
+    Writer writer(fileImage, body, result.contactPackFlag);
     try {
         std::apply(
             [&](const auto&... block) {
@@ -217,9 +217,9 @@ FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& se
     return result;
 }
 
-FileBodyResult setFileDataVer(DataSet& fileImage, const BodyWriteSettings& settings, PackedContactStore& store)
+FileBodyResult setFileDataVer(DataSet& fileImage, const BodyWriteSettings& settings)
 {
-    return writeBodySections(fileImage, settings, store, 1, 37);
+    return writeBodySections(fileImage, settings, 1, 37);
 }
 
 } // namespace qm

@@ -35,15 +35,15 @@ std::int16_t contactPackFlagFor(std::u16string_view editionCode);
 
 // Set_FileData_Ver: builds the whole body. It reads the file-image set and
 // changes it only where the layout tidies records first (receive group
-// lists lose members after an empty one). The packed contact store is
-// rebuilt and keeps the received contacts afterwards. A body that cannot be
+// lists lose members after an empty one). The contact lists are packed into
+// a store of the writer's own. A body that cannot be
 // stored exactly (a value its field cannot hold, more received contacts or
 // friends than the file's length fields can count) is not built: the result
 // names the record and field, and nothing should be written.
-FileBodyResult setFileDataVer(DataSet& fileImage, const BodyWriteSettings& settings, PackedContactStore& store);
+FileBodyResult setFileDataVer(DataSet& fileImage, const BodyWriteSettings& settings);
 
 // The same for the body sections first..last only (the whole body is 1..37).
-FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& settings, PackedContactStore& store,
-                                 int firstSection, int lastSection);
+FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& settings, int firstSection,
+                                 int lastSection);
 
 } // namespace qm

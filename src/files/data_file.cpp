@@ -305,7 +305,7 @@ bool saveFileData(ProgramContext& ctx, UserInterface& ui)
     std::swap(ctx.fileImage, previous);
     getCurAllData(ctx);
     FileBodyResult body = setFileDataVer(
-        *ctx.fileImage, {toU16(ctx.settings.editionCode), ctx.ansiCodePage}, ctx.packedContacts);
+        *ctx.fileImage, {toU16(ctx.settings.editionCode), ctx.ansiCodePage});
     if (!body.ok())
         ui.message(fileError(u"SaveFileData", fromUtf8(body.error)));
     bool saved = body.ok() && writeFileData(ui, std::filesystem::path(ctx.curFileName), body.body);

@@ -27,8 +27,7 @@ BandLimits testLimits()
 Bytes writeBody(DataSet& data, std::u16string_view edition = u"Soft_English", int version = LatestFileVersion,
                 int first = 1, int last = 37)
 {
-    PackedContactStore store;
-    FileBodyResult r = writeBodySections(data, {edition, 1252, version}, store, first, last);
+    FileBodyResult r = writeBodySections(data, {edition, 1252, version}, first, last);
     EXPECT_TRUE(r.ok()) << r.error;
     return r.body;
 }

@@ -39,14 +39,14 @@ protected:
 
     Bytes section(int no, std::u16string_view edition = u"Soft_English")
     {
-        FileBodyResult r = writeBodySections(*data, {edition, 1252}, ctx.packedContacts, no, no);
+        FileBodyResult r = writeBodySections(*data, {edition, 1252}, no, no);
         EXPECT_TRUE(r.ok()) << r.error;
         return r.body;
     }
 
     FileBodyResult whole(std::u16string_view edition = u"Soft_English")
     {
-        return setFileDataVer(*data, {edition, 1252}, ctx.packedContacts);
+        return setFileDataVer(*data, {edition, 1252});
     }
 
     test::TempDir folder;
@@ -237,7 +237,7 @@ TEST_F(BodyWriter, FriendsAreListedByReceivedContactIndex)
 
 TEST_F(BodyWriter, KeysAndPositionZonesAlwaysTakeTheirFullSize)
 {
-    Bytes tail = writeBodySections(*data, {u"Soft_English", 1252}, ctx.packedContacts, 35, 37).body;
+    Bytes tail = writeBodySections(*data, {u"Soft_English", 1252}, 35, 37).body;
     EXPECT_EQ(tail.size(), 255u * 66 + 32 * 12 + 255 * 11);
 }
 

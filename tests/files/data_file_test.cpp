@@ -194,8 +194,7 @@ TEST_F(DataFile, FilesThatCannotBeReadAreReported)
 
 TEST_F(DataFile, OldestVersionOpens)
 {
-    PackedContactStore store;
-    FileBodyResult body = writeBodySections(*ctx.working, {u"Soft_English", 1252, 1231}, store, 1, 37);
+    FileBodyResult body = writeBodySections(*ctx.working, {u"Soft_English", 1252, 1231}, 1, 37);
     ASSERT_TRUE(body.ok()) << body.error;
     std::copy_n("K414T\0\0\0", 8, body.body.begin());
     body.body[8] = body.body[9] = 0;
