@@ -4,9 +4,10 @@
 // A frequency is a double in MHz.
 //
 // The checks do not show anything themselves: a result with outOfRange set
-// tells the caller to show language text OutOfRangeText of section "OTHER"
+// tells the caller to show the language text OutOfRangeText
 // (exclamation icon) before it uses the replacement value.
 
+#include "app/language_keys.h"
 #include "codeplug/band_table.h"
 
 #include <array>
@@ -18,7 +19,7 @@
 
 namespace qm {
 
-inline constexpr int OutOfRangeText = 2001;  // section "OTHER"
+inline constexpr LangKey OutOfRangeText = langKey(2001);
 
 // round(f x 100) as six digits ("008750" for 87.5 MHz): FM broadcast
 // channels, 10 kHz units. Empty for a negative f or one too large for 32 bits.

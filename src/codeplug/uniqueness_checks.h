@@ -6,6 +6,7 @@
 // never collides with itself, and answers true when the record is unique.
 // The editor shows the check's message (section "OTHER") when it is not.
 
+#include "app/language_keys.h"
 #include "codeplug/data_set.h"
 
 #include <cstdint>
@@ -13,9 +14,10 @@
 
 namespace qm {
 
-inline constexpr int NameNotUniqueText = 99000;
-inline constexpr int NumberNotUniqueText = 99001;
-inline constexpr int ChannelNotUniqueText = 99013;
+// The messages a failed check shows.
+inline constexpr LangKey NameNotUniqueText = langKey(99000);
+inline constexpr LangKey NumberNotUniqueText = langKey(99001);
+inline constexpr LangKey ChannelNotUniqueText = langKey(99013);
 
 // False when another in-use record of the list has the same cleaned name.
 // Covers the channels, radio IDs, zones, scan lists, address book, contacts,
