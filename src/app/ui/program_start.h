@@ -18,9 +18,8 @@ StartupServices systemStartupServices();
 
 // Runs the start-up and returns the main window, shown, with the data file
 // commands connected. Messages go to ui, whose boxes then open over the
-// window; ui must outlive the window. The
-// data file of the previous run is opened quietly through ui unless the
-// services name another way.
+// window; ui must outlive the window. The data file of the previous run is
+// opened quietly through ui unless the services name another way.
 std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, const StartupServices& services);
 
 } // namespace qm
