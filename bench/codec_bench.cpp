@@ -2,7 +2,7 @@
 // members, 250 radio IDs, 128 address-book entries, 100 prepared SMS and
 // 101 FM channels. Target: under 100 ms each.
 
-#include "app/program_context.h"
+#include "program/program_context.h"
 #include "radio/image/whole_image.h"
 #include "support/code_plugs.h"
 #include "support/scripted_ui.h"

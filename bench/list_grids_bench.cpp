@@ -2,13 +2,13 @@
 // with every list full: the refill itself, the refill with the shown grid
 // painted, and (for comparison) formatting every cell of every grid.
 
-#include "app/lang_texts.h"
-#include "app/program_context.h"
 #include "app/ui/list_grids.h"
 #include "codeplug/grid_cells.h"
 #include "codeplug/grid_layout.h"
-#include "support/code_plugs.h"
 #include "offscreen_application.h"
+#include "program/program_context.h"
+#include "program/program_lang_texts.h"
+#include "support/code_plugs.h"
 
 #include <QApplication>
 #include <QTableView>

@@ -2,11 +2,11 @@
 // offscreen platform. The program folder is the benchmark's own folder,
 // beside which the build puts the language files, as beside the program.
 
-#include "app/program_context.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
 #include "offscreen_application.h"
+#include "program/program_context.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "app/program_context.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
+#include "program/program_context.h"
 
 #include <QApplication>
 

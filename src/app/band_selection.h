@@ -3,8 +3,8 @@
 // every load do. A code outside the band table is reported as "Band Error!"
 // and changes nothing: the program goes on with the band it had.
 
-#include "app/user_interface.h"
 #include "codeplug/band_table.h"
+#include "common/user_interface.h"
 
 namespace qm {
 

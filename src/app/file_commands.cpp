@@ -1,10 +1,10 @@
 #include "app/file_commands.h"
 
-#include "app/language.h"
-#include "codeplug/defaults.h"
 #include "codeplug/text_cleanup.h"
 #include "files/change_detection.h"
 #include "files/data_file.h"
+#include "program/language.h"
+#include "program/new_code_plug.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // (File > New, Program > Read). The main window runs them from its menu and
 // tool bar; closing asks through isDataModified and save.
 
-#include "app/program_context.h"
-#include "app/user_interface.h"
+#include "common/user_interface.h"
+#include "program/program_context.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 #include "app/page_tree.h"
 
-#include "app/language.h"
 #include "app/product.h"
-#include "app/program_context.h"
-#include "app/settings.h"
 #include "codeplug/list_type.h"
 #include "platform/number_text.h"
+#include "program/language.h"
+#include "program/program_context.h"
+#include "program/settings.h"
 
 #include <charconv>
 #include <optional>

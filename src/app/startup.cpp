@@ -1,10 +1,11 @@
 #include "app/startup.h"
 
 #include "app/band_selection.h"
-#include "app/language.h"
-#include "app/program_context.h"
-#include "app/settings.h"
 #include "codeplug/defaults.h"
+#include "program/language.h"
+#include "program/new_code_plug.h"
+#include "program/program_context.h"
+#include "program/settings.h"
 #include "radio/image/block_marking.h"
 
 #include <filesystem>

@@ -11,7 +11,7 @@
 // the program never changes the user's locale, and every number text it
 // writes or reads uses "." already.
 
-#include "app/user_interface.h"
+#include "common/user_interface.h"
 #include "platform/system_profile.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "app/window_caption.h"
 
-#include "app/lang_texts.h"
 #include "app/product.h"
-#include "app/program_context.h"
+#include "common/lang_texts.h"
+#include "program/program_context.h"
 
 namespace qm {
 

@@ -1,32 +1,16 @@
 #pragma once
-// The default channel template: new channels start from it, the user can
-// edit it, and it survives between runs in "Default.ini" beside the program
-// (one channel record in packed form from byte 0).
+// The built-in default channel: the settings new channels start from until
+// the user edits the template (program/default_channel.h keeps the run's).
 
-#include "app/program_context.h"
+#include "codeplug/band_table.h"
+#include "codeplug/channel.h"
 
 namespace qm {
-
-inline constexpr const char* DefaultChannelFile = "Default.ini";
 
 // The built-in channel settings (type, power, tones, references, ...).
 void setDefaultChannelFields(ChannelData& ch);
 // The built-in template: middle of the first receive range, no offset,
 // "Channel 1", in use. Fields not named keep their values.
 void initDefaultChannel(ChannelData& tmpl, const BandLimits& limits);
-
-// Template from Default.ini, or the built-in one when the file is missing
-// or cannot be read whole.
-void loadDefaultChannel(ProgramContext& ctx);
-// Writes the template to Default.ini; false when the file cannot be written
-// (the template in memory stays as it is).
-bool saveDefaultChannel(const ProgramContext& ctx);
-
-// A channel for row number (1-based) made from the template, not yet in use:
-// the band's middle frequency and the template's name made unique.
-ChannelData getDefaultChannel(const ProgramContext& ctx, int number);
-// Writes an in-use channel made from the template into the working set's
-// channel row, named "Channel " and the row designation.
-void placeDefaultChannel(ProgramContext& ctx, int row, double rx, int dup, double offset);
 
 } // namespace qm

@@ -1,8 +1,6 @@
 #include "codeplug/defaults.h"
 
-#include "codeplug/default_channel.h"
 #include "codeplug/empty_records.h"
-#include "files/data_sets.h"
 #include "platform/number_text.h"
 
 #include <cstdio>
@@ -321,17 +319,6 @@ void initKeys(DataSet& d)
     }
 }
 
-void initChannels(ProgramContext& ctx)
-{
-    loadDefaultChannel(ctx);
-    clearCH(ctx.working->Channels);
-    const BandLimits& lim = ctx.band.Limits;
-    placeDefaultChannel(ctx, 1, lim.rxMid(0), 0, 0);
-    placeDefaultChannel(ctx, 2, lim.rxMid(1), 0, 0);
-    placeDefaultChannel(ctx, VfoA + 1, lim.rxMid(0), 0, 0);
-    placeDefaultChannel(ctx, VfoB + 1, lim.rxMid(1), 0, 0);
-}
-
 template <class Records>
 void numberAndClear(Records& records)
 {
@@ -398,14 +385,6 @@ void initFm(DataSet& d)
     d.FM[FmVfo].Valid = 1;
 }
 
-void initRecordings(std::vector<RecordingEntry>& recordings)
-{
-    for (std::size_t i = 0; i < recordings.size(); ++i) {
-        recordings[i].Number = static_cast<std::int32_t>(i + 1);
-        recordings[i].InUse = 0;
-    }
-}
-
 std::u16string twoDigits(unsigned v)
 {
     char buf[8];
@@ -417,15 +396,10 @@ std::u16string twoDigits(unsigned v)
 
 void clearCH(std::array<ChannelData, ChannelCount>& channels) { empty_slot::all(channels, empty_slot::channel); }
 
-void initAllData(ProgramContext& ctx)
+void initDefaultRecords(DataSet& d, const BandState& band)
 {
-    ctx.clipboardFilled.fill(false);
-    ctx.curFileName = u"new.rdt";
-    ctx.noFileName = true;
-
-    DataSet& d = *ctx.working;
-    const BandLimits& lim = ctx.band.Limits;
-    initHeader(d, ctx.band);
+    const BandLimits& lim = band.Limits;
+    initHeader(d, band);
     initTone5(d.Globe.Tone5);
     initDtmf(d.Globe.DTMF);
     initTone2(d.Globe.Tone2, d.Tone2Decode);
@@ -434,7 +408,7 @@ void initAllData(ProgramContext& ctx)
     initAlarm(d.Globe.Alarm);
     initOneKey(d.Globe.OneKey);
     initKeys(d);
-    initChannels(ctx);
+    clearCH(d.Channels);
     empty_slot::all(d.RadioIDs, empty_slot::radioId);
     empty_slot::all(d.Zones, empty_slot::zone);
     empty_slot::all(d.ScanLists, empty_slot::scanList);
@@ -445,11 +419,8 @@ void initAllData(ProgramContext& ctx)
     initSms(d);
     initFm(d);
     numberAndClear(d.Legacy52);
-    initRecordings(ctx.recordings);
     empty_slot::all(d.GroupLists, empty_slot::groupList);
     empty_slot::all(d.AutoRepFreqs, empty_slot::autoRepFreq);
-
-    getCurAllData(ctx);
 }
 
 void initRadioInfo(RadioInfoData& info, std::chrono::year_month_day today)

@@ -1,17 +1,21 @@
 #pragma once
-// The new code plug: what the program holds before anything is loaded or
-// read, built from fixed values and the current band's frequency ranges.
+// The records of a new code plug: fixed values and the band's frequency
+// ranges. program/new_code_plug.h builds the whole new code plug of the run
+// from them.
 
-#include "app/program_context.h"
+#include "codeplug/band_table.h"
+#include "codeplug/data_set.h"
+#include "codeplug/radio_info.h"
 
 #include <chrono>
 
 namespace qm {
 
-// Builds the default code plug in the working set and takes the snapshot.
-// Only the fields the defaults name are set; every other field keeps what
-// it held (zero at start, the previous code plug after File > New).
-void initAllData(ProgramContext& ctx);
+// Sets every field the defaults name in every list and record but the
+// channels' templates (every channel is left unused and numbered). Every
+// other field keeps what it held (zero at start, the previous code plug
+// after File > New).
+void initDefaultRecords(DataSet& d, const BandState& band);
 
 // Every channel record unused and numbered (ID index + 1), its pending
 // contact references none; the other fields keep their values.

@@ -7,8 +7,8 @@
 // tells the caller to show the language text OutOfRangeText
 // (exclamation icon) before it uses the replacement value.
 
-#include "app/language_keys.h"
 #include "codeplug/band_table.h"
+#include "common/language_keys.h"
 
 #include <array>
 #include <cstdint>

@@ -8,8 +8,8 @@
 // keys, auto-repeater offsets and code pairs have no in-use test and show
 // every row. A stored reference outside its list shows as an empty cell.
 
-#include "app/lang_texts.h"
 #include "codeplug/data_set.h"
+#include "common/lang_texts.h"
 
 #include <cstdint>
 #include <string>

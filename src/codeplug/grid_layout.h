@@ -7,7 +7,7 @@
 // and takes the room the others leave. Widths are in twips (1/1440 inch);
 // a width of 0 hides the column.
 
-#include "app/lang_texts.h"
+#include "common/lang_texts.h"
 
 #include <array>
 #include <cstdint>

@@ -11,9 +11,9 @@
 // cleaned too unless a function says otherwise. Searches run in index order
 // and stop at the first match unless a function says otherwise.
 
-#include "app/lang_texts.h"
 #include "codeplug/choice_lists.h"
 #include "codeplug/data_set.h"
+#include "common/lang_texts.h"
 
 #include <cstdint>
 #include <span>

@@ -6,8 +6,8 @@
 // never collides with itself, and answers true when the record is unique.
 // The editor shows the check's message (section "OTHER") when it is not.
 
-#include "app/language_keys.h"
 #include "codeplug/data_set.h"
+#include "common/language_keys.h"
 
 #include <cstdint>
 #include <string_view>

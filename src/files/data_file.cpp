@@ -1,6 +1,5 @@
 #include "files/data_file.h"
 
-#include "app/language.h"
 #include "codeplug/member_repair.h"
 #include "files/body_reader.h"
 #include "files/body_writer.h"
@@ -10,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
+#include "program/language.h"
 
 #include <algorithm>
 #include <array>

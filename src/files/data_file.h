@@ -18,8 +18,8 @@
 // Every save builds the whole body before it touches the disk and replaces
 // the old file only with a complete new one.
 
-#include "app/program_context.h"
-#include "app/user_interface.h"
+#include "common/user_interface.h"
+#include "program/program_context.h"
 
 #include <cstdint>
 #include <filesystem>

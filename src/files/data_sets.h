@@ -1,7 +1,7 @@
 #pragma once
 // Copies between the working data set and the file-image data set.
 
-#include "app/program_context.h"
+#include "program/program_context.h"
 
 namespace qm {
 

@@ -6,8 +6,8 @@
 // that kind. A kind whose reader is missing cannot be opened yet, and the
 // user is told so.
 
-#include "app/program_context.h"
-#include "app/user_interface.h"
+#include "common/user_interface.h"
+#include "program/program_context.h"
 
 #include <filesystem>
 #include <span>

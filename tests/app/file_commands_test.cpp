@@ -2,10 +2,10 @@
 // current, and the last file they leave for the next start.
 
 #include "app/file_commands.h"
-#include "app/settings.h"
-#include "codeplug/defaults.h"
 #include "files/data_file.h"
 #include "files/data_sets.h"
+#include "program/new_code_plug.h"
+#include "program/settings.h"
 #include "support/program_folder.h"
 #include "support/scripted_ui.h"
 

@@ -6,10 +6,10 @@
 // english.ini lacks fails here. They also keep the other files honest: a
 // key that no code looks up is a mistyped number.
 
-#include "app/language.h"
-#include "app/language_keys.h"
+#include "common/language_keys.h"
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
+#include "program/language.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // each node does.
 
 #include "app/page_tree.h"
-#include "app/program_context.h"
 #include "platform/utf8.h"
+#include "program/program_context.h"
 #include "support/program_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The start-up steps, against a fresh program folder.
 
-#include "app/language.h"
-#include "app/program_context.h"
-#include "app/settings.h"
 #include "app/startup.h"
+#include "program/language.h"
+#include "program/program_context.h"
+#include "program/settings.h"
 #include "radio/image/block_marking.h"
 #include "support/program_folder.h"
 #include "support/scripted_ui.h"

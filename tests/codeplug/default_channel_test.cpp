@@ -1,9 +1,9 @@
 // The default channel template, its file Default.ini and the channels made
 // from it.
 
-#include "codeplug/default_channel.h"
-#include "codeplug/defaults.h"
 #include "codeplug/packed_form.h"
+#include "program/default_channel.h"
+#include "program/new_code_plug.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

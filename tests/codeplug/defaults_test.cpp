@@ -1,8 +1,9 @@
 // The new code plug against the values the program must start with: one
 // table per record kind.
 
-#include "app/program_context.h"
 #include "codeplug/defaults.h"
+#include "program/new_code_plug.h"
+#include "program/program_context.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // entries, the packed and plain contacts, the fixed-size key and position
 // zone sections, and the saves it refuses.
 
-#include "codeplug/defaults.h"
 #include "files/body_writer.h"
 #include "files/data_sets.h"
+#include "program/new_code_plug.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 // whole data set, so those copies are fewer than the ones the container
 // check refuses.
 
-#include "codeplug/defaults.h"
 #include "files/data_file.h"
 #include "platform/file_io.h"
+#include "program/new_code_plug.h"
 #include "support/code_plugs.h"
 #include "support/program_folder.h"
 #include "support/scripted_ui.h"

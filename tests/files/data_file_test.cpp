@@ -2,13 +2,13 @@
 // their messages, quiet loads, and saves that fail. A file that is refused
 // leaves both data sets and the current file name as they were.
 
-#include "codeplug/defaults.h"
 #include "codeplug/member_repair.h"
 #include "files/body_writer.h"
 #include "files/change_detection.h"
 #include "files/data_file.h"
 #include "platform/file_io.h"
 #include "platform/utf8.h"
+#include "program/new_code_plug.h"
 #include "support/code_plugs.h"
 #include "support/program_folder.h"
 #include "support/scripted_ui.h"

@@ -2,7 +2,7 @@
 // Language texts that name their own key ("T10053"), so a test sees which
 // text a formatter chose.
 
-#include "app/lang_texts.h"
+#include "common/lang_texts.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // A UserInterface for tests: answers come from a script, everything shown is
 // recorded.
 
-#include "app/user_interface.h"
+#include "common/user_interface.h"
 
 #include <deque>
 #include <string>

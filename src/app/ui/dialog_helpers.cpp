@@ -1,8 +1,8 @@
 #include "app/ui/dialog_helpers.h"
 
-#include "app/language.h"
-#include "app/program_context.h"
 #include "codeplug/grid_layout.h"
+#include "program/language.h"
+#include "program/program_context.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #include "app/ui/form_texts.h"
 
-#include "app/language.h"
-#include "app/program_context.h"
 #include "platform/number_text.h"
+#include "program/language.h"
+#include "program/program_context.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

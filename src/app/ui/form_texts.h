@@ -5,7 +5,7 @@
 // tag as its tab data. Tool tips, and menu entries without a tag, may be
 // designed with the number itself as their text.
 
-#include "app/language_keys.h"
+#include "common/language_keys.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "app/ui/list_grid_model.h"
 
-#include "app/lang_texts.h"
-#include "app/program_context.h"
 #include "codeplug/grid_cells.h"
 #include "codeplug/grid_layout.h"
+#include "common/lang_texts.h"
+#include "program/program_context.h"
 
 #include <QBrush>
 #include <QGuiApplication>

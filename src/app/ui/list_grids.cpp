@@ -1,12 +1,12 @@
 #include "app/ui/list_grids.h"
 
 
-#include "app/lang_texts.h"
-#include "app/program_context.h"
 #include "app/ui/list_grid_model.h"
 #include "app/window_caption.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
+#include "program/program_context.h"
+#include "program/program_lang_texts.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "app/ui/main_menus.h"
 
-#include "app/program_context.h"
 #include "app/ui/form_texts.h"
+#include "program/program_context.h"
 
 #include <QAction>
 #include <QMainWindow>

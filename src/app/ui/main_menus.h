@@ -7,7 +7,7 @@
 // of its menu entry. Entries that run nothing yet stay disabled until a
 // command is connected (MainWindow::setCommand).
 
-#include "app/language_keys.h"
+#include "common/language_keys.h"
 
 #include <QString>
 

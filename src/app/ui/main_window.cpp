@@ -1,17 +1,17 @@
 #include "app/ui/main_window.h"
 
 #include "app/file_commands.h"
-#include "app/language.h"
 #include "app/page_tree.h"
 #include "app/product.h"
-#include "app/program_context.h"
-#include "app/settings.h"
 #include "app/ui/form_texts.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/page_tree_view.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
+#include "program/language.h"
+#include "program/program_context.h"
+#include "program/settings.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -9,7 +9,7 @@
 // ("mnuFileOpen") or a settings page's window name ("Frm_Opt"). Closing asks
 // to save changed data through the data-file hooks.
 
-#include "app/user_interface.h"
+#include "common/user_interface.h"
 
 #include <QMainWindow>
 

@@ -2,7 +2,7 @@
 // The user interface of the running program: Qt message boxes, file dialogs
 // and a progress dialog, over the main window once it exists.
 
-#include "app/user_interface.h"
+#include "common/user_interface.h"
 
 #include <QPointer>
 

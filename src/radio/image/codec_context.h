@@ -3,8 +3,8 @@
 // data set, the image, the code page of the name texts, the user interface
 // that shows its messages, and the user's choice of what to transfer.
 
-#include "app/user_interface.h"
 #include "codeplug/data_set.h"
+#include "common/user_interface.h"
 #include "radio/image/block_marking.h"
 #include "radio/image/radio_image.h"
 #include "radio/link/comm_log.h"

@@ -3,7 +3,7 @@
 // run every record kind's encoder or decoder in the radio's order, under
 // the user's choice of what to transfer.
 
-#include "app/program_context.h"
+#include "program/program_context.h"
 #include "radio/image/codec_context.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 // that lie in a secret radio region (passwords, encryption keys) and the
 // check sum over them are shown as "**".
 
-#include "app/user_interface.h"
+#include "common/user_interface.h"
 #include "radio/link/frames.h"
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "app/ui/choice_widgets.h"
 #include "app/ui/dialog_helpers.h"
 
-#include "app/program_context.h"
+#include "program/program_context.h"
 #include "support/qt_application.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // Language texts and the user-interface font applied to a window by the
 // tags of its controls.
 
-#include "app/language.h"
-#include "app/program_context.h"
 #include "app/ui/form_texts.h"
+#include "program/language.h"
+#include "program/program_context.h"
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
 

@@ -3,9 +3,9 @@
 
 #include "app/ui/list_grids.h"
 
-#include "app/program_context.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
+#include "program/program_context.h"
 #include "support/qt_application.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The main window: its menus and tool bar, the page tree and what each node
 // shows, the closing question and the window placement.
 
-#include "app/language.h"
-#include "app/program_context.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
-#include "codeplug/defaults.h"
+#include "program/language.h"
+#include "program/new_code_plug.h"
+#include "program/program_context.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/scripted_ui.h"

@@ -1,17 +1,17 @@
 // The program's start from a fresh installation to the main window shown.
 
-#include "app/program_context.h"
-#include "app/settings.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
-#include "codeplug/defaults.h"
 #include "files/data_file.h"
+#include "program/new_code_plug.h"
+#include "program/program_context.h"
+#include "program/settings.h"
 #include "support/program_folder.h"
-#include "support/scripted_ui.h"
 #include "support/qt_application.h"
+#include "support/scripted_ui.h"
 
 #include <QAction>
 #include <QApplication>

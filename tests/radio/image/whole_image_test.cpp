@@ -4,9 +4,9 @@
 
 #include "codec_fixture.h"
 
-#include "app/program_context.h"
-#include "codeplug/defaults.h"
 #include "codeplug/stored_values.h"
+#include "program/new_code_plug.h"
+#include "program/program_context.h"
 #include "radio/image/radio_areas.h"
 #include "radio/image/whole_image.h"
 

@@ -1,23 +1,15 @@
 #pragma once
-// Language texts by key, as the code plug's lookups and cell formatters
-// read them. The program's source is the current language file with English
-// as fallback; tests give texts of their own.
+// The language texts of the run: the current language file with English as
+// fallback, each key read once.
 
-#include "app/language_keys.h"
+#include "common/lang_texts.h"
 
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 
 namespace qm {
 
 struct ProgramContext;
-
-class LangTexts {
-public:
-    virtual ~LangTexts() = default;
-    virtual std::u16string text(LangKey key) const = 0;
-};
 
 // getLangText of the run, each key read once until forget().
 class ProgramLangTexts final : public LangTexts {

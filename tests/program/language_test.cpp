@@ -1,8 +1,8 @@
 // Language texts: the lookup with its English fallback and the choice of
 // the language at start-up.
 
-#include "app/language.h"
-#include "app/program_context.h"
+#include "program/language.h"
+#include "program/program_context.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

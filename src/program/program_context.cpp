@@ -1,4 +1,4 @@
-#include "app/program_context.h"
+#include "program/program_context.h"
 
 namespace qm {
 

@@ -7,7 +7,7 @@
 // and a test checks that english.ini holds every text of the list.
 //
 // A window that applies texts by the tags of its controls sets those tags
-// with setLangTag (app/ui/form_texts.h), which takes the same keys.
+// with setLangTag (the main window's form_texts.h), which takes the same keys.
 
 #include <cstdint>
 #include <string_view>

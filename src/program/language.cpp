@@ -1,6 +1,6 @@
-#include "app/language.h"
+#include "program/language.h"
 
-#include "app/program_context.h"
+#include "program/program_context.h"
 
 #include <utility>
 

@@ -3,12 +3,12 @@
 // default channel template, the current file and the edit state. One object
 // owns it all; tests create a fresh one.
 
-#include "app/edit_state.h"
-#include "app/run_state.h"
-#include "app/settings.h"
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
 #include "codeplug/radio_info.h"
+#include "program/edit_state.h"
+#include "program/run_state.h"
+#include "program/settings.h"
 #include "radio/image/block_marking.h"
 #include "recordings/recording_entry.h"
 
@@ -51,15 +51,15 @@ struct ProgramContext {
     RadioInfoData radioInfo;
     std::vector<RecordingEntry> recordings;
 
-    // --- Settings files, system profile and UI language (app/settings.h) ---
+    // --- Settings files, system profile and UI language (program/settings.h) ---
     Settings settings;
     // --- end of settings ---
 
-    // --- List pages: the list shown and the current rows (app/edit_state.h) ---
+    // --- List pages: the list shown and the current rows (program/edit_state.h) ---
     EditState editState;
     // --- end of list pages ---
 
-    // --- Start-up: values of the run (app/run_state.h) ---
+    // --- Start-up: values of the run (program/run_state.h) ---
     RunState run;
     // --- end of start-up ---
 

@@ -3,8 +3,8 @@
 // folder, the choice at start-up from the system locale and the edition, and
 // the lookup of a text by its key with the English file as fallback.
 
-#include "app/language_keys.h"
-#include "app/settings.h"
+#include "common/language_keys.h"
+#include "program/settings.h"
 
 #include <array>
 #include <filesystem>

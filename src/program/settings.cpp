@@ -1,12 +1,12 @@
-#include "app/settings.h"
+#include "program/settings.h"
 
-#include "app/program_context.h"
 #include "codeplug/fixed_text.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "platform/system_code_pages.h"
 #include "platform/utf8.h"
+#include "program/program_context.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,9 +1,9 @@
 // The settings and edition files beside the program: defaults of a fresh
 // installation, the read rules of each file and round trips.
 
-#include "app/program_context.h"
-#include "app/settings.h"
 #include "platform/number_text.h"
+#include "program/program_context.h"
+#include "program/settings.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

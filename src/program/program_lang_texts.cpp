@@ -1,6 +1,6 @@
-#include "app/lang_texts.h"
+#include "program/program_lang_texts.h"
 
-#include "app/language.h"
+#include "program/language.h"
 
 namespace qm {
 
