@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace qm {
@@ -99,9 +100,23 @@ TEST_F(BodyReader, WrittenBodyReadsBackTheSameCodePlug)
     }
 }
 
+// Fields that older versions carry narrower, up to the version named; what
+// they read is checked with literal texts in NarrowerFieldsOfOlderVersionsAreRead.
+struct Narrowed {
+    std::string_view block;
+    std::string_view field;
+    int upTo;
+};
+constexpr Narrowed NarrowedFields[] = {
+    {"five-tone settings", "UncodeTones", 1238},
+    {"radio IDs", "Name", 1254},
+    {"AES keys", "KeyText", 1270},
+};
+
 // Checks, field by field from the layout, what a body of an older version
-// gave the set it was read into: the written value where the version
-// carries the field, the layout's value where it does not.
+// gave the set it was read into: the written value itself where the version
+// carries the field (the written code plug holds only values the file keeps
+// as they are), the layout's value where it does not.
 struct VersionCheck {
     DataSet& written;
     DataSet& read;
@@ -120,12 +135,12 @@ struct VersionCheck {
                 continue;
             R expected = r;
             if (blockCarried && f.carriedBy(version)) {
-                FileBody out(Bytes{}, 1252);
-                out.setVersion(version);
-                f.put(out, w);
-                FileBody in(out.takeBytes(), 1252);
-                in.setVersion(version);
-                f.get(in, expected);
+                const bool narrowed = std::ranges::any_of(NarrowedFields, [&](const Narrowed& n) {
+                    return n.block == title && n.field == f.name && version <= n.upTo;
+                });
+                if (narrowed)
+                    continue;
+                expected = w;
             } else {
                 double v = f.absent.value;
                 if (f.absent.kind == body::Absent::RxLowLimit)
