@@ -118,7 +118,7 @@ TEST_F(SettingsFiles, WritingAKeyKeepsWhatOthersChangedSinceTheFileWasRead)
     std::ofstream(setup, std::ios::binary) << "[language]\ncomPort=COM2\nLastFile=/other/copy.rdt\n";
     ASSERT_TRUE(writeSetupText(ctx, "comPort", u"/dev/ttyUSB0"));
 
-    ProgramContext next(dir.path());
+    ProgramContext next(program.path(), config.path());
     readUserSettings(next);
     EXPECT_EQ(next.settings.user.comPort, u"/dev/ttyUSB0");
     EXPECT_EQ(next.settings.user.lastFile, u"/other/copy.rdt");
