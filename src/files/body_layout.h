@@ -24,16 +24,18 @@ using namespace code;
 // ---- encodings of this layout ----
 
 // The 5-tone decode tones: at most 7 bytes. Versions up to 1238 carry at
-// most 6 bytes in an older field, which the newer one takes over.
+// most 6 bytes in an older field, which the newer one takes over; such a
+// body is built from the tones cut to 6.
 struct UncodeTonesText {
     static constexpr int WidenedAfter = 1238;
+    static constexpr int OldWidth = 6;
 
     static void put(FileBody& b, const Tone5Data& t)
     {
         if (b.version() > WidenedAfter)
             Z<7>::put(b, t.UncodeTones);
         else
-            Z<6>::put(b, t.Old_UncodeTones);
+            b.setByteDataStr(t.UncodeTones.text().substr(0, OldWidth), 0, OldWidth);
     }
     static void get(FileBody& b, Tone5Data& t)
     {
@@ -41,7 +43,7 @@ struct UncodeTonesText {
             Z<7>::get(b, t.UncodeTones);
             return;
         }
-        Z<6>::get(b, t.Old_UncodeTones);
+        Z<OldWidth>::get(b, t.Old_UncodeTones);
         t.UncodeTones.assignWithNul(t.Old_UncodeTones.text());
     }
     static void assign(Tone5Data& t, double) { t.UncodeTones.assign(u""); }

@@ -231,8 +231,10 @@ TEST_F(BodyReader, OlderVersionsGiveTheirMissingFieldsTheLayoutsValues)
              for (const auto& z : r.Zones)
                  ASSERT_EQ(z.ZoneHide, 0);
          }},
-        {1245, u"Soft_English",
-         [](const DataSet& w, const DataSet&, const DataSet& r, const BodyReadResult&) {
+        {1245, u"Soft_German",
+         [](const DataSet& w, const DataSet&, const DataSet& r, const BodyReadResult& result) {
+             EXPECT_EQ(result.contactPackFlag, 1);  // no flag byte: packed, whatever the edition
+             EXPECT_EQ(r.Contacts, w.Contacts);
              EXPECT_EQ(r.Aprs.DigiAprsSlot[0], w.Aprs.DigiAprsSlot[0]);
              for (int k = 1; k < 8; ++k)
                  EXPECT_EQ(r.Aprs.DigiAprsSlot[k], 0);
@@ -279,15 +281,13 @@ TEST_F(BodyReader, NarrowerFieldsOfOlderVersionsAreRead)
 {
     written->RadioIDs[0].Valid = 1;
     written->RadioIDs[0].Name.assign(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    written->Globe.Tone5.Old_UncodeTones.assign(u"123");
+    written->Globe.Tone5.UncodeTones.assign(u"1234567");
     written->AesKeys[0].KeyText.assign(std::u16string(64, u'A'));
     for (int version : {1237, 1253, 1269}) {
         auto read = makeDataSet();
         ASSERT_TRUE(readBody(*read, writeBody(*written, u"Soft_English", version), version).ok());
         EXPECT_EQ(read->RadioIDs[0].Name.text(), version <= 1254 ? u"ABCDEFGHIJKLMNOP" : u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        if (version <= 1238) {
-            EXPECT_EQ(read->Globe.Tone5.UncodeTones.raw(), std::u16string_view(u"123\0   ", 7));
-        }
+        EXPECT_EQ(read->Globe.Tone5.UncodeTones.text(), version <= 1238 ? u"123456" : u"1234567");
         if (version > 1260) {
             EXPECT_EQ(read->AesKeys[0].KeyText.text(), std::u16string(32, u'A'));
         }
