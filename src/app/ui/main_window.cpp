@@ -7,6 +7,7 @@
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/page_tree_view.h"
+#include "app/ui/qt_translations.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
 #include "program/language.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
     connectOwnCommands();
     buildMainToolBar(*toolBar_, *this);
 
+    useQtTranslation(ctx_.settings.language.langIndex);
     setFormLang(*this, ctx_);
     restorePlacement();
 
@@ -216,6 +218,7 @@ int MainWindow::visibleRowCount() const
 
 void MainWindow::formReLoad()
 {
+    useQtTranslation(ctx_.settings.language.langIndex);
     setFormLang(*this, ctx_);
     grids_->setUpGrids();
     loadShowTree();

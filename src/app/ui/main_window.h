@@ -44,8 +44,8 @@ public:
         std::function<bool()> save;
     };
 
-    // Loads the window: menus, texts, placement, grids, tree, the channel
-    // grid shown.
+    // Loads the window: menus, texts (Qt's own in the same language),
+    // placement, grids, tree, the channel grid shown.
     MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent = nullptr);
     ~MainWindow() override;
 

@@ -5,6 +5,7 @@
 #include "app/ui/main_menus.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
+#include "program/language.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "support/program_folder.h"
@@ -16,6 +17,8 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -312,6 +315,22 @@ TEST_F(MainWindowTest, ARebuildOfTheTreeSelectsNothingAndKeepsTheGrid)
     EXPECT_EQ(window->tree().currentItem(), nullptr);
     EXPECT_EQ(ctx.editState.editListType, LtScanLists);
     EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtScanLists));
+}
+
+// Qt's own texts (here a box's Cancel button) follow the window's language,
+// at loading and again after a change of language.
+TEST_F(MainWindowTest, QtsOwnTextsFollowTheLanguage)
+{
+    auto cancelText = [] {
+        QMessageBox box(QMessageBox::Warning, "", "", QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text().remove('&');
+    };
+    ctx.settings.language = languageOfIndex(5);
+    auto window = makeWindow();
+    EXPECT_EQ(cancelText(), "Отмена");
+    ctx.settings.language = languageOfIndex(1);
+    window->formReLoad();
+    EXPECT_EQ(cancelText(), "Cancel");
 }
 
 struct CloseCase {
