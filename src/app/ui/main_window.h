@@ -74,6 +74,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildPanes();
@@ -85,10 +86,14 @@ private:
     void unload();
     void restorePlacement();
     void savePlacement();
+    // Sizes the window so that its frame covers the screen's available area;
+    // `last` ends the tries.
+    void fitFrameToScreen(bool last);
 
     ProgramContext& ctx_;
     UserInterface& ui_;
     DataFileHooks dataFile_;
+    bool fitFrame_ = false;  // the first run's placement, until the frame is known
     std::map<std::string, std::function<void()>, std::less<>> commands_;
 
     QToolBar* toolBar_ = nullptr;

@@ -51,9 +51,10 @@ namespace {
 // the data file commands, which live as long as the window.
 void connectFileCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui)
 {
-    auto commands = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[&window] {
-                                                                 window.grids().showListByData();
-                                                             }});
+    FileCommandHooks hooks;
+    hooks.showListByData = [&window] { window.grids().showListByData(); };
+    hooks.showCaption = [&window] { window.grids().showCaption(); };
+    auto commands = std::make_shared<FileCommands>(ctx, ui, std::move(hooks));
     window.setCommand("mnuFileNew", [commands] { commands->newFile(); });
     window.setCommand("MnuSetInit", [commands] { commands->newFile(true); });
     window.setCommand("mnuFileOpen", [commands] { commands->open(); });
