@@ -39,9 +39,13 @@ std::vector<HexChunk> readHexChunks(const std::filesystem::path& path)
                 chunks.push_back({static_cast<std::uint32_t>(value), {}});
             } else if (token.front() == '"' && token.size() >= 2 && token.back() == '"') {
                 bytes.insert(bytes.end(), token.begin() + 1, token.end() - 1);
-            } else if (auto star = token.find('*'); star != std::string::npos && parseHex(token.substr(0, star), value)
-                       && value <= 0xFF && token.find_first_not_of("0123456789", star + 1) == std::string::npos) {
-                bytes.insert(bytes.end(), std::stoul(token.substr(star + 1)), static_cast<std::uint8_t>(value));
+            } else if (auto star = token.find('*'); star != std::string::npos && star % 2 == 0
+                       && parseHex(token.substr(0, star), value)
+                       && token.find_first_not_of("0123456789", star + 1) == std::string::npos) {
+                const std::string group = token.substr(0, star);
+                for (unsigned long n = std::stoul(token.substr(star + 1)); n > 0; --n)
+                    for (std::size_t i = 0; i < group.size(); i += 2)
+                        bytes.push_back(static_cast<std::uint8_t>(std::stoul(group.substr(i, 2), nullptr, 16)));
             } else if (token.size() == 2 && parseHex(token, value)) {
                 bytes.push_back(static_cast<std::uint8_t>(value));
             } else {

@@ -4,7 +4,7 @@
 //   # a comment, to the end of the line
 //   @800000      the address of the bytes that follow (radio images)
 //   4B 34 31     bytes in hexadecimal
-//   00*421       a byte repeated 421 times
+//   00*421       a byte repeated 421 times; 0100*249: the two bytes 01 00, 249 times
 //   "K414T"      the letters (no blanks), one byte each, without a 0 after them
 //
 // A fixture that does not parse fails the test that reads it.
