@@ -31,7 +31,7 @@ protected:
     const Bytes fixture = test::readHexBytes(test::fixturePath("files/fixtures/small_v1299.rdt.hex"));
     test::TempDir dir;
     const std::filesystem::path file = dir / "small.rdt";
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir / "config"};
     test::ScriptedUi ui;
 };
 

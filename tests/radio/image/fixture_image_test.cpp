@@ -31,7 +31,7 @@ protected:
 
     RadioImage fixture;
     test::TempDir dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir / "config"};
     test::ScriptedUi ui;
 };
 
