@@ -2,6 +2,7 @@
 // offscreen platform. The program folder is the benchmark's own folder,
 // beside which the build puts the language files, as beside the program.
 
+#include "app/help_tips.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
@@ -24,8 +25,9 @@ void StartupToMainWindowShown(benchmark::State& state)
     const qm::StartupServices services = qm::systemStartupServices();
     for (auto _ : state) {
         auto ctx = std::make_unique<qm::ProgramContext>(folder);
-        qm::QtUserInterface ui;
-        auto window = qm::startProgram(*ctx, ui, services);
+        qm::QtUserInterface ui(*ctx);
+        qm::HelpTips helpTips(*ctx);
+        auto window = qm::startProgram(*ctx, ui, helpTips, services);
         app.processEvents();  // laid out and painted
         benchmark::DoNotOptimize(window.get());
 
