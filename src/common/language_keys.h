@@ -168,6 +168,9 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 29311, 29316, false, "option switches: GPS, Bluetooth, 500 hours record, APRS, analog APRS RX, zone "
                                  "hide select"},
     {Other, 30610, 30610, false, "caption of the progress window of local operations"},
+
+    // Files of the user's configuration folder.
+    {Other, 99901, 99901, false, "a settings file cannot be written (its path follows)"},
 };
 
 } // namespace langkeys

@@ -43,7 +43,7 @@ protected:
     }
 
     test::TempDir dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir / "config"};
     HelpTips tips{ctx};
     std::u16string title;
     std::u16string text = u"before";

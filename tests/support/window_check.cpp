@@ -1,5 +1,7 @@
 #include "support/window_check.h"
 
+#include "support/qt_application.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -48,7 +50,8 @@ void saveScreenshot(QWidget& window, const QString& name)
 {
     window.show();
     QApplication::processEvents();
-    EXPECT_TRUE(window.grab().save(name + QStringLiteral(".png"))) << name.toStdString();
+    EXPECT_TRUE(window.grab().save(screenshotPath((name + QStringLiteral(".png")).toStdString())))
+        << name.toStdString();
 }
 
 } // namespace qm::test

@@ -14,7 +14,7 @@ namespace qm::test {
 void expectRealTextsShownWhole(QWidget& window);
 
 // Shows the window, lets it lay out and paint, and saves it as name.png in
-// the working folder (the build folder when ctest runs the tests).
+// the build folder's screenshots folder.
 void saveScreenshot(QWidget& window, const QString& name);
 
 } // namespace qm::test

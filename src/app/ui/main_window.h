@@ -39,6 +39,9 @@ class HelpTips;
 class ListGrids;
 class PageTreeView;
 
+// The window placement's file in the user's configuration folder.
+inline constexpr std::string_view PlacementFileName = "QM73_B.conf";
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -99,7 +102,7 @@ private:
     bool mayClose();
     void unload();
     void restorePlacement();
-    void savePlacement() const;
+    void savePlacement();
 
     ProgramContext& ctx_;
     UserInterface& ui_;

@@ -2,6 +2,7 @@
 
 #include "app/file_commands.h"
 #include "app/help_tips.h"
+#include "app/product.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
@@ -9,9 +10,24 @@
 #include "files/data_file.h"
 #include "radio/link/qt/serial_ports.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QStandardPaths>
 
 namespace qm {
+
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(
+        QString::fromUtf16(ProductName.data(), static_cast<qsizetype>(ProductName.size())));
+}
+
+std::filesystem::path userConfigFolder()
+{
+    return std::filesystem::path(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdU16String());
+}
 
 StartupServices systemStartupServices()
 {

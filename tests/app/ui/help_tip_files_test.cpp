@@ -34,7 +34,7 @@ TEST(HelpTipFiles, EveryLanguageHasEveryTip)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
     std::vector<HelpNode> english;
     for (int langIndex = 1; langIndex <= 5; ++langIndex) {
-        ProgramContext ctx{dir.path()};
+        ProgramContext ctx{dir.path(), dir.config()};
         ctx.settings.language = languageOfIndex(langIndex);
         SCOPED_TRACE(ctx.settings.language.langFile);
         HelpTips tips(ctx);

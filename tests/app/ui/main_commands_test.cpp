@@ -74,7 +74,7 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
     test::ScriptedUi ui;
     HelpTips tips{ctx};
     std::unique_ptr<MainWindow> window;

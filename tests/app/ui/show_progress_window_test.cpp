@@ -7,6 +7,7 @@
 #include "program/program_context.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/window_check.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,10 +20,10 @@ namespace {
 
 TEST(ShowProgressWindow, ShowsTheTextAndBothBarsUntilTheLastStep)
 {
-    QApplication& app = test::qtApplication();
+    test::qtApplication();
     test::ProgramFolder dir;
     for (int langIndex : {1, 4}) {
-        ProgramContext ctx{dir.path()};
+        ProgramContext ctx{dir.path(), dir.config()};
         ctx.settings.language = languageOfIndex(langIndex);
         QWidget owner;
         QtUserInterface ui(ctx);
@@ -50,9 +51,8 @@ TEST(ShowProgressWindow, ShowsTheTextAndBothBarsUntilTheLastStep)
         EXPECT_TRUE(ui.raiseProgress());
         EXPECT_FALSE(window->close()) << "the user cannot close it";
 
-        // A picture to look at: the build folder's show_progress_<language>.png.
-        app.processEvents();
-        EXPECT_TRUE(window->grab().save(QStringLiteral("show_progress_%1.png").arg(langIndex)));
+        // A picture to look at: Frm_ShowProgress_<language>.png.
+        test::saveScreenshot(*window, QStringLiteral("Frm_ShowProgress_%1").arg(QString::fromStdString(ctx.settings.language.langFile).section('.', 0, 0)));
 
         for (int i = 0; i < 7; ++i)
             progress.nextStep();

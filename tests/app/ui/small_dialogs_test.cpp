@@ -1,6 +1,6 @@
 // The program's small dialogs: model and band, about, mode, option
 // switches, language and font. Each in English and German, with a picture
-// to look at (the build folder's <window>_<language>.png).
+// to look at (<window>_<language>.png in the build folder's screenshots).
 
 #include "app/help_tips.h"
 #include "app/program_version.h"
@@ -74,7 +74,7 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
     test::ScriptedUi ui;
     HelpTips tips{ctx};
     std::u16string shownTip;
