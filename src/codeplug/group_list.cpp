@@ -4,6 +4,19 @@
 
 namespace qm {
 
+bool upgradeOldGCall(GCallData& dest, const Old_GCallData& old)
+{
+    if (old.Count < 0 || old.Count > Old_GCallData::MaxMembers)
+        return false;
+    dest.ID = old.ID;
+    dest.Valid = old.Valid;
+    dest.G_Name.assign(old.Name.text());
+    dest.G_Count = old.Count;
+    dest.ContactID.fill(-1);
+    std::copy_n(old.Members.begin(), old.Count, dest.ContactID.begin());
+    return true;
+}
+
 void checkGCallCount(GCallData& list)
 {
     if (list.G_Count < 1) {

@@ -169,6 +169,10 @@ inline constexpr LangKeyRange Catalogue[] = {
                                  "hide select"},
     {Other, 30610, 30610, false, "caption of the progress window of local operations"},
 
+    // Older data files and the K212RXP export.
+    {Other, 30600, 30600, false, "progress text while an older data file is read"},
+    {Other, 11515, 11515, false, "the header cell that marks the wider receive group list CSV header"},
+
     // Files of the user's configuration folder.
     {Other, 99901, 99901, false, "a settings file cannot be written (its path follows)"},
 };

@@ -57,13 +57,6 @@ std::int32_t int32At(std::span<const std::uint8_t> bytes, std::size_t at)
     return static_cast<std::int32_t>(v);
 }
 
-// Check_Own_File_Model: the model text "K414T" with the hardware text "V100"
-// or "V101".
-bool isOwnFileModel(std::u16string_view model, std::u16string_view hardware)
-{
-    return model == u"K414T" && (hardware == u"V100" || hardware == u"V101");
-}
-
 // Where the trailer lies for a length field, when the file can hold it.
 std::optional<std::uint64_t> trailerOffset(std::int32_t length)
 {
@@ -186,6 +179,14 @@ bool openOtherModelFile(ProgramContext& ctx, UserInterface& ui, const std::files
 
 } // namespace
 
+int checkOwnFileModel(std::u16string_view model, std::u16string_view hardware)
+{
+    if (rtrimNullView(model) != u"K414T")
+        return 1;
+    const std::u16string_view h = rtrimNullView(hardware);
+    return h == u"V100" || h == u"V101" ? 0 : 2;
+}
+
 bool isFileDataTag(std::u16string_view tag) { return !tag.empty() && tag[0] == u'V' && isNumeric(tag.substr(1)); }
 
 std::optional<int> readableFileVersion(std::u16string_view tag)
@@ -240,7 +241,7 @@ FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::files
     }
     check.model = rtrimNullStr(ansiText(bytes.subspan(ContainerHeadBytes, 8), ctx.ansiCodePage));
     check.hardware = rtrimNullStr(ansiText(bytes.subspan(ContainerHeadBytes + 10, 4), ctx.ansiCodePage));
-    if (!isOwnFileModel(check.model, check.hardware))
+    if (checkOwnFileModel(check.model, check.hardware) != 0)
         check.kind = FileCheck::OtherModel;
     else
         check.kind = isFileDataVer(ui, check.versionTag) == 0 ? FileCheck::Own : FileCheck::Refused;
@@ -282,6 +283,11 @@ bool loadFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem:
         std::swap(ctx.fileImage, parsed);
         return true;
     }
+    return takeOverOpenedFile(ctx, ui, std::move(parsed), quiet);
+}
+
+bool takeOverOpenedFile(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed, bool quiet)
+{
     if (!takeOver(ctx, ui, std::move(parsed)))
         return false;
     checkZoneScanMembers(*ctx.working);

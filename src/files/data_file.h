@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -45,6 +46,11 @@ std::optional<int> readableFileVersion(std::u16string_view tag);
 // and number, after showing "IsFileData_Ver_Error!" with both versions;
 // 1 for a text that is no version tag.
 int isFileDataVer(UserInterface& ui, std::u16string_view tag);
+
+// Check_Own_File_Model: 0 for the model text "K414T" with the hardware
+// text "V100" or "V101", 1 for another model, 2 for "K414T" with another
+// hardware text. Both texts are cleaned first (rtrimNullStr).
+int checkOwnFileModel(std::u16string_view model, std::u16string_view hardware);
 
 // What the container check found out about a file.
 struct FileCheck {
@@ -84,6 +90,13 @@ enum class LoadMode {
 // the program does not know; nothing has changed then.
 bool loadFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, LoadMode mode,
                   bool quiet);
+
+// The end of every load of an opened file: the parsed set becomes the
+// file-image set and is copied into the working set, zone and scan-list
+// members lose repeats in the working set, noFileName is cleared and "Load
+// File OK" is shown unless quiet. A band the program does not know refuses
+// it after a message: false, and both sets stay.
+bool takeOverOpenedFile(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed, bool quiet);
 
 // LoadFileDataQuiet: loads an own data file into both sets without a
 // success message; curFileName and noFileName stay. True when loaded.

@@ -30,6 +30,10 @@ struct OtherModelReader {
     // other value when not, after showing why.
     int (*checkVersion)(ProgramContext& ctx, UserInterface& ui, std::u16string_view versionTag) = nullptr;
     DataFileLoader load = nullptr;
+    // The reader of the family's record files, which carry no version: the
+    // loader of such files calls it for a head that names the family's
+    // model. Only the K212RX has one.
+    DataFileLoader loadRecordFile = nullptr;
 
     bool built() const { return checkModel && checkVersion && load; }
 };
@@ -38,8 +42,13 @@ struct OtherModelReader {
 // PL-WQ7, PLWQ7S, WQ900, K414RXMK, K393RX, K414RX.
 std::span<const OtherModelReader> otherModelReaders();
 
-// LoadLegacyFileData: the reader of the older own layout and of the K212RX
-// record files, which carry no version; nullptr while it is missing.
+// LoadLegacyFileData (legacy_file.h): the reader of the older own layout and
+// of the K212RX record files, which carry no version.
 DataFileLoader legacyFileLoader();
+
+// Check_File_Model of the K212RX family: 0 for the model text "K212RXP"
+// with the hardware text "V100", "V101" or "V102", 1 for another model, 2
+// for "K212RXP" with another hardware text; both texts cleaned first.
+int checkK212rxModel(std::u16string_view model, std::u16string_view hardware);
 
 } // namespace qm

@@ -154,8 +154,9 @@ TEST_F(DataFile, DamagedContainersAreRefusedAndChangeNothing)
          },
          "Get_FileData_Ver_Error"},
         {"band code outside the table", [](Bytes& f) { f[17] = 0xE7, f[18] = 0x03; }, "Band Error!"},
-        {"no version tag", [](Bytes& f) { f[0] = 'K'; }, "OpenFileData_Error:\r\n---Data files of the older layout"},
-        {"empty file", [](Bytes& f) { f.clear(); }, "OpenFileData_Error:\r\n---Data files of the older layout"},
+        // Without a version tag: neither an older own file nor a K212RX record file.
+        {"no version tag", [](Bytes& f) { f[0] = 'K'; }, unknown},
+        {"empty file", [](Bytes& f) { f.clear(); }, unknown},
         {"another model",
          [](Bytes& f) { std::copy_n("K414RX\0\0", 8, f.begin() + 9); },
          "OpenFileData_Error:\r\n---Data files of the model \"K414RX\", hardware \"V101\", cannot be opened yet."},

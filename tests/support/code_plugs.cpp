@@ -112,28 +112,6 @@ using Rng = std::mt19937;
 
 int below(Rng& rng, int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
 
-// Values every encoding of the layout carries: small numbers, frequencies
-// in tenths, printable ASCII texts of any length up to the field's.
-template <class V>
-void randomFill(V& v, Rng& rng)
-{
-    if constexpr (std::is_floating_point_v<V>) {
-        v = static_cast<V>(below(rng, 1600) / 10.0);
-    } else if constexpr (std::is_integral_v<V>) {
-        v = static_cast<V>(below(rng, 121));
-    } else if constexpr (IsFixedText<V>::value) {
-        std::u16string text(static_cast<std::size_t>(below(rng, V::size + 1)), u' ');
-        for (auto& c : text)
-            c = static_cast<char16_t>(u'!' + below(rng, 94));
-        v.assign(text);
-    } else if constexpr (IsStdArray<V>::value) {
-        for (auto& e : v)
-            randomFill(e, rng);
-    } else {
-        forEachField(v, [&](std::string_view, auto& m) { randomFill(m, rng); });
-    }
-}
-
 // What needs more than a random value of each field's type.
 template <class R>
 void fixUp(R&)
@@ -173,7 +151,7 @@ template <class R>
 R randomValues(Rng& rng)
 {
     R r;
-    randomFill(r, rng);
+    fillRandom(r, rng);
     fixUp(r);
     return r;
 }
@@ -265,25 +243,25 @@ void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare)
 {
     Rng rng(seed);
     // Fields that no file carries get random values too: a reader keeps them.
-    randomFill(data.Globe, rng);
-    randomFill(data.Channels, rng);
-    randomFill(data.RadioIDs, rng);
-    randomFill(data.Zones, rng);
-    randomFill(data.ScanLists, rng);
-    randomFill(data.AddressBook, rng);
-    randomFill(data.Sms, rng);
-    randomFill(data.FM, rng);
-    randomFill(data.GroupLists, rng);
-    randomFill(data.Tone2Decode, rng);
-    randomFill(data.Aprs, rng);
-    randomFill(data.RoamChannels, rng);
-    randomFill(data.RoamZones, rng);
-    randomFill(data.OptionEx, rng);
+    fillRandom(data.Globe, rng);
+    fillRandom(data.Channels, rng);
+    fillRandom(data.RadioIDs, rng);
+    fillRandom(data.Zones, rng);
+    fillRandom(data.ScanLists, rng);
+    fillRandom(data.AddressBook, rng);
+    fillRandom(data.Sms, rng);
+    fillRandom(data.FM, rng);
+    fillRandom(data.GroupLists, rng);
+    fillRandom(data.Tone2Decode, rng);
+    fillRandom(data.Aprs, rng);
+    fillRandom(data.RoamChannels, rng);
+    fillRandom(data.RoamZones, rng);
+    fillRandom(data.OptionEx, rng);
     fixUp(data.OptionEx);
-    randomFill(data.TxAlias, rng);
-    randomFill(data.AesKeys, rng);
-    randomFill(data.Arc4Keys, rng);
-    randomFill(data.PositionZones, rng);
+    fillRandom(data.TxAlias, rng);
+    fillRandom(data.AesKeys, rng);
+    fillRandom(data.Arc4Keys, rng);
+    fillRandom(data.PositionZones, rng);
 
     Randomizer fill(data, seed + 1, inUseShare);
     std::apply([&](const auto&... block) { (fill(block), ...); }, body::fileBodyLayout);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 
 namespace qm::test {
 
@@ -20,6 +21,29 @@ std::unique_ptr<DataSet> fullCodePlug();
 // the others hold the list's empty record. The record numbers are the
 // slots', as the program keeps them.
 void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare = 0.5);
+
+// Gives every field of v a random value: small numbers, frequencies in
+// tenths, printable ASCII texts of any length up to the field's.
+template <class V>
+void fillRandom(V& v, std::mt19937& rng)
+{
+    auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    if constexpr (std::is_floating_point_v<V>) {
+        v = static_cast<V>(below(1600) / 10.0);
+    } else if constexpr (std::is_integral_v<V>) {
+        v = static_cast<V>(below(121));
+    } else if constexpr (IsFixedText<V>::value) {
+        std::u16string text(static_cast<std::size_t>(below(V::size + 1)), u' ');
+        for (auto& c : text)
+            c = static_cast<char16_t>(u'!' + below(94));
+        v.assign(text);
+    } else if constexpr (IsStdArray<V>::value) {
+        for (auto& e : v)
+            fillRandom(e, rng);
+    } else {
+        forEachField(v, [&](std::string_view, auto& m) { fillRandom(m, rng); });
+    }
+}
 
 // True when every member of the two sets holds the same values.
 bool equalDataSets(const DataSet& a, const DataSet& b);

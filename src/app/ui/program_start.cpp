@@ -8,6 +8,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/qt_user_interface.h"
 #include "files/data_file.h"
+#include "files/k212rxp_export.h"
 #include "radio/link/qt/serial_ports.h"
 
 #include <QCoreApplication>
@@ -87,6 +88,8 @@ std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& u
         auto files = std::make_shared<FileCommands>(ctx, ui, std::move(hooks));
         connectFileCommands(*window, files);
         connectDialogCommands(*window, ctx, ui, helpTips, files);
+        setRelatedModelExport(*window, files,
+                              [&ctx, &ui](const std::filesystem::path& path) { exportFileData(ctx, ui, path); });
         window->show();
     });
     return window;

@@ -1,0 +1,16 @@
+#include "files/record_file_rows.h"
+
+namespace qm {
+
+FormatFlags formatFlagsOf(std::span<const std::uint8_t, 5> bytes)
+{
+    return {
+        .priorityCurrent = bytes[0] != 0,
+        .groupListsCurrent = bytes[1] == 1,
+        .contactsPacked = bytes[2] == 1,
+        .rxContactsPacked = bytes[3] == 1,
+        .counted = bytes[4] == 1,
+    };
+}
+
+} // namespace qm
