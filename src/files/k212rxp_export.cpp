@@ -14,8 +14,7 @@ namespace {
 
 // Build_K212RXP_Image: the head and option part A in their K212RXP forms,
 // the channels and radio IDs converted, the tail's records, the flags, the
-// counts and the packed contact stores. Everything comes from image.data,
-// a copy of the working set.
+// counts and the packed contact stores, from image.data, the working set.
 void buildK212rxpImage(const ProgramContext& ctx, K212rxpImage& image)
 {
     const DataSet& d = image.data;
@@ -54,8 +53,9 @@ void buildK212rxpImage(const ProgramContext& ctx, K212rxpImage& image)
 
 std::vector<std::uint8_t> k212rxpFileBytes(const ProgramContext& ctx)
 {
-    auto scratch = std::make_unique<DataSet>(*ctx.working);
-    auto image = std::make_unique<K212rxpImage>(*scratch);
+    // The walk only reads the working set; the converted records, counts
+    // and stores are the image's own.
+    auto image = std::make_unique<K212rxpImage>(*ctx.working);
     buildK212rxpImage(ctx, *image);
     return writeRecordFile(k212rxpFileLayout, *image, ctx.ansiCodePage);
 }

@@ -4,16 +4,24 @@
 
 namespace qm {
 
-void convertOldGlobeData(const Old_GlobeData& old, GlobeData& globe)
+namespace {
+
+// The parts both heads hold, from one to the other.
+template <class From, class To>
+void copyHeadParts(const From& from, To& to)
 {
-    globe.Head = old.Head;
-    globe.Tone5 = old.Tone5;
-    globe.DTMF = old.DTMF;
-    globe.Tone2 = old.Tone2;
-    globe.Option = old.Option;
-    globe.Alarm = old.Alarm;
-    globe.OneKey = old.OneKey;
+    to.Head = from.Head;
+    to.Tone5 = from.Tone5;
+    to.DTMF = from.DTMF;
+    to.Tone2 = from.Tone2;
+    to.Option = from.Option;
+    to.Alarm = from.Alarm;
+    to.OneKey = from.OneKey;
 }
+
+} // namespace
+
+void convertOldGlobeData(const Old_GlobeData& old, GlobeData& globe) { copyHeadParts(old, globe); }
 
 void readLegacyHead(PackedInput& in, LegacyImage& image)
 {
@@ -37,14 +45,8 @@ void writeLegacyHead(PackedOutput& out, LegacyImage& image)
         return;
     }
     auto old = std::make_unique<Old_GlobeData>();
-    old->Head = globe.Head;
     old->Counts.fill(0);
-    old->Tone5 = globe.Tone5;
-    old->DTMF = globe.DTMF;
-    old->Tone2 = globe.Tone2;
-    old->Option = globe.Option;
-    old->Alarm = globe.Alarm;
-    old->OneKey = globe.OneKey;
+    copyHeadParts(globe, *old);
     out.record(*old);
 }
 

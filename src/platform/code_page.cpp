@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -89,12 +90,20 @@ std::unique_ptr<Table> buildTable(int codePage)
 
 const Table& table(int codePage)
 {
+    // Tables live as long as the program: the last one a thread used is
+    // found again without the lock.
+    thread_local int lastCodePage = 0;
+    thread_local const Table* last = nullptr;
+    if (last && lastCodePage == codePage)
+        return *last;
     static std::mutex mutex;
     static std::map<int, std::unique_ptr<Table>> tables;
     std::lock_guard lock(mutex);
     auto& slot = tables[codePage];
     if (!slot)
         slot = buildTable(codePage);
+    lastCodePage = codePage;
+    last = slot.get();
     return *slot;
 }
 
@@ -172,6 +181,7 @@ std::string encodeCut(std::u16string_view text, int codePage, std::size_t maxByt
 {
     const Table& t = table(codePage);
     std::string out;
+    out.reserve(std::min(maxBytes, 2 * text.size()));
     for (char16_t u : text) {
         if (out.size() + unitBytes(t, u) > maxBytes)
             break;

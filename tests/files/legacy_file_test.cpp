@@ -60,27 +60,6 @@ void putInt16(Bytes& b, std::size_t at, std::int16_t v)
 // The count table's entry k.
 std::size_t countAt(int k) { return HeadBytes + 4 * static_cast<std::size_t>(k); }
 
-// Calls f(list of a, the same list of b) for every list that the counted
-// layout counts.
-template <class F>
-void forEachCountedList(DataSet& a, DataSet& b, F&& f)
-{
-    f(std::span(a.Channels), std::span(b.Channels));
-    f(std::span(a.RadioIDs), std::span(b.RadioIDs));
-    f(std::span(a.Zones), std::span(b.Zones));
-    f(std::span(a.ScanLists), std::span(b.ScanLists));
-    f(std::span(a.AddressBook), std::span(b.AddressBook));
-    f(std::span(a.Contacts), std::span(b.Contacts));
-    f(std::span(a.RxContacts), std::span(b.RxContacts));
-    for (std::size_t k = 0; k < a.Legacy44.size(); ++k)
-        f(std::span(a.Legacy44[k]), std::span(b.Legacy44[k]));
-    for (std::size_t k = 0; k < a.Sms.size(); ++k)
-        f(std::span(a.Sms[k]), std::span(b.Sms[k]));
-    f(std::span(a.FM), std::span(b.FM));
-    f(std::span(a.Legacy52), std::span(b.Legacy52));
-    f(std::span(a.GroupLists), std::span(b.GroupLists));
-}
-
 std::span<const std::uint8_t> blockBytes(const DataSet& d, std::size_t i)
 {
     return std::span(d.LegacyBlobBytes).subspan(d.LegacyBlobs[i].Offset, d.LegacyBlobs[i].Length);
@@ -130,7 +109,7 @@ protected:
         const auto toneTips = e->ToneTips;
         const auto gpsText = e->GpsExampleText;
         auto copy = std::make_unique<DataSet>(from);
-        forEachCountedList(*e, *copy, [](auto to, auto source) { std::ranges::copy(source, to.begin()); });
+        test::forEachCountedList(*e, *copy, [](auto to, auto source) { std::ranges::copy(source, to.begin()); });
         e->Globe = from.Globe;
         e->LegacyBlobs = from.LegacyBlobs;
         e->LegacyBlobBytes = from.LegacyBlobBytes;
@@ -157,7 +136,7 @@ protected:
     {
         DataSet& loaded = *ctx.fileImage;
         int differing = 0;
-        forEachCountedList(expected, loaded, [&](auto want, auto got) {
+        test::forEachCountedList(expected, loaded, [&](auto want, auto got) {
             for (std::size_t i = 0; i < want.size(); ++i) {
                 if (counted && !inUse(want[i].Valid)) {
                     EXPECT_FALSE(inUse(got[i].Valid)) << "slot " << i;
@@ -266,7 +245,7 @@ auto priorityCase(const char* name, std::uint8_t flag234, std::int16_t expected)
 TEST_F(LegacyFile, EdgeCases)
 {
     auto nothingInUse = [](DataSet& d) {
-        forEachCountedList(d, d, [](auto list, auto) {
+        test::forEachCountedList(d, d, [](auto list, auto) {
             for (auto& r : list)
                 r.Valid = 0;
         });
@@ -517,7 +496,7 @@ TEST_F(LegacyFile, DamagedFilesAreRefusedAndChangeNothing)
         auto from = source(c.flags);
         // Every list holds a record; the first block of legacy list D holds
         // bytes.
-        forEachCountedList(*from, *from, [](auto list, auto) { list[1].Valid = 1; });
+        test::forEachCountedList(*from, *from, [](auto list, auto) { list[1].Valid = 1; });
         from->Legacy52[0].Valid = 1;
         from->LegacyBlobs[0] = {1, 0, 0, 3};
         valid[c.flags] = {test::legacyFileBytes(*from), test::legacyRowOffsets(*from)};

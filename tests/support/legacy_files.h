@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace qm::test {
@@ -33,5 +34,26 @@ std::vector<std::uint8_t> legacyFileBytes(DataSet& data, bool oldHead = false, i
 // Where each row of the layout starts in legacyFileBytes(data), and where
 // the last one ends.
 std::vector<std::size_t> legacyRowOffsets(DataSet& data, int codePage = 1252);
+
+// Calls f(list of a, the same list of b) for every list that the counted
+// layout counts, as spans.
+template <class F>
+void forEachCountedList(DataSet& a, DataSet& b, F&& f)
+{
+    f(std::span(a.Channels), std::span(b.Channels));
+    f(std::span(a.RadioIDs), std::span(b.RadioIDs));
+    f(std::span(a.Zones), std::span(b.Zones));
+    f(std::span(a.ScanLists), std::span(b.ScanLists));
+    f(std::span(a.AddressBook), std::span(b.AddressBook));
+    f(std::span(a.Contacts), std::span(b.Contacts));
+    f(std::span(a.RxContacts), std::span(b.RxContacts));
+    for (std::size_t k = 0; k < a.Legacy44.size(); ++k)
+        f(std::span(a.Legacy44[k]), std::span(b.Legacy44[k]));
+    for (std::size_t k = 0; k < a.Sms.size(); ++k)
+        f(std::span(a.Sms[k]), std::span(b.Sms[k]));
+    f(std::span(a.FM), std::span(b.FM));
+    f(std::span(a.Legacy52), std::span(b.Legacy52));
+    f(std::span(a.GroupLists), std::span(b.GroupLists));
+}
 
 } // namespace qm::test

@@ -102,6 +102,7 @@ TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("last.rdt"))) << window->windowTitle().toStdString();
     for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
         EXPECT_TRUE(window->findChild<QAction*>(name)->isEnabled()) << name;
+    EXPECT_TRUE(window->findChild<QAction*>("MnuToolExport")->isEnabled()) << "the K212RXP export";
 }
 
 // Set > Initialization shows its own tip, then that of File > New, whose
