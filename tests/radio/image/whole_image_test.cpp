@@ -327,6 +327,20 @@ void expectDefined(const ProgramContext& ctx, const DataSet& before, bool ok)
         ASSERT_TRUE(e.Valid == 0 || e.Num <= 14);
     for (const auto& f : d.FM)
         ASSERT_TRUE(f.Valid == 0 || f.Valid == 1);
+    for (const auto& s : d.ScanLists)
+        ASSERT_TRUE(s.Valid == 0 || (s.Valid == 1 && s.CHs >= 1 && s.CHs <= ScanData::MaxMembers));
+    for (const auto& g : d.GroupLists) {
+        ASSERT_TRUE(g.Valid == 0 || g.Valid == 1);
+        ASSERT_TRUE(g.Valid == 0 || (g.G_Count >= 0 && g.G_Count <= GCallData::MaxMembers));
+        for (int k = 0; g.Valid && k < g.G_Count; ++k)
+            ASSERT_TRUE(g.ContactID[k] >= 0 && g.ContactID[k] < ContactCount);
+    }
+    for (const auto& c : d.Contacts)
+        ASSERT_TRUE(c.Valid == 0 || c.Valid == 1);
+    for (const auto& k : d.AesKeys)
+        ASSERT_LE(k.KeyText.text().size(), 64u);
+    for (double f : d.AutoRepFreqs)
+        ASSERT_TRUE(f == 0 || (f >= 0.001 && f <= 260));
 }
 
 TEST_F(RadioRead, AnErasedImageDecodesToDefinedValues)
@@ -351,10 +365,14 @@ TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
             std::uint64_t v = random();
             std::memcpy(all.data() + i, &v, 8);
         }
-        // Round 1: radio IDs and SMS numbers readable, so the later decoders run too.
+        // Rounds 1 and 2: radio IDs, SMS numbers, contact IDs and position
+        // zone ranges readable, so the later decoders run too.
         if (round > 0) {
             std::fill_n(image.bytes(area::RadioIdInUse.address, 32).begin(), 32, 0);
             std::fill_n(image.bytes(area::SmsPresence.address, 100).begin(), 100, 0xFF);
+            std::fill_n(image.bytes(area::ContactInUse.address, 1250).begin(), 1250, 0xFF);
+            for (int i = 0; i < PositionZoneCount; ++i)
+                image.put(area::PositionZones.address(i) + 15, 0x7F);
         }
         const auto before = std::make_unique<DataSet>(*ctx.working);
         ui.messages.clear();
