@@ -1,6 +1,7 @@
-// Encode and decode of a full code plug: 4,000 channels, 250 zones of 250
-// members, 250 radio IDs, 128 address-book entries, 100 prepared SMS and
-// 101 FM channels. Target: under 100 ms each.
+// Encode and decode of a full code plug with "Other Data": 4,000 channels,
+// 250 zones of 250 members, 250 radio IDs, 128 address-book entries, 100
+// prepared SMS, 101 FM channels, 250 scan lists and receive group lists,
+// 10,000 contacts and the key tables. Target: under 100 ms each.
 
 #include "program/program_context.h"
 #include "radio/image/whole_image.h"

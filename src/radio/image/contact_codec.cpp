@@ -84,10 +84,18 @@ void getContactRecords(DecodeContext& ctx)
     // The radio's contact numbers that name a contact read, for the channels
     // waiting for them.
     std::vector<std::int32_t> found(ContactCount, NotMoved);
+    // The error message shows the contact record and, when the received
+    // contacts follow, the start of their store.
+    DecodePosition& at = ctx.position;
+    at = {};
+    at.breakBeforeAddress = true;
+    at.stretches[at.stretchCount++] = {area::Contacts.address(0), ContactRecordSize};
+    if (isChosen(ctx.sel, ObjContactList))
+        at.stretches[at.stretchCount++] = {area::RxContactStore, RxContactDumpLength};
     for (int i = 0; i < ContactCount; ++i) {
         ContactData& c = ctx.data.Contacts[i];
-        ctx.position.index = i;
-        ctx.position.stretches[0].address = area::Contacts.address(i);
+        at.index = i;
+        at.stretches[0].address = area::Contacts.address(i);
         // The record lies in the slot the index entry names, as the read
         // fetched it; an entry naming no slot (FF FF FF FF among them) marks
         // the contact unused.
@@ -97,7 +105,7 @@ void getContactRecords(DecodeContext& ctx)
         if (!used)
             continue;
         std::uint32_t record = area::Contacts.address(static_cast<int>(slot));
-        ctx.position.stretches[0].address = record;
+        at.stretches[0].address = record;
         ContactData read = c;
         RecordReader reader(ctx, record);
         contactRecord(reader, read);
@@ -185,14 +193,6 @@ void writeIdTable(EncodeContext& ctx, std::span<const IdTableEntry> entries, con
 
 void getContactFromCommData(DecodeContext& ctx)
 {
-    // The error message shows the record of each list being read.
-    DecodePosition& at = ctx.position;
-    at = {};
-    at.breakBeforeAddress = true;
-    if (isChosen(ctx.sel, ObjOtherData))
-        at.stretches[at.stretchCount++] = {area::Contacts.address(0), ContactRecordSize};
-    if (isChosen(ctx.sel, ObjContactList))
-        at.stretches[at.stretchCount++] = {area::RxContactStore, RxContactDumpLength};
     if (isChosen(ctx.sel, ObjOtherData))
         getContactRecords(ctx);
     if (isChosen(ctx.sel, ObjContactList))

@@ -175,8 +175,15 @@ void getRxContactsFromCommData(DecodeContext& ctx)
     const RadioImage& image = ctx.image;
     auto header = image.bytes(area::RxContactHeader.address, 4);
     int count = header[3] != 0 ? 0 : header[0] | header[1] << 8 | header[2] << 16;
+    // The error message shows the record being read, after the last contact
+    // record when the contacts were read too.
     DecodePosition& position = ctx.position;
+    if (!isChosen(ctx.sel, ObjOtherData))
+        position = {};
+    position.breakBeforeAddress = true;
+    position.stretchCount = isChosen(ctx.sel, ObjOtherData) ? 2 : 1;
     DecodePosition::Stretch& shown = position.stretches[position.stretchCount - 1];
+    shown = {area::RxContactStore, RxContactDumpLength};
     std::uint32_t at = area::RxContactStore;
     for (int j = 0; j < RxContactCount; ++j) {
         ContactData& c = ctx.data.RxContacts[j];
