@@ -42,12 +42,38 @@ void arc4Slot(IO& io, ARC4KeyData& k)
     io.hexDigits(1, Arc4MaxPairs, Arc4KeyDigits, k.KeyText);
 }
 
-// The position of key slot i for the error message, its key bytes hidden.
-void showKeySlot(DecodePosition& at, int i, std::uint32_t slot, std::uint32_t size, DecodePosition::Stretch secret)
+// Every key's slot, with the key texts trimmed, and the in-use bit of every
+// key with a number; both tables marked whatever the block write flags say.
+template <class Key, std::size_t N>
+void setKeySlots(EncodeContext& ctx, std::array<Key, N>& keys, const area::RecordList& slots,
+                 const area::Stretch& table, const area::Stretch& inUse, void (*slot)(RecordWriter&, Key&))
 {
-    at.at(i, slot, size);
-    at.breakBeforeAddress = true;
-    at.secret = {slot + secret.address, secret.length};
+    for (std::size_t i = 0; i < N; ++i) {
+        Key& k = keys[i];
+        ctx.image.orBit(inUse.address, static_cast<int>(i), k.KeyNo != 0);
+        k.KeyText.assign(trimNullStr(k.KeyText.raw()));
+        RecordWriter writer(ctx.image, slots.address(static_cast<int>(i)), ctx.codePage);
+        slot(writer, k);
+    }
+    ctx.marker.markWriteUnits(inUse.address, inUse.length);
+    ctx.marker.markWriteUnits(table.address, table.length);
+}
+
+// Every key's slot; the error message shows the slot with its key bytes
+// hidden.
+template <class Key, std::size_t N>
+void getKeySlots(DecodeContext& ctx, std::array<Key, N>& keys, const area::RecordList& slots,
+                 DecodePosition::Stretch secret, void (*slot)(RecordReader&, Key&))
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        std::uint32_t address = slots.address(static_cast<int>(i));
+        ctx.position.at(static_cast<int>(i), address, slots.size);
+        ctx.position.breakBeforeAddress = true;
+        ctx.position.secret = {address + secret.address, secret.length};
+        keys[i].KeySet = 0;
+        RecordReader reader(ctx, address);
+        slot(reader, keys[i]);
+    }
 }
 
 } // namespace
@@ -78,52 +104,22 @@ void getEMG_CodeFromCommData(DecodeContext& ctx)
 
 void setCommDataByAESKey(EncodeContext& ctx)
 {
-    for (int i = 0; i < AesKeyCount; ++i) {
-        AESKeyData& k = ctx.data.AesKeys[i];
-        ctx.image.orBit(area::AesKeyInUse.address, i, k.KeyNo != 0);
-        k.KeyText.assign(trimNullStr(k.KeyText.raw()));
-        RecordWriter writer(ctx.image, area::AesKeys.address(i), ctx.codePage);
-        aesSlot(writer, k);
-    }
-    ctx.marker.markWriteUnits(area::AesKeyInUse.address, area::AesKeyInUse.length);
-    ctx.marker.markWriteUnits(area::AesKeys.base, AesKeyCount * area::AesKeys.size);
+    setKeySlots(ctx, ctx.data.AesKeys, area::AesKeys, area::AesKeyArea, area::AesKeyInUse, aesSlot<RecordWriter>);
 }
 
 void getAESKeyFromCommData(DecodeContext& ctx)
 {
-    for (int i = 0; i < AesKeyCount; ++i) {
-        AESKeyData& k = ctx.data.AesKeys[i];
-        std::uint32_t slot = area::AesKeys.address(i);
-        showKeySlot(ctx.position, i, slot, area::AesKeys.size, AesSecret);
-        k.KeySet = 0;
-        RecordReader reader(ctx, slot);
-        aesSlot(reader, k);
-    }
+    getKeySlots(ctx, ctx.data.AesKeys, area::AesKeys, AesSecret, aesSlot<RecordReader>);
 }
 
 void setCommDataByARC4Key(EncodeContext& ctx)
 {
-    for (int i = 0; i < Arc4KeyCount; ++i) {
-        ARC4KeyData& k = ctx.data.Arc4Keys[i];
-        ctx.image.orBit(area::Arc4KeyInUse.address, i, k.KeyNo != 0);
-        k.KeyText.assign(trimNullStr(k.KeyText.raw()));
-        RecordWriter writer(ctx.image, area::Arc4Keys.address(i), ctx.codePage);
-        arc4Slot(writer, k);
-    }
-    ctx.marker.markWriteUnits(area::Arc4KeyInUse.address, area::Arc4KeyInUse.length);
-    ctx.marker.markWriteUnits(area::Arc4Keys.base, Arc4KeyCount * area::Arc4Keys.size);
+    setKeySlots(ctx, ctx.data.Arc4Keys, area::Arc4Keys, area::Arc4KeyArea, area::Arc4KeyInUse, arc4Slot<RecordWriter>);
 }
 
 void getARC4KeyFromCommData(DecodeContext& ctx)
 {
-    for (int i = 0; i < Arc4KeyCount; ++i) {
-        ARC4KeyData& k = ctx.data.Arc4Keys[i];
-        std::uint32_t slot = area::Arc4Keys.address(i);
-        showKeySlot(ctx.position, i, slot, area::Arc4Keys.size, Arc4Secret);
-        k.KeySet = 0;
-        RecordReader reader(ctx, slot);
-        arc4Slot(reader, k);
-    }
+    getKeySlots(ctx, ctx.data.Arc4Keys, area::Arc4Keys, Arc4Secret, arc4Slot<RecordReader>);
 }
 
 } // namespace qm

@@ -103,10 +103,13 @@ inline constexpr RecordList CodePairSecond{0x24C1810, 40};
 inline constexpr Stretch CodePairFirstArea{0x24C1700, 64};
 inline constexpr Stretch CodePairSecondArea{0x24C1800, 1280};
 
-// AES and ARC4 keys: a slot and an in-use bit per key.
+// AES and ARC4 keys: a slot and an in-use bit per key; each key table goes
+// to the radio as a whole area.
 inline constexpr RecordList AesKeys{0x24C4000, 64};
+inline constexpr Stretch AesKeyArea{0x24C4000, 16384};
 inline constexpr Stretch AesKeyInUse{0x24C8000, 32};
 inline constexpr RecordList Arc4Keys{0x25C0C00, 16};
+inline constexpr Stretch Arc4KeyArea{0x25C0C00, 4080};
 inline constexpr Stretch Arc4KeyInUse{0x25C1C00, 32};
 
 // Position zones and auto-repeater offsets.

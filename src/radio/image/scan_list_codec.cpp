@@ -4,7 +4,6 @@
 #include "radio/image/radio_areas.h"
 #include "radio/image/record_io.h"
 
-#include <algorithm>
 
 namespace qm {
 

@@ -131,7 +131,7 @@ TEST_F(KeyCodec, InUseBitsAndMarks)
     EXPECT_EQ(image.at(area::AesKeyInUse.address + 1), 0x02);
     EXPECT_EQ(image.at(area::Arc4KeyInUse.address + 31), 0x40);
     EXPECT_EQ(bytes(area::Arc4Keys.address(254), 7), (Bytes{255, 1, 2, 3, 4, 5, 0}));
-    for (std::uint32_t a : {area::AesKeys.address(0), area::AesKeys.address(254) + 48, area::AesKeyInUse.address,
+    for (std::uint32_t a : {area::AesKeys.address(0), 0x24C7FF0u, area::AesKeyInUse.address,
                             area::Arc4Keys.address(0), area::Arc4Keys.address(254), area::Arc4KeyInUse.address + 16})
         EXPECT_TRUE(marked(a)) << std::hex << a;
 
