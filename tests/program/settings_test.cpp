@@ -98,6 +98,25 @@ TEST_F(SettingsFiles, SetupValuesRoundTripAndKeepOtherKeys)
     EXPECT_TRUE(read("language/mysetup.ini").starts_with("; user settings\n[language]\nPortSpeed=115200\ncomPort=/dev/ttyUSB1\n"));
 }
 
+// Another running copy of the program, or the user, changes the setup file
+// after this run read it: writing one key keeps their change.
+TEST_F(SettingsFiles, WritingAKeyKeepsWhatOthersChangedSinceTheFileWasRead)
+{
+    const std::filesystem::path setup = setupFilePath(ctx);
+    std::filesystem::create_directories(setup.parent_path());
+    std::ofstream(setup, std::ios::binary) << "[language]\ncomPort=COM2\n";
+    readUserSettings(ctx);
+    ASSERT_EQ(ctx.settings.user.comPort, u"COM2");
+
+    std::ofstream(setup, std::ios::binary) << "[language]\ncomPort=COM2\nLastFile=/other/copy.rdt\n";
+    ASSERT_TRUE(writeSetupText(ctx, "comPort", u"/dev/ttyUSB0"));
+
+    ProgramContext next(dir.path());
+    readUserSettings(next);
+    EXPECT_EQ(next.settings.user.comPort, u"/dev/ttyUSB0");
+    EXPECT_EQ(next.settings.user.lastFile, u"/other/copy.rdt");
+}
+
 TEST_F(SettingsFiles, EditionCodeIsTheFirstFieldOfCountryData)
 {
     struct Case {

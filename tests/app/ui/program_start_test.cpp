@@ -59,12 +59,11 @@ TEST_F(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
 
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("QM73_B["))) << window->windowTitle().toStdString();
 
-    // A picture of the window with every page caption, to look at: the
-    // build folder's main_window.png.
+    // A picture of the window with every page caption, to look at.
     window->tree().expandAll();
     window->resize(1100, 820);
     app.processEvents();
-    EXPECT_TRUE(window->grab().save(QStringLiteral("main_window.png")));
+    EXPECT_TRUE(window->grab().save(test::screenshotPath("main_window.png")));
 }
 
 // The data file of the previous run is opened, and the File menu works on it.
