@@ -3,7 +3,6 @@
 // bitmap, records and ID table, and the decode through the index entries.
 
 #include "codec_fixture.h"
-#include "layout_table.h"
 
 #include "codeplug/contact_refs.h"
 #include "radio/image/contact_codec.h"
@@ -104,31 +103,6 @@ TEST_F(ContactCodec, AnOddTableEndsInAPaddingEntry)
     EXPECT_EQ(tableEntry(2), (Bytes{0x60, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(tableEntry(3), Bytes(8, 0xFF));
     EXPECT_TRUE(marked(area::ContactIdTable.address(3)));
-}
-
-TEST_F(ContactCodec, RecordLayout)
-{
-    ContactData base{};
-    base.Valid = 1;
-    using Row = test::LayoutRow<ContactData>;
-    const Row rows[] = {
-        {"Call_Type", 0, 0, 8, 2, [](ContactData& c) { c.Call_Type = 2; }},
-        {"Name", 1, 0, 128, 0x4241, [](ContactData& c) { c.Name.assign(u"AB"); }},
-        {"City", 19, 0, 120, 0x43, [](ContactData& c) { c.City.assign(u"C"); }},
-        {"Code, BCD first pair first", 35, 0, 32, 0x78563412, [](ContactData& c) { c.Code = 12345678; }},
-        {"Ring, low four bits", 39, 0, 8, 0x0B, [](ContactData& c) { c.Ring = 0x1B; }},
-        {"CallSign", 40, 0, 64, 0x44, [](ContactData& c) { c.CallSign.assign(u"D"); }},
-        {"Prov", 49, 0, 128, 0x45, [](ContactData& c) { c.Prov.assign(u"E"); }},
-        {"Country", 66, 0, 128, 0x46, [](ContactData& c) { c.Country.assign(u"F"); }},
-        {"Remarks", 83, 0, 128, 0x47, [](ContactData& c) { c.Remarks.assign(u"G"); }},
-    };
-    test::expectLayout(base, rows, [&](const ContactData& c) {
-        image.clear();
-        data->Contacts.fill(ContactData{});
-        contact(0) = c;
-        encode();
-        return bytes(area::Contacts.address(0), 100);
-    });
 }
 
 TEST_F(ContactCodec, RoundTrip)

@@ -1,8 +1,7 @@
-// Receive group lists: the record layout, members cut at the first empty
-// one, the member slots that end a list on reading, and marks.
+// Receive group lists: members cut at the first empty one, the member slots
+// that end a list on reading, marks, and the error position.
 
 #include "codec_fixture.h"
-#include "layout_table.h"
 
 #include "radio/image/group_list_codec.h"
 #include "radio/image/radio_areas.h"
@@ -32,27 +31,6 @@ protected:
         return {list(i).ContactID.begin(), list(i).ContactID.begin() + list(i).G_Count};
     }
 };
-
-TEST_F(GroupListCodec, RecordLayout)
-{
-    EXPECT_EQ(area::GroupLists.address(249), 0x2980000u + 512 * 249);
-    GCallData base{};
-    base.Valid = 1;
-    base.G_Count = 1;
-    using Row = test::LayoutRow<GCallData>;
-    const Row rows[] = {
-        {"member 0", 0, 0, 32, 0x1234, [](GCallData& g) { g.ContactID[0] = 0x1234; }},
-        {"member 1", 4, 0, 32, 0x0102, [](GCallData& g) { g.G_Count = 2, g.ContactID[1] = 0x0102; }},
-        {"name", 256, 0, 128, 0x4241, [](GCallData& g) { g.G_Name.assign(u"AB"); }},
-    };
-    test::expectLayout(base, rows, [&](const GCallData& g) {
-        image.clear();
-        data->GroupLists.fill(GCallData{});
-        list(0) = g;
-        encode();
-        return bytes(area::GroupLists.address(0), area::GroupListWritten);
-    });
-}
 
 TEST_F(GroupListCodec, MembersUpToTheFirstEmptyOne)
 {

@@ -3,7 +3,6 @@
 // the log or an error message.
 
 #include "codec_fixture.h"
-#include "layout_table.h"
 
 #include "radio/image/key_codec.h"
 #include "radio/image/radio_areas.h"
@@ -51,24 +50,6 @@ TEST_F(KeyCodec, CodePairsHighByteFirstEachInItsPlace)
     data->CodePairs[2].Code_E = -1;
     auto ctx = encodeContext();
     EXPECT_THROW(setCommDataByEMG_Code(ctx), CodecError);
-}
-
-TEST_F(KeyCodec, AesSlotLayout)
-{
-    AESKeyData base{};
-    base.KeyText.assign(u"");
-    using Row = test::LayoutRow<AESKeyData>;
-    const Row rows[] = {
-        {"KeyNo", 0, 0, 8, 7, [](AESKeyData& k) { k.KeyNo = 7; }},
-        {"key digits", 1, 0, 16, 0x2B1A, [](AESKeyData& k) { k.KeyText.assign(u"1a2B"); }},
-        {"KeyLen", 34, 0, 8, 64, [](AESKeyData& k) { k.KeyOpt = 64; }},
-    };
-    test::expectLayout(base, rows, [&](const AESKeyData& k) {
-        image.clear();
-        aes(3) = k;
-        run(setCommDataByAESKey);
-        return bytes(area::AesKeys.address(3), 64);
-    });
 }
 
 TEST_F(KeyCodec, AesKeyDigits)

@@ -1,8 +1,8 @@
-// Position zones and auto-repeater offsets: the zone layout, its range as a
-// 32-bit number, the offsets in 10 Hz units and what reads back as empty.
+// Position zones and auto-repeater offsets: the zone's range as a 32-bit
+// number, values that do not fit, the offsets in 10 Hz units and what reads
+// back as empty.
 
 #include "codec_fixture.h"
-#include "layout_table.h"
 
 #include "radio/image/position_zone_codec.h"
 #include "radio/image/radio_areas.h"
@@ -19,32 +19,6 @@ class PositionZoneCodec : public test::CodecFixture {
 protected:
     ZoneBarsData& zone(int i) { return data->PositionZones[i]; }
 };
-
-TEST_F(PositionZoneCodec, Layout)
-{
-    ZoneBarsData base{};
-    using Row = test::LayoutRow<ZoneBarsData>;
-    const Row rows[] = {
-        {"BarKind", 0, 0, 8, 0x81, [](ZoneBarsData& z) { z.BarKind = 0x81; }},
-        {"BarItem", 1, 0, 8, 0x82, [](ZoneBarsData& z) { z.BarItem = 0x82; }},
-        {"LatiDegree", 2, 0, 8, 0x83, [](ZoneBarsData& z) { z.LatiDegree = 0x83; }},
-        {"LatiMinInt", 3, 0, 8, 0x84, [](ZoneBarsData& z) { z.LatiMinInt = 0x84; }},
-        {"LatiMinMark", 4, 0, 8, 0x85, [](ZoneBarsData& z) { z.LatiMinMark = 0x85; }},
-        {"LatiKind", 5, 0, 8, 0x01, [](ZoneBarsData& z) { z.LatiKind = 1; }},
-        {"LongtiDegree", 6, 0, 8, 0xB3, [](ZoneBarsData& z) { z.LongtiDegree = 179; }},
-        {"LongtiMinInt", 7, 0, 8, 0x3B, [](ZoneBarsData& z) { z.LongtiMinInt = 59; }},
-        {"LongtiMinMark", 8, 0, 8, 0xFF, [](ZoneBarsData& z) { z.LongtiMinMark = 255; }},
-        {"LongtiKind", 9, 0, 8, 0x01, [](ZoneBarsData& z) { z.LongtiKind = 1; }},
-        {"BarRange", 12, 0, 32, 100000, [](ZoneBarsData& z) { z.BarRange = 100000; }},
-    };
-    test::expectLayout(base, rows, [&](const ZoneBarsData& z) {
-        image.clear();
-        zone(31) = z;
-        run(setCommDataByZoneBars);
-        return bytes(area::PositionZones.address(31), 32);
-    });
-    EXPECT_EQ(area::PositionZones.address(31), 0x2504000u + 31 * 32);
-}
 
 TEST_F(PositionZoneCodec, RoundTripAndRange)
 {

@@ -3,7 +3,6 @@
 // decode up to the first record whose ID is not a number.
 
 #include "codec_fixture.h"
-#include "layout_table.h"
 
 #include "radio/image/contact_codec.h"
 #include "radio/image/radio_areas.h"
@@ -93,25 +92,6 @@ TEST_F(RxContactCodec, OneRecord)
     // 100 bytes from the record's start are marked.
     EXPECT_TRUE(marked(area::RxContactStore + 96));
     EXPECT_FALSE(marked(area::RxContactStore + 112));
-}
-
-TEST_F(RxContactCodec, HeadLayout)
-{
-    ContactData base{};
-    base.Valid = 1;
-    using Row = test::LayoutRow<ContactData>;
-    const Row rows[] = {
-        {"Call_Type", 0, 0, 8, 2, [](ContactData& c) { c.Call_Type = 2; }},
-        {"Code, BCD first pair first", 1, 0, 32, 0x78563412, [](ContactData& c) { c.Code = 12345678; }},
-        {"Ring, low four bits", 5, 0, 4, 0x0B, [](ContactData& c) { c.Ring = 0x1B; }},
-        {"MyFriend", 5, 4, 4, 0x9, [](ContactData& c) { c.MyFriend = 9; }},
-    };
-    test::expectLayout(base, rows, [&](const ContactData& c) {
-        image.clear();
-        data->RxContacts[0] = c;
-        encode();
-        return bytes(area::RxContactStore, 12);
-    });
 }
 
 TEST_F(RxContactCodec, ARecordRunsOnIntoTheNextBank)

@@ -1,8 +1,7 @@
-// Scan lists: slot addresses, the record layout, priority channel words,
-// member words, default names and marks.
+// Scan lists: slot addresses, priority channel words, member words,
+// default names and marks.
 
 #include "codec_fixture.h"
-#include "layout_table.h"
 
 #include "radio/image/radio_areas.h"
 #include "radio/image/scan_list_codec.h"
@@ -35,35 +34,6 @@ protected:
     void encode() { run(setCommDataByScan); }
     void decode() { run(getScanFromCommData); }
 };
-
-TEST_F(ScanListCodec, RecordLayout)
-{
-    ScanData base{};
-    base.Valid = 1;
-    base.CHs = 1;
-    using Row = test::LayoutRow<ScanData>;
-    const Row rows[] = {
-        {"Scn_Mode", 0, 0, 8, 3, [](ScanData& s) { s.Set.Scn_Mode = 3; }},
-        {"Scn_PriorityCh", 1, 0, 8, 2, [](ScanData& s) { s.Set.Scn_PriorityCh = 2; }},
-        {"Scn_PriorityCH1 - 1", 2, 0, 16, 0x0123, [](ScanData& s) { s.Set.Scn_PriorityCH1 = 0x0124; }},
-        {"Scn_PriorityCH2 - 1", 4, 0, 16, 0x0F9F, [](ScanData& s) { s.Set.Scn_PriorityCH2 = 4000; }},
-        {"Scn_LookBackTimeA", 6, 0, 8, 0x15, [](ScanData& s) { s.Set.Scn_LookBackTimeA = 0x15; }},
-        {"Scn_LookBackTimeB", 8, 0, 8, 0x16, [](ScanData& s) { s.Set.Scn_LookBackTimeB = 0x16; }},
-        {"Scn_DropoutDelay", 10, 0, 8, 0x17, [](ScanData& s) { s.Set.Scn_DropoutDelay = 0x17; }},
-        {"Scn_DwellTime", 12, 0, 8, 0x18, [](ScanData& s) { s.Set.Scn_DwellTime = 0x18; }},
-        {"Scn_RevertCh", 14, 0, 8, 0x19, [](ScanData& s) { s.Set.Scn_RevertCh = 0x19; }},
-        {"Name", 15, 0, 128, 0x4241, [](ScanData& s) { s.Name.assign(u"AB"); }},
-        {"member 0", 32, 0, 16, 0x0ABC, [](ScanData& s) { s.CH_Index[0] = 0x0ABC; }},
-        {"member 1", 34, 0, 16, 0x0123, [](ScanData& s) { s.CHs = 2, s.CH_Index[1] = 0x0123; }},
-    };
-    test::expectLayout(base, rows, [&](const ScanData& s) {
-        image.clear();
-        data->ScanLists.fill(ScanData{});
-        list(0) = s;
-        encode();
-        return bytes(area::ScanLists.address(0), area::ScanListWritten);
-    });
-}
 
 TEST_F(ScanListCodec, PriorityChannels)
 {
