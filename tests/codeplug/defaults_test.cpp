@@ -33,8 +33,8 @@ void check(const std::vector<Expect>& table)
 
 class Defaults : public ::testing::Test {
 protected:
-    test::TempDir folder;  // no Default.ini: the built-in template
-    ProgramContext ctx{folder.path()};
+    test::TempDir folder, config;  // no Default.ini: the built-in template
+    ProgramContext ctx{folder.path(), config.path()};
     const DataSet& d() const { return *ctx.working; }
 
     void SetUp() override { initAllData(ctx); }

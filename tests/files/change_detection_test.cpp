@@ -115,8 +115,8 @@ TEST_F(ChangeDetection, NamesTheFirstDifference)
 
 TEST(ChangeDetectionAfterCopies, SnapshotAndLoadLeaveNothingToSave)
 {
-    test::TempDir folder;
-    ProgramContext ctx(folder.path());
+    test::TempDir folder, config;
+    ProgramContext ctx(folder.path(), config.path());
     test::randomizeCodePlug(*ctx.working, 5);
     ctx.working->Globe.Head.Band = 0;
     ctx.working->PositionZones[0].BarRange = 1;

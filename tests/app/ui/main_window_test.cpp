@@ -54,12 +54,9 @@ QString englishText(LangKey key)
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest()
-    {
-        // The window placement goes to this test's own folder.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
-        initAllData(ctx);
-    }
+    MainWindowTest() { initAllData(ctx); }
+
+    QString placementFile() const { return QString::fromStdString((dir.config() / PlacementFileName).string()); }
 
     std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(ctx, ui); }
 
@@ -70,7 +67,7 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
     test::ScriptedUi ui;
 };
 
@@ -373,7 +370,7 @@ TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
         const QPoint at = window->pos();
         ASSERT_TRUE(window->close());
 
-        QSettings stored(QStringLiteral("QM73_B"), QStringLiteral("QM73_B"));
+        QSettings stored(placementFile(), QSettings::IniFormat);
         EXPECT_EQ(stored.value("Settings/MainWidth").toString(), "10500");
         EXPECT_EQ(stored.value("Settings/MainHeight").toString(), "7500");
         EXPECT_EQ(stored.value("Settings/MainLeft").toString(), QString::number(at.x() * 15));
@@ -389,10 +386,10 @@ TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
         window->resize(300, 200);
         window->showMinimized();
         ASSERT_TRUE(window->close());
-        QSettings stored(QStringLiteral("QM73_B"), QStringLiteral("QM73_B"));
+        QSettings stored(placementFile(), QSettings::IniFormat);
         EXPECT_EQ(stored.value("Settings/MainWidth").toString(), "10500");
     }
-    std::ifstream flags(dir / "Setting.ini", std::ios::binary);
+    std::ifstream flags(dir.config() / "Setting.ini", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(flags)), {});
     EXPECT_EQ(bytes, std::string("\x01\x00\x00\x00\x01\x00\x07\x00", 8));
 }
