@@ -1,6 +1,6 @@
 #include "radio/image/contact_codec.h"
 
-#include "codeplug/contact_refs.h"
+#include "codeplug/reference_upkeep.h"
 #include "radio/image/radio_areas.h"
 #include "radio/image/record_io.h"
 #include "radio/image/rx_contact_codec.h"
@@ -83,7 +83,7 @@ void getContactRecords(DecodeContext& ctx)
     const RadioImage& image = ctx.image;
     // The radio's contact numbers that name a contact read, for the channels
     // waiting for them.
-    std::vector<std::int32_t> found(ContactCount, NotMoved);
+    std::vector<std::int32_t> found(ContactCount, -1);
     // The error message shows the contact record and, when the received
     // contacts follow, the start of their store.
     DecodePosition& at = ctx.position;
@@ -112,7 +112,7 @@ void getContactRecords(DecodeContext& ctx)
         c = read;
         found[i] = i;
     }
-    updateContactRef(ctx.data, found);
+    updateContactRefs(ctx.data, found);
 }
 
 } // namespace
@@ -142,7 +142,7 @@ ContactIdKeys prepareContactLists(DataSet& data, const TransferObjSel& sel)
 {
     ContactIdKeys keys;
     if (isChosen(sel, ObjOtherData)) {
-        std::vector<std::int32_t> moves(ContactCount, NotMoved);
+        std::vector<std::int32_t> moves(ContactCount, -1);
         int count = packContactList(data.Contacts, moves);
         moveContactRefs(data, moves);
         keys.contacts = keysOf(data.Contacts, count);

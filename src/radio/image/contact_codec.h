@@ -15,8 +15,8 @@ namespace qm {
 // Moves the records in use to the front of list in their order: an unused
 // record at i is exchanged with the first record in use after it, and both
 // take the number of their new place (index + 1). The search only moves
-// forward. When moves is given (one entry per record, filled with
-// NotMoved), the entry of every record moved from j to i becomes i. Gives
+// forward. When moves is given (one entry per record, filled with -1), the
+// entry of every record moved from j to i becomes i. Gives
 // the number of records in use.
 int packContactList(std::span<ContactData> list, std::span<std::int32_t> moves = {});
 

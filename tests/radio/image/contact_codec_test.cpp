@@ -4,7 +4,7 @@
 
 #include "codec_fixture.h"
 
-#include "codeplug/contact_refs.h"
+#include "codeplug/reference_upkeep.h"
 #include "radio/image/contact_codec.h"
 #include "radio/image/radio_areas.h"
 #include "radio/image/whole_image.h"
