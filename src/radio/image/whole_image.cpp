@@ -2,15 +2,21 @@
 
 #include "codeplug/member_repair.h"
 #include "radio/image/address_book_codec.h"
+#include "radio/image/alarm_codec.h"
 #include "radio/image/channel_codec.h"
 #include "radio/image/contact_codec.h"
+#include "radio/image/dtmf_codec.h"
+#include "radio/image/five_tone_codec.h"
 #include "radio/image/fm_codec.h"
 #include "radio/image/group_list_codec.h"
 #include "radio/image/key_codec.h"
+#include "radio/image/one_key_codec.h"
+#include "radio/image/option_codec.h"
 #include "radio/image/position_zone_codec.h"
 #include "radio/image/radio_id_codec.h"
 #include "radio/image/scan_list_codec.h"
 #include "radio/image/sms_codec.h"
+#include "radio/image/two_tone_codec.h"
 #include "radio/image/zone_codec.h"
 
 #include <exception>
@@ -48,7 +54,13 @@ constexpr CodecStep<EncodeContext> Encoders[] = {
     {u"SetCommDataByCB", setCommDataByCB, Runs::WithOtherData},
     {u"SetCommDataByPreSMS", setCommDataByPreSMS, Runs::WithOtherData},
     {u"SetCommDataByFM", setCommDataByFM, Runs::WithOtherData},
+    {u"SetCommDataByOption", setCommDataByOption, Runs::WithOtherData},
+    {u"SetCommDataBy5Tone", setCommDataBy5Tone, Runs::WithOtherData},
+    {u"SetCommDataBy2Tone", setCommDataBy2Tone, Runs::WithOtherData},
+    {u"SetCommDataByDTMF", setCommDataByDTMF, Runs::WithOtherData},
     {u"SetCommDataByScan", setCommDataByScan, Runs::WithOtherData},
+    {u"SetCommDataByAlarm", setCommDataByAlarm, Runs::WithOtherData},
+    {u"SetCommDataByOneKey", setCommDataByOneKey, Runs::WithOtherData},
     {u"SetCommDataByGCall", setCommDataByGCall, Runs::WithOtherData},
     {u"SetCommDataByEMG_Code", setCommDataByAESKey, Runs::WithOtherData},
     {u"SetCommDataByAutoRepFreqs", setCommDataByAutoRepFreqs, Runs::WithOtherData},
@@ -67,11 +79,17 @@ constexpr CodecStep<DecodeContext> Decoders[] = {
     {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData},
     {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData},
     {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData},
+    {u"GetOneKeyFromCommData", getOneKeyFromCommData, Runs::WithOtherData},
     {u"GetGCallFromCommData", getGCallFromCommData, Runs::WithOtherData},
     {u"GetContactFromCommData", getContactFromCommData, Runs::Always},
     {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData},
     {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData},
+    {u"GetOptionFromCommData", getOptionFromCommData, Runs::WithOtherData},
+    {u"Get5ToneFromCommData", get5ToneFromCommData, Runs::WithOtherData},
+    {u"Get2ToneFromCommData", get2ToneFromCommData, Runs::WithOtherData},
+    {u"GetDTMFFromCommData", getDTMFFromCommData, Runs::WithOtherData},
     {u"GetScanFromCommData", getScanFromCommData, Runs::WithOtherData},
+    {u"GetAlarmFromCommData", getAlarmFromCommData, Runs::WithOtherData},
     {u"GetEMG_CodeFromCommData", getAESKeyFromCommData, Runs::WithOtherData},
     {u"GetAutoRepFreqsFromCommData", getAutoRepFreqsFromCommData, Runs::WithOtherData},
     {u"GetEMG_CodeFromCommData", getZoneBarsFromCommData, Runs::WithOtherData},
@@ -143,6 +161,7 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
     }
     auto scratch = std::make_unique<DataSet>(*ctx.working);
     DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, ui, sel, commLog};
+    dc.annexGps = ctx.settings.extendedOptions[ExtGps];
     if (!getAllFromCommData(dc))
         return false;
     ctx.band = std::move(band);
@@ -156,6 +175,8 @@ bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, con
 {
     BlockMarker marker(std::move(marks), ctx.blockMarking);
     EncodeContext ec{*ctx.working, image, marker, codePage, ui, sel, progress};
+    ec.ansiCodePage = ctx.ansiCodePage;
+    ec.annexGps = ctx.settings.extendedOptions[ExtGps];
     return setCommDataByAll(ec);
 }
 

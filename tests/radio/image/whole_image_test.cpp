@@ -504,14 +504,22 @@ TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
             std::uint64_t v = random();
             std::memcpy(all.data() + i, &v, 8);
         }
-        // Rounds 1 and 2: radio IDs, SMS numbers, contact IDs and position
-        // zone ranges readable, so the later decoders run too.
+        // Rounds 1 and 2: radio IDs, SMS numbers, contact IDs, position
+        // zone ranges, the preamble time, the 5-tone user tones and the
+        // alarm's channels and target ID readable, so the later decoders run
+        // too.
         if (round > 0) {
             std::fill_n(image.bytes(area::RadioIdInUse.address, 32).begin(), 32, 0);
             std::fill_n(image.bytes(area::SmsPresence.address, 100).begin(), 100, 0xFF);
             std::fill_n(image.bytes(area::ContactInUse.address, 1250).begin(), 1250, 0xFF);
             for (int i = 0; i < PositionZoneCount; ++i)
                 image.put(area::PositionZones.address(i) + 15, 0x7F);
+            image.put(area::ExtensionSettings.address + 0x6E, 2);
+            for (std::uint32_t k = 0; k < 16; ++k)
+                image.put(area::FiveToneUserTones.address + 2 * k + 1, 0x7F);
+            image.put(area::AlarmSettings.address + 0x07, 0x7F);
+            image.put(area::AlarmSettings.address + 0x0F, 0x7F);
+            std::fill_n(image.bytes(area::AlarmTarget.address + 0x23, 4).begin(), 4, 0x12);
         }
         const auto before = std::make_unique<DataSet>(*ctx.working);
         ui.messages.clear();
