@@ -337,6 +337,37 @@ TEST_F(WholeImage, EncodePacksTheAddressBookAndRunsEveryEncoderAfterAFailure)
     EXPECT_EQ(image.at(area::RadioIds.address(0) + 3), 0x42);  // the radio IDs still went in
 }
 
+TEST_F(WholeImage, EncodersRunInTheRadiosOrder)
+{
+    // One value that does not fit in each record kind: every encoder reports
+    // its failure, in the order the encoders run.
+    DataSet& d = *data;
+    d.Channels[0] = {};
+    d.Channels[0].ID = 1;
+    d.Channels[0].Valid = 1;
+    d.Channels[0].Enc_CTCSS = 300;
+    d.FM[0].Valid = 1;
+    d.FM[0].RxFre = -5;
+    d.Globe.Option.TOT = 256;
+    d.Globe.Tone5.Beep = 256;
+    d.Globe.Tone2.Inf[0].Valid = 1;
+    d.Globe.Tone2.Inf[0].FirstTone = -1;
+    d.Globe.DTMF.TM = 256;
+    d.ScanLists[0].Valid = 1;
+    d.ScanLists[0].CHs = 1;
+    d.ScanLists[0].CH_Index[0] = -1;
+    d.Globe.Alarm.Cycle = 256;
+    d.Globe.OneKey.OneKeys[0].Kind = 256;
+    d.PositionZones[0].LatiDegree = 256;
+    auto ctx = encodeContext();
+    EXPECT_FALSE(setCommDataByAll(ctx));
+    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"SetCommDataByChannelError", u"SetCommDataByFMError",
+                                                    u"SetCommDataByOptionError", u"SetCommDataBy5ToneError",
+                                                    u"SetCommDataBy2ToneError", u"SetCommDataByDTMFError",
+                                                    u"SetCommDataByScanError", u"SetCommDataByAlarmError",
+                                                    u"SetCommDataByOneKeyError", u"SetCommDataByEMG_CodeError"}));
+}
+
 TEST_F(WholeImage, WithoutOtherDataOnlyTheListPreparationRuns)
 {
     populate(*data);
