@@ -5,6 +5,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
+#include "copy_counters.h"
 #include "offscreen_application.h"
 #include "program/program_context.h"
 
@@ -22,6 +23,7 @@ void StartupToMainWindowShown(benchmark::State& state)
     QApplication& app = qm::bench::offscreenApplication();
     const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdU16String());
     const qm::StartupServices services = qm::systemStartupServices();
+    qm::bench::CopyCounters counters;
     for (auto _ : state) {
         auto ctx = std::make_unique<qm::ProgramContext>(folder);
         qm::QtUserInterface ui;
@@ -34,6 +36,7 @@ void StartupToMainWindowShown(benchmark::State& state)
         ctx.reset();
         state.ResumeTiming();
     }
+    counters.report(state);
 }
 BENCHMARK(StartupToMainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -26,6 +26,8 @@ struct ProgramContext {
     // The folder beside the executable that holds the program's own files.
     std::filesystem::path programFolder;
 
+    // Operations may exchange a set for another (a load, a radio read): hold
+    // the context, not a set, across them.
     std::unique_ptr<DataSet> working;    // what the editors change
     std::unique_ptr<DataSet> fileImage;  // the data file's side and the snapshot
 

@@ -1,5 +1,6 @@
 #include "radio/image/whole_image.h"
 
+#include "codeplug/data_parts.h"
 #include "radio/image/address_book_codec.h"
 #include "radio/image/channel_codec.h"
 #include "radio/image/fm_codec.h"
@@ -22,12 +23,15 @@ enum class Runs {
 };
 
 // One codec of a record kind: its name (the start of its error message),
-// the procedure and the choice it belongs to.
+// the procedure, the choice it belongs to and, for a decoder, the parts of
+// the data set it reads or writes (a decode copies only those into its
+// scratch set and commits only those).
 template <class Context>
 struct CodecStep {
     std::u16string_view name;
     void (*run)(Context&);
     Runs runs;
+    DataParts parts = DataParts::all();
 };
 
 // The radio's order of encoding.
@@ -44,15 +48,25 @@ constexpr CodecStep<EncodeContext> Encoders[] = {
 // The radio's order of decoding: the channels before anything that refers
 // to channels, the contacts after everything that refers to contacts.
 constexpr CodecStep<DecodeContext> Decoders[] = {
-    {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData},
-    {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData},
-    {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData},
-    {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData},
-    {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData},
-    {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData},
+    {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData, {DataPart::Channels}},
+    {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData, {DataPart::RadioIDs}},
+    {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData, {DataPart::Zones}},
+    {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData, {DataPart::AddressBook}},
+    {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData, {DataPart::Sms}},
+    {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData, {DataPart::FM}},
 };
 
 bool chosen(Runs runs, const TransferObjSel& sel) { return runs == Runs::Always || isChosen(sel, ObjOtherData); }
+
+// The parts of the data set that the chosen decoders read or write.
+DataParts decodedParts(const TransferObjSel& sel)
+{
+    DataParts parts;
+    for (const auto& step : Decoders)
+        if (chosen(step.runs, sel))
+            parts = parts | step.parts;
+    return parts;
+}
 
 } // namespace
 
@@ -109,13 +123,13 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
         ui.message(u"GetModel_Error");
         return false;
     }
-    auto scratch = std::make_unique<DataSet>(*ctx.working);
+    DataParts parts = decodedParts(sel);
+    std::unique_ptr<DataSet> scratch = scratchWith(*ctx.working, parts);
     DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, ui, sel, commLog};
     if (!getAllFromCommData(dc))
         return false;
     ctx.band = std::move(band);
-    // Into the same data set, so that whoever holds it sees the radio's data.
-    *ctx.working = std::move(*scratch);
+    commitScratch(ctx.working, std::move(scratch), parts);
     return true;
 }
 

@@ -4,11 +4,13 @@
 
 #include "codec_fixture.h"
 
+#include "codeplug/data_parts.h"
 #include "codeplug/stored_values.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "radio/image/radio_areas.h"
 #include "radio/image/whole_image.h"
+#include "support/code_plugs.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,28 @@ TEST_F(RadioRead, ASuccessfulReadReplacesTheDataAndTheBand)
     EXPECT_EQ(ctx.band.Limits.RxLowLimits[0], 136);
     EXPECT_EQ(ctx.working->Channels[7].Name.text(), radio->Channels[7].Name.text());
     EXPECT_EQ(ctx.working->Zones[30].ZoneName.text(), u"ZoneB");
+}
+
+// The read copies into its scratch set only the parts its decoders name:
+// they must be all the decoders use, so the result is what decoding into a
+// whole copy of the user's data gives.
+TEST_F(RadioRead, TheDecodedPartsAreAllTheDecodersUse)
+{
+    auto radio = makeDataSet();
+    *radio = *ctx.working;
+    populate(*radio);
+    encodeFrom(*radio);
+    test::randomizeCodePlug(*ctx.working, 11);
+    auto whole = std::make_unique<DataSet>(*ctx.working);
+    DecodeContext dc{*whole, image, 936, ctx.ansiCodePage, ui, {0, 1}, nullptr};
+    ASSERT_TRUE(getAllFromCommData(dc));
+
+    const DataSet* working = ctx.working.get();
+    std::uint64_t copied = dataBytesCopied();
+    ASSERT_TRUE(read());
+    EXPECT_TRUE(test::equalDataSets(*whole, *ctx.working));
+    EXPECT_EQ(ctx.working.get(), working);  // the few parts were copied back
+    EXPECT_LT(dataBytesCopied() - copied, sizeof(DataSet) / 20);
 }
 
 TEST_F(RadioRead, OneBadByteKeepsTheUsersDataAndBand)
