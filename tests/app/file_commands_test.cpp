@@ -32,7 +32,7 @@ protected:
     std::u16string lastFile() const { return readSetupText(ctx, "LastFile"); }
 
     test::ProgramFolder folder;
-    ProgramContext ctx{folder.path()};
+    ProgramContext ctx{folder.path(), folder.config()};
     test::ScriptedUi ui;
     int refreshed = 0;
     FileCommands commands{ctx, ui, {[this] { ++refreshed; }}};
@@ -63,11 +63,56 @@ TEST_F(FileCommandsTest, NewAsksToSaveChangedDataThenToReplaceIt)
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ctx.curFileName, u"kept.rdt");
 
-    // Set > Initialization: no second question.
+}
+
+struct InitializeCase {
+    const char* name;
+    std::vector<Answer> answers;  // save question, then the file's save question
+    std::size_t shown;            // messages, "Save File OK" among them
+    bool replaced;
+};
+
+TEST_F(FileCommandsTest, InitializationAsksOnlyTheSaveQuestionAndKeepsTheDataWhenItStops)
+{
+    const InitializeCase cases[] = {
+        {"Cancel keeps the data", {Answer::Cancel}, 1, false},
+        {"Yes whose save is cancelled keeps the data", {Answer::Yes, Answer::Cancel}, 2, false},
+        {"No replaces the data unsaved", {Answer::No}, 1, true},
+        {"Yes saves, then replaces", {Answer::Yes, Answer::Ok}, 3, true},
+    };
+    for (const InitializeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.noFileName = false;
+        ctx.curFileName = (folder / "named.rdt").u16string();
+        if (!commands.isDataModified())
+            change();
+        ui.messages.clear();
+        ui.answers.assign(c.answers.begin(), c.answers.end());
+        refreshed = 0;
+        commands.initialize();
+        EXPECT_EQ(ui.messages.size(), c.shown);
+        EXPECT_EQ(ctx.curFileName == u"new.rdt", c.replaced);
+        EXPECT_EQ(refreshed > 0, c.replaced);
+        EXPECT_NE(commands.isDataModified(), c.replaced);
+    }
+
+    // Unchanged data: nothing asked at all.
     ui.messages.clear();
-    commands.newFile(true);
+    commands.initialize();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ctx.curFileName, u"new.rdt");
+}
+
+TEST_F(FileCommandsTest, ExportWritesTheChosenFileOnly)
+{
+    std::vector<std::filesystem::path> exported;
+    auto standIn = [&](const std::filesystem::path& file) { exported.push_back(file); };
+    ui.files = {std::nullopt, folder / "other.dat"};
+    commands.exportRelatedModel(standIn);
+    EXPECT_TRUE(exported.empty()) << "a cancelled chooser exports nothing";
+    commands.exportRelatedModel(standIn);
+    EXPECT_EQ(exported, std::vector<std::filesystem::path>{folder / "other.dat"});
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FileCommandsTest, OpenNamesTheCurrentFileByItsExtension)

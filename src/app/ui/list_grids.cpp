@@ -1,10 +1,10 @@
 #include "app/ui/list_grids.h"
 
-
 #include "app/ui/list_grid_model.h"
 #include "app/window_caption.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
+#include "common/ui/control_tag.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
 
@@ -133,6 +133,7 @@ ListGrids::ListGrids(ProgramContext& ctx, QWidget* parent)
     for (int t = 0; t < ListTypeCount; ++t) {
         models_[t] = new ListGridModel(ctx_, *texts_, t, this);
         QTableView* view = makeGrid(parent, models_[t]);
+        view->setProperty(ControlTagProperty, QStringLiteral("Grid%1").arg(t));  // its help tip's name
         views_[t] = view;
         if (auto* corner = view->findChild<QAbstractButton*>())
             corner->installEventFilter(new CornerTitle(*models_[t], this));

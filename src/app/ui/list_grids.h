@@ -1,6 +1,7 @@
 #pragma once
 // The 21 list grids of the main window, one per list type (index = list
-// type): a table view over one model each. The title row is the view's
+// type): a table view over one model each, tagged "Grid0" to "Grid20" for
+// its help tip. The title row is the view's
 // horizontal header, the row designations ("1", "VFO A", "VFO1", the paged
 // received-contact numbers) its vertical header; data row r (1-based) is
 // model row r - 1. The last column has no title and no content and takes

@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 
 #include "app/file_commands.h"
+#include "app/help_tips.h"
 #include "app/page_tree.h"
 #include "app/product.h"
 #include "app/ui/form_texts.h"
@@ -9,6 +10,7 @@
 #include "app/ui/page_tree_view.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
+#include "common/ui/help_tip_watch.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
@@ -32,11 +34,15 @@
 namespace qm {
 namespace {
 
-// Window placement in the user's settings, in twips (15 per pixel) as the
-// program has always stored it.
+// Window placement in the user's configuration folder, in twips (15 per
+// pixel) as the program has always stored it.
 const QString PlacementGroup = QStringLiteral("Settings");
 
 const QString ProductTitle = QString::fromUtf16(ProductName.data(), static_cast<qsizetype>(ProductName.size()));
+
+std::filesystem::path placementFile(const ProgramContext& ctx) { return ctx.configFile(PlacementFileName); }
+
+QString qtPath(const std::filesystem::path& file) { return QString::fromStdU16String(file.u16string()); }
 
 constexpr int MinimumWindowWidth = 200;  // 3000 twips
 constexpr int MinimumTreeWidth = 2;      // 30 twips
@@ -59,8 +65,8 @@ QString twipsText(int pixels) { return QString::number(static_cast<float>(pixels
 
 } // namespace
 
-MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), ui_(ui)
+MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, HelpTips& helpTips, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), ui_(ui), helpTips_(helpTips)
 {
     setObjectName(QStringLiteral("frmMain"));
     setMinimumWidth(MinimumWindowWidth);
@@ -70,6 +76,7 @@ MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
     buildPanes();
     connectOwnCommands();
     buildMainToolBar(*toolBar_, *this);
+    watchControlTips(*this, helpTips_);
 
     setFormLang(*this, ctx_);
     restorePlacement();
@@ -81,7 +88,7 @@ MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
     showQuickHelpPane();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { helpTips_.setPane({}); }
 
 void MainWindow::buildPanes()
 {
@@ -113,6 +120,8 @@ void MainWindow::buildPanes()
     auto* helpText = new QTextEdit;  // the help tips write here
     helpText->setObjectName(QStringLiteral("Text_QH"));
     helpText->setReadOnly(true);
+    helpTips_.setPane({[this](std::u16string_view title) { quickHelp_->setTitle(QStringView(title).toString()); },
+                       [helpText](std::u16string_view tip) { helpText->setPlainText(QStringView(tip).toString()); }});
     auto* layout = new QVBoxLayout(quickHelp_);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(helpText);
@@ -141,7 +150,7 @@ void MainWindow::connectOwnCommands()
                 continue;
             QAction* action = findChild<QAction*>(qname(item.name));
             action->setEnabled(false);
-            connect(action, &QAction::triggered, this, [this, name = std::string(item.name)] { runCommand(name); });
+            connect(action, &QAction::triggered, this, [this, name = item.name] { runCommand(name); });
         }
     }
 
@@ -166,8 +175,19 @@ void MainWindow::setCommand(std::string_view name, std::function<void()> command
         entry->setEnabled(true);
 }
 
-void MainWindow::runCommand(const std::string& name)
+bool MainWindow::hasCommand(std::string_view name) const { return commands_.find(name) != commands_.end(); }
+
+void MainWindow::runCommand(std::string_view name)
 {
+    // While a local operation shows its progress, its window keeps the
+    // focus and no command starts.
+    if (ui_.raiseProgress())
+        return;
+    if (QAction* entry = findChild<QAction*>(qname(name))) {
+        const QString key = entry->property(HelpTipKeyProperty).toString();
+        if (!key.isEmpty())
+            helpTips_.showKeyTip(key.toStdU16String());
+    }
     auto found = commands_.find(name);
     if (found != commands_.end())
         found->second();
@@ -226,11 +246,42 @@ void MainWindow::showQuickHelpPane()
     entry->setVisible(on);
     entry->setChecked(on);
     quickHelp_->setVisible(on);
-    quickHelp_->setTitle(ProductTitle);
+    helpTips_.showMainTip(ProductName);
+}
+
+void MainWindow::showGridTip(int listType) { helpTips_.showControlTip(helpTagPath(*grids_->grid(listType))); }
+
+// The window's own tip again, then that of the page selected in the tree.
+void MainWindow::showActivationTips()
+{
+    if (!ctx_.run.helpTipsOn)
+        return;
+    helpTips_.showMainTip(ProductName);
+    const QTreeWidgetItem* selected = tree_->currentItem();
+    if (!selected)
+        return;
+    const PageAction action = pageActionOfKey(PageTreeView::keyOf(*selected).toStdString());
+    switch (action.kind) {
+    case PageAction::ShowContactPage:
+        ctx_.editState.editContactList = static_cast<std::int16_t>(action.contactPage);
+        showGridTip(action.listType);
+        break;
+    case PageAction::ShowList:
+        showGridTip(action.listType);
+        break;
+    case PageAction::RunCommand:
+        if (action.command == "Frm_APRS")
+            helpTips_.showFormTip(u"Frm_APRS");
+        break;
+    case PageAction::Nothing:
+        break;
+    }
 }
 
 void MainWindow::nodeClicked(const QString& key)
 {
+    if (ui_.raiseProgress())
+        return;
     const PageAction action = pageActionOfKey(key.toStdString());
     switch (action.kind) {
     case PageAction::ShowContactPage:
@@ -238,13 +289,15 @@ void MainWindow::nodeClicked(const QString& key)
         showListGrid(action.listType);
         grids_->showGridRowNo(action.listType);
         grids_->reShowGridData(action.listType);
+        showGridTip(action.listType);
         break;
     case PageAction::ShowList:
         showListGrid(action.listType);
         grids_->reShowGridData(action.listType);
+        showGridTip(action.listType);
         break;
     case PageAction::RunCommand:
-        runCommand(std::string(action.command));
+        runCommand(action.command);
         break;
     case PageAction::Nothing:
         break;
@@ -253,8 +306,12 @@ void MainWindow::nodeClicked(const QString& key)
 
 bool MainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && screen())
-        ctx_.run.screenIs800x600 = screen()->size() == QSize(800, 600);
+    if (event->type() == QEvent::WindowActivate) {
+        if (screen())
+            ctx_.run.screenIs800x600 = screen()->size() == QSize(800, 600);
+        if (!ui_.raiseProgress())
+            showActivationTips();
+    }
     return QMainWindow::event(event);
 }
 
@@ -269,7 +326,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!mayClose()) {
+    // Closing waits for a local operation to end.
+    if (ui_.raiseProgress() || !mayClose()) {
         event->ignore();
         return;
     }
@@ -295,7 +353,7 @@ void MainWindow::unload()
 
 void MainWindow::restorePlacement()
 {
-    QSettings settings(ProductTitle, ProductTitle);
+    QSettings settings(qtPath(placementFile(ctx_)), QSettings::IniFormat);
     settings.beginGroup(PlacementGroup);
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     move(placementValue(settings, QStringLiteral("MainLeft"), screenArea.left()),
@@ -304,14 +362,17 @@ void MainWindow::restorePlacement()
            placementValue(settings, QStringLiteral("MainHeight"), screenArea.height()));
 }
 
-void MainWindow::savePlacement() const
+void MainWindow::savePlacement()
 {
-    QSettings settings(ProductTitle, ProductTitle);
+    const std::filesystem::path file = placementFile(ctx_);
+    QSettings settings(qtPath(file), QSettings::IniFormat);
     settings.beginGroup(PlacementGroup);
     settings.setValue(QStringLiteral("MainLeft"), twipsText(x()));
     settings.setValue(QStringLiteral("MainTop"), twipsText(y()));
     settings.setValue(QStringLiteral("MainWidth"), twipsText(width()));
     settings.setValue(QStringLiteral("MainHeight"), twipsText(height()));
+    settings.sync();
+    reportUnwritten(ctx_, file, settings.status() == QSettings::NoError);
 }
 
 } // namespace qm

@@ -6,8 +6,17 @@
 // width, the quick-help pane at most the lower half of the window.
 //
 // Commands built elsewhere connect to it by name: a menu entry's name
-// ("mnuFileOpen") or a settings page's window name ("Frm_Opt"). Closing asks
-// to save changed data through the data-file hooks.
+// ("mnuFileOpen") or a settings page's window name ("Frm_Opt"). A menu
+// entry with a help-tip key word shows that tip before its command runs.
+// Closing asks to save changed data through the data-file hooks.
+//
+// The help tips write into the quick-help pane, also while it is hidden.
+// The window's own tip (node 0, under the program's title) comes back
+// whenever the window loads, is reloaded or becomes active again; a grid
+// shows its tip when it is shown from the tree or gains the focus.
+//
+// While a local operation shows its progress window, the window hands the
+// focus to it and runs no command, and closing waits.
 
 #include "common/user_interface.h"
 
@@ -26,8 +35,12 @@ class QToolBar;
 namespace qm {
 
 struct ProgramContext;
+class HelpTips;
 class ListGrids;
 class PageTreeView;
+
+// The window placement's file in the user's configuration folder.
+inline constexpr std::string_view PlacementFileName = "QM73_B.conf";
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -42,8 +55,9 @@ public:
     };
 
     // Loads the window: menus, texts, placement, grids, tree, the channel
-    // grid shown.
-    MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent = nullptr);
+    // grid shown. The help tips write into its quick-help pane while it
+    // exists.
+    MainWindow(ProgramContext& ctx, UserInterface& ui, HelpTips& helpTips, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void setDataFileHooks(DataFileHooks hooks);
@@ -51,6 +65,12 @@ public:
     // Connects a command to its menu entry, which becomes enabled, or to a
     // settings page of the tree.
     void setCommand(std::string_view name, std::function<void()> command);
+    bool hasCommand(std::string_view name) const;
+    // Runs the command of that name as its menu entry does: the entry's
+    // help tip first. Nothing while the progress window is shown.
+    void runCommand(std::string_view name);
+
+    HelpTips& helpTips() { return helpTips_; }
 
     ListGrids& grids() { return *grids_; }
     PageTreeView& tree() { return *tree_; }
@@ -77,14 +97,16 @@ private:
     void connectOwnCommands();
     void showQuickHelpPane();
     void nodeClicked(const QString& key);
-    void runCommand(const std::string& name);
+    void showGridTip(int listType);
+    void showActivationTips();
     bool mayClose();
     void unload();
     void restorePlacement();
-    void savePlacement() const;
+    void savePlacement();
 
     ProgramContext& ctx_;
     UserInterface& ui_;
+    HelpTips& helpTips_;
     DataFileHooks dataFile_;
     std::map<std::string, std::function<void()>, std::less<>> commands_;
 

@@ -1,5 +1,7 @@
 #include "app/ui/page_tree_view.h"
 
+#include "common/ui/control_tag.h"
+
 #include <QKeyEvent>
 
 #include <map>
@@ -16,6 +18,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 PageTreeView::PageTreeView(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("tvTreeView"));
+    setProperty(ControlTagProperty, QStringLiteral("TreeView"));  // its help tip's name
     setHeaderHidden(true);
     setColumnCount(1);
     setSortingEnabled(false);

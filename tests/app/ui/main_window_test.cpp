@@ -1,6 +1,7 @@
 // The main window: its menus and tool bar, the page tree and what each node
 // shows, the closing question and the window placement.
 
+#include "app/help_tips.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/main_window.h"
@@ -21,6 +22,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextEdit>
 #include <QKeyEvent>
 #include <QToolBar>
 
@@ -54,14 +56,11 @@ QString englishText(LangKey key)
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest()
-    {
-        // The window placement goes to this test's own folder.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
-        initAllData(ctx);
-    }
+    MainWindowTest() { initAllData(ctx); }
 
-    std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(ctx, ui); }
+    QString placementFile() const { return QString::fromStdString((dir.config() / PlacementFileName).string()); }
+
+    std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(ctx, ui, helpTips); }
 
     QAction* entry(const MainWindow& window, std::string_view name)
     {
@@ -70,8 +69,9 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
     test::ScriptedUi ui;
+    HelpTips helpTips{ctx};
 };
 
 TEST_F(MainWindowTest, EveryMenuEntryAndToolTipShowsItsText)
@@ -373,7 +373,7 @@ TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
         const QPoint at = window->pos();
         ASSERT_TRUE(window->close());
 
-        QSettings stored(QStringLiteral("QM73_B"), QStringLiteral("QM73_B"));
+        QSettings stored(placementFile(), QSettings::IniFormat);
         EXPECT_EQ(stored.value("Settings/MainWidth").toString(), "10500");
         EXPECT_EQ(stored.value("Settings/MainHeight").toString(), "7500");
         EXPECT_EQ(stored.value("Settings/MainLeft").toString(), QString::number(at.x() * 15));
@@ -389,12 +389,128 @@ TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
         window->resize(300, 200);
         window->showMinimized();
         ASSERT_TRUE(window->close());
-        QSettings stored(QStringLiteral("QM73_B"), QStringLiteral("QM73_B"));
+        QSettings stored(placementFile(), QSettings::IniFormat);
         EXPECT_EQ(stored.value("Settings/MainWidth").toString(), "10500");
     }
-    std::ifstream flags(dir / "Setting.ini", std::ios::binary);
+    std::ifstream flags(dir.config() / "Setting.ini", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(flags)), {});
     EXPECT_EQ(bytes, std::string("\x01\x00\x00\x00\x01\x00\x07\x00", 8));
+}
+
+// The main window with the English help tips on.
+class MainWindowTipsTest : public MainWindowTest {
+protected:
+    MainWindowTipsTest()
+    {
+        EXPECT_TRUE(helpTips.loadHelpTips());
+        ctx.run.helpTipsOn = true;
+    }
+
+    QString pane(const MainWindow& window) const
+    {
+        return window.findChild<QTextEdit*>("Text_QH")->toPlainText();
+    }
+    QString tip(std::u16string_view name, int parent = 0) const
+    {
+        const int node = helpTips.findHelpChild(parent, name);
+        return node < 0 ? QString() : QString::fromStdU16String(helpTips.nodes()[static_cast<std::size_t>(node)].value);
+    }
+    QString mainTip() const { return QString::fromStdU16String(helpTips.nodes()[0].value); }
+};
+
+TEST_F(MainWindowTipsTest, ACommandShowsItsTipFirst)
+{
+    auto window = makeWindow();
+    EXPECT_EQ(pane(*window), mainTip());
+    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->title(), "QM73_B");
+
+    // Shown before the command runs, also when it then does nothing.
+    QString whileRunning;
+    window->setCommand("mnuFileOpen", [&] { whileRunning = pane(*window); });
+    entry(*window, "mnuFileOpen")->trigger();
+    EXPECT_EQ(whileRunning, tip(u"FileOpen"));
+    window->setCommand("MnuHelpAbout", [] {});
+    entry(*window, "TAbout")->trigger();
+    EXPECT_EQ(pane(*window), tip(u"HelpAbout")) << "the tool bar button runs the entry";
+
+    // An entry without key word leaves the tip.
+    window->setCommand("MnuSetLanguage", [] {});
+    entry(*window, "MnuSetLanguage")->trigger();
+    EXPECT_EQ(pane(*window), tip(u"HelpAbout"));
+
+    // The pane hidden: the tips are still written.
+    entry(*window, "MnuViewQuickHelp")->trigger();
+    EXPECT_FALSE(window->findChild<QGroupBox*>("Frame_QH")->isVisibleTo(window.get()));
+    window->setCommand("mnuFileSave", [] {});
+    entry(*window, "mnuFileSave")->trigger();
+    EXPECT_EQ(pane(*window), tip(u"FileSave"));
+    entry(*window, "MnuViewQuickHelp")->trigger();
+    EXPECT_EQ(pane(*window), tip(u"ViewQuickHelp"));
+}
+
+TEST_F(MainWindowTipsTest, PagesGridsAndActivationShowTheirTips)
+{
+    ctx.settings.extendedOptions[ExtAprs] = 1;
+    auto window = makeWindow();
+    window->setCommand("Frm_APRS", [] {});
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QEvent activate(QEvent::WindowActivate);
+    auto select = [&](const char* key) {
+        window->tree().setCurrentItem(window->tree().node(key));
+        emit window->tree().itemClicked(window->tree().node(key), 0);
+    };
+
+    select("N5");
+    EXPECT_EQ(pane(*window), tip(u"Grid5"));
+    window->findChild<QGroupBox*>("Frame_QH")->setTitle("another title");
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->title(), "QM73_B");
+    EXPECT_EQ(pane(*window), tip(u"Grid5")) << "the window's tip, then the page's";
+
+    // A received-contact page takes its page number back on activation.
+    select("C173");
+    EXPECT_EQ(pane(*window), tip(u"Grid17"));
+    ctx.editState.editContactList = 0;
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(ctx.editState.editContactList, 3);
+
+    // The APRS settings page: that window's tip.
+    select("N29");
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(pane(*window), QString::fromStdU16String(helpTips.nodes()[static_cast<std::size_t>(
+                                 helpTips.helpFormNode())].value));
+    EXPECT_EQ(helpTips.nodes()[static_cast<std::size_t>(helpTips.helpFormNode())].name, u"Frm_APRS");
+
+    // A group node: the window's own tip only.
+    select("NP");
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(pane(*window), mainTip());
+
+    // A grid that gains the focus.
+    window->showListGrid(LtZones);
+    window->grids().grid(LtZones)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(pane(*window), tip(u"Grid2"));
+}
+
+TEST_F(MainWindowTest, WhileTheProgressWindowIsShownNothingStarts)
+{
+    auto window = makeWindow();
+    window->show();
+    int run = 0;
+    window->setCommand("mnuFileOpen", [&] { ++run; });
+    ui.progressShown = true;
+    entry(*window, "mnuFileOpen")->trigger();
+    emit window->tree().itemClicked(window->tree().node("N2"), 0);
+    EXPECT_EQ(run, 0);
+    EXPECT_EQ(ctx.editState.editListType, LtChannels);
+    EXPECT_FALSE(window->close()) << "closing waits for the operation";
+
+    ui.progressShown = false;
+    entry(*window, "mnuFileOpen")->trigger();
+    EXPECT_EQ(run, 1);
+    EXPECT_TRUE(window->close());
 }
 
 } // namespace

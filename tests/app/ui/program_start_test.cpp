@@ -1,5 +1,6 @@
 // The program's start from a fresh installation to the main window shown.
 
+#include "app/help_tips.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -28,32 +28,28 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A fresh installation in its own folder, the window placement kept there.
+// A fresh installation and a fresh configuration folder.
 class ProgramStart : public ::testing::Test {
 protected:
-    ProgramStart()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(dir.path().string()));
-        services.today = 2024y / 5 / 1;
-    }
+    ProgramStart() { services.today = 2024y / 5 / 1; }
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
-    QtUserInterface ui;
+    ProgramContext ctx{dir.path(), dir.config()};
+    QtUserInterface ui{ctx};
+    HelpTips helpTips{ctx};
     StartupServices services;
 };
 
 TEST_F(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
 {
-    auto window = startProgram(ctx, ui, services);
+    auto window = startProgram(ctx, ui, helpTips, services);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtChannels));
     EXPECT_EQ(window->tree().topLevelItemCount(), 1);
     EXPECT_TRUE(window->tree().node("N0")->isExpanded() == false && window->tree().node("NP")->isExpanded());
-    std::ifstream setup(dir / "language" / "mysetup.ini");
+    std::ifstream setup(dir.config() / "mysetup.ini");
     std::string lines((std::istreambuf_iterator<char>(setup)), {});
     EXPECT_NE(lines.find("comPort="), std::string::npos) << "the port is written back on every start";
 
@@ -66,12 +62,30 @@ TEST_F(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
     EXPECT_TRUE(window->grab().save(test::screenshotPath("main_window.png")));
 }
 
+// An installed program folder is not the user's: a whole run, from the start
+// to the window closed, writes into the configuration folder only.
+TEST_F(ProgramStart, ARunWritesIntoTheConfigurationFolderOnly)
+{
+    std::ofstream(dir / "Setting.ini", std::ios::binary) << std::string("\x01\x00\x00\x00\x00\x00\x00\x00", 8);
+    const auto installed = test::folderContents(dir.path());
+    {
+        auto window = startProgram(ctx, ui, helpTips, services);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(ctx.settings.settingFlags[0], 1) << "seeded from the installation";
+        ASSERT_TRUE(window->close());
+    }
+    EXPECT_EQ(test::folderContents(dir.path()), installed);
+    const auto written = test::folderContents(dir.config());
+    for (const char* name : {"mysetup.ini", "Setting.ini", "QM73_B.conf"})
+        EXPECT_TRUE(written.contains(name)) << name;
+}
+
 // The data file of the previous run is opened, and the File menu works on it.
 TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
 {
     const std::u16string last = (dir / "last.rdt").u16string();
     {
-        ProgramContext before{dir.path()};
+        ProgramContext before{dir.path(), dir.config()};
         test::ScriptedUi quiet;
         initAllData(before);
         before.working->Channels[0].Name.assign(u"From the file");
@@ -80,7 +94,7 @@ TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
         ASSERT_TRUE(writeSetupText(before, "LastFile", last));
     }
 
-    auto window = startProgram(ctx, ui, services);
+    auto window = startProgram(ctx, ui, helpTips, services);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ctx.curFileName, last);
     EXPECT_FALSE(ctx.noFileName);
@@ -88,6 +102,23 @@ TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("last.rdt"))) << window->windowTitle().toStdString();
     for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
         EXPECT_TRUE(window->findChild<QAction*>(name)->isEnabled()) << name;
+}
+
+// Set > Initialization shows its own tip, then that of File > New, whose
+// command it runs without the second question.
+TEST_F(ProgramStart, InitializationShowsItsTipThenThatOfNew)
+{
+    auto window = startProgram(ctx, ui, helpTips, services);
+    ASSERT_TRUE(ctx.run.helpTipsOn) << "the English tips of the program folder";
+    std::vector<std::u16string> shown;
+    helpTips.setPane({{}, [&](std::u16string_view tip) { shown.emplace_back(tip); }});
+    auto tipOf = [&](std::u16string_view key) {
+        return helpTips.nodes()[static_cast<std::size_t>(helpTips.findHelpChild(0, key))].value;
+    };
+    ctx.curFileName = u"kept.rdt";
+    window->findChild<QAction*>("MnuSetInit")->trigger();
+    EXPECT_EQ(shown, (std::vector<std::u16string>{tipOf(u"SetInitialization"), tipOf(u"FileNew")}));
+    EXPECT_EQ(ctx.curFileName, u"new.rdt") << "unchanged data: nothing asked";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // user clicks.
 
 #include "app/ui/qt_user_interface.h"
+#include "program/program_context.h"
 #include "support/qt_application.h"
 
 #include <QAbstractButton>
@@ -40,7 +41,8 @@ void clickWhenShown(QMessageBox::StandardButton button, Shown& shown)
 TEST(QtUserInterface, AMessageBoxAnswersWithTheButtonClicked)
 {
     test::qtApplication();
-    QtUserInterface qtUi;
+    ProgramContext ctx;
+    QtUserInterface qtUi(ctx);
     UserInterface& ui = qtUi;
     const std::pair<QMessageBox::StandardButton, Answer> cases[] = {
         {QMessageBox::Yes, Answer::Yes},
