@@ -37,50 +37,35 @@ TEST(DataParts, EveryMemberOfASetBelongsToAPart)
     EXPECT_TRUE(*from == *to);
 }
 
-class CommitScratch : public ::testing::Test {
-protected:
-    CommitScratch()
-    {
+TEST(CommitScratch, CopiesFewPartsBackAndExchangesTheSetsForMany)
+{
+    struct Case {
+        const char* name;
+        DataParts parts;
+        bool exchanged;
+    };
+    const Case cases[] = {
+        {"two lists", {DataPart::Channels, DataPart::Zones}, false},
+        {"all but the channels", DataParts::all().without(DataPart::Channels), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto target = makeDataSet();
+        auto source = makeDataSet();
         test::randomizeCodePlug(*target, 1);
         test::randomizeCodePlug(*source, 2);
+        auto want = std::make_unique<DataSet>(*target);
+        copyParts(*source, *want, c.parts);
+        const DataSet* before = target.get();
+        std::uint64_t copied = dataBytesCopied();
+
+        commitScratch(target, scratchWith(*source, c.parts), c.parts);
+        EXPECT_EQ(target.get() != before, c.exchanged);
+        EXPECT_TRUE(test::equalDataSets(*want, *target));
+        // Into the scratch set and back, or every part once.
+        EXPECT_EQ(dataBytesCopied() - copied,
+                  c.exchanged ? partBytes(*source, DataParts::all()) : 2 * partBytes(*source, c.parts));
     }
-
-    // target as a commit of parts from source must leave it.
-    std::unique_ptr<DataSet> expected(DataParts parts)
-    {
-        auto e = std::make_unique<DataSet>(*target);
-        copyParts(*source, *e, parts);
-        return e;
-    }
-
-    std::unique_ptr<DataSet> target = makeDataSet();
-    std::unique_ptr<DataSet> source = makeDataSet();
-};
-
-TEST_F(CommitScratch, FewPartsAreCopiedBack)
-{
-    const DataParts parts{DataPart::Channels, DataPart::Zones};
-    auto want = expected(parts);
-    const DataSet* before = target.get();
-    std::uint64_t copied = dataBytesCopied();
-
-    commitScratch(target, scratchWith(*source, parts), parts);
-    EXPECT_EQ(target.get(), before);
-    EXPECT_TRUE(test::equalDataSets(*want, *target));
-    EXPECT_EQ(dataBytesCopied() - copied, 2 * partBytes(*source, parts));  // into the scratch set and back
-}
-
-TEST_F(CommitScratch, MostPartsAreCommittedByExchangingTheSets)
-{
-    const DataParts parts = DataParts::all().without(DataPart::Channels);
-    auto want = expected(parts);
-    const DataSet* before = target.get();
-    std::uint64_t copied = dataBytesCopied();
-
-    commitScratch(target, scratchWith(*source, parts), parts);
-    EXPECT_NE(target.get(), before);
-    EXPECT_TRUE(test::equalDataSets(*want, *target));
-    EXPECT_EQ(dataBytesCopied() - copied, partBytes(*source, DataParts::all()));  // each part once
 }
 
 } // namespace
