@@ -309,7 +309,7 @@ bool loadFileDataQuiet(ProgramContext& ctx, UserInterface& ui, const std::filesy
     return parsed && takeOver(ctx, ui, std::move(parsed));
 }
 
-bool saveFileData(ProgramContext& ctx, UserInterface& ui)
+bool saveFileData(ProgramContext& ctx, UserInterface& ui, const std::function<void()>& showSaved)
 {
     // The body is what the snapshot would hold: the working set, which the
     // writer does not change, with the file-image set's own position zones.
@@ -326,6 +326,8 @@ bool saveFileData(ProgramContext& ctx, UserInterface& ui)
         return false;
     getCurAllData(ctx);
     tidyAsTheFileHoldsIt(*ctx.fileImage);
+    if (showSaved)
+        showSaved();
     ctx.noFileName = false;
     ui.message(u"Save File OK");
     return true;
