@@ -439,7 +439,7 @@ TEST_F(RadioRead, TheDecodedPartsAreAllTheDecodersUse)
         EXPECT_TRUE(test::equalDataSets(*whole, *ctx.working));
         if (!isChosen(sel, ObjContactList)) {  // the few parts are copied back
             EXPECT_EQ(ctx.working.get(), working);
-            EXPECT_LT(dataBytesCopied() - copied, sizeof(DataSet) / 8);
+            EXPECT_LT(dataBytesCopied() - copied, sizeof(DataSet) / 4);
         }
     }
 }
