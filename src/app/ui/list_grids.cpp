@@ -163,11 +163,11 @@ protected:
         }
         if (event->type() == QEvent::Wheel) {
             auto* wheel = static_cast<QWheelEvent*>(event);
-            const int notches = wheel->angleDelta().y();
+            const int delta = wheel->angleDelta().y();
             if (!view.hasFocus() || wheel->modifiers() != Qt::NoModifier || wheel->angleDelta().x() != 0 ||
-                std::abs(notches) != QWheelEvent::DefaultDeltasPerStep)
+                std::abs(delta) != QWheelEvent::DefaultDeltasPerStep)
                 return false;
-            QKeyEvent arrow(QEvent::KeyPress, notches > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+            QKeyEvent arrow(QEvent::KeyPress, delta > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
             QCoreApplication::sendEvent(&view, &arrow);
             return true;
         }
