@@ -14,13 +14,14 @@ std::uint8_t toByte(int v)
     return static_cast<std::uint8_t>(v);
 }
 
-std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length)
+std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length,
+                               DecodePosition::Stretch secret)
 {
     std::u16string text;
     for (std::uint32_t a = address; a - address < length && a < RadioAddressSpace; ++a) {
         if (a != address)
             text += a % 16 == 0 ? u"\r\n" : u" ";
-        text += byteToHex2(image.at(a));
+        text += a - secret.address < secret.length ? u"**" : byteToHex2(image.at(a));
     }
     return text;
 }
@@ -39,7 +40,7 @@ std::u16string hexAddress(std::uint32_t address)
 
 std::u16string describeDecodePosition(const RadioImage& image, const DecodePosition& position)
 {
-    std::u16string text = decimalText(position.index);
+    std::u16string text = position.index >= 0 ? decimalText(position.index) : std::u16string();
     if (position.subIndex >= 0) {
         text += u',';
         text += decimalText(position.subIndex);
@@ -51,9 +52,9 @@ std::u16string describeDecodePosition(const RadioImage& image, const DecodePosit
         const auto& s = position.stretches[i];
         if (i > 0)
             text += u"\r\n";
-        text += hexAddress(s.address);
+        text += hexAddress(s.label >= 0 ? static_cast<std::uint32_t>(s.label) : s.address);
         text += u"\r\n";
-        text += dumpCommDataHex(image, s.address, s.length);
+        text += dumpCommDataHex(image, s.address, s.length, position.secret);
     }
     return text;
 }

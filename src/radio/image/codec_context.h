@@ -6,11 +6,13 @@
 #include "codeplug/data_set.h"
 #include "common/user_interface.h"
 #include "radio/image/block_marking.h"
+#include "radio/image/contact_id_table.h"
 #include "radio/image/radio_image.h"
 #include "radio/link/comm_log.h"
 #include "radio/link/transfer_mode.h"
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,22 @@ public:
 // A value of a byte field: v itself, which must lie in 0..255.
 std::uint8_t toByte(int v);
 
+// The progress of the long work of an encode (the received contacts of a
+// write), shown by the write's progress window. A phase opens with its
+// value at 0 and closes when the work is done.
+class EncodeProgress {
+public:
+    virtual ~EncodeProgress() = default;
+    // Reading the data to write (busy), or done.
+    virtual void readDataToWrite(bool busy) = 0;
+    // Ordering the data to write (busy), or done.
+    virtual void orderDataToWrite(bool busy) = 0;
+    // The percentage of the open phase, 0..100.
+    virtual void setProgressValue(int percent) = 0;
+};
+
+class AutoTestSummary;
+
 struct EncodeContext {
     DataSet& data;
     RadioImage& image;
@@ -36,6 +54,11 @@ struct EncodeContext {
     int codePage;           // code page of the name texts in the image
     UserInterface& ui;
     TransferObjSel sel;     // what the user chose to transfer
+    EncodeProgress* progress = nullptr;  // where long work reports, if anywhere
+    ContactIdKeys contactKeys{};         // prepared with the lists, written with the contacts
+    int ansiCodePage = 1252;             // system ANSI code page: tone names, option and APRS texts
+    std::uint8_t annexGps = 0;           // the program's GPS switch (option record byte 5)
+    AutoTestSummary* summary = nullptr;  // the production window's channel summary while it is open
 };
 
 // The image stretches a decoder error message shows: each one's address in
@@ -44,12 +67,14 @@ struct DecodePosition {
     struct Stretch {
         std::uint32_t address;
         std::uint32_t length;
+        std::int64_t label = -1;       // the address shown above the dump; -1: address itself
     };
-    int index = 0;
+    int index = 0;                     // not shown when below 0
     int subIndex = -1;                 // shown after the index when 0 or more
     bool breakBeforeAddress = false;   // a line break between "---" and the first address
-    std::array<Stretch, 3> stretches{};
+    std::array<Stretch, 5> stretches{};
     int stretchCount = 0;
+    Stretch secret{};                  // bytes the dumps show as "**" (key bytes)
 
     // One record at address: its index, then its address and dump.
     void at(int recordIndex, std::uint32_t address, std::uint32_t length)
@@ -59,6 +84,18 @@ struct DecodePosition {
         breakBeforeAddress = false;
         stretches[0] = {address, length};
         stretchCount = 1;
+        secret = {};
+    }
+
+    // The index (none when below 0), "---", a line break, then each of up
+    // to five stretches.
+    void areas(int recordIndex, std::initializer_list<Stretch> shown)
+    {
+        at(recordIndex, 0, 0);
+        breakBeforeAddress = true;
+        stretchCount = 0;
+        for (const Stretch& s : shown)
+            stretches.at(static_cast<std::size_t>(stretchCount++)) = s;
     }
 };
 
@@ -66,11 +103,12 @@ struct DecodeContext {
     DataSet& data;
     const RadioImage& image;
     int codePage;       // code page of the name texts in the image
-    int ansiCodePage;   // system ANSI code page: byte limit of default names
+    int ansiCodePage;   // system ANSI code page: byte limit of default names, option and APRS texts
     UserInterface& ui;
     TransferObjSel sel;         // what the user chose to transfer
     CommLog* commLog = nullptr; // the communication log while it is on
     DecodePosition position{};  // the record being decoded, for the error message
+    std::uint8_t annexGps = 0;  // the program's GPS switch (option record byte 5)
 
     void log(std::u16string_view line) const
     {
@@ -81,8 +119,10 @@ struct DecodeContext {
 
 // Hexadecimal text of length image bytes from address: two digits a byte,
 // a blank between bytes and a line break (CR LF) before each byte whose
-// address is a multiple of 16, except the first.
-std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length);
+// address is a multiple of 16, except the first. Bytes inside secret show as
+// "**".
+std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length,
+                               DecodePosition::Stretch secret = {});
 
 // The part of a decoder's error message after its name and "_Error:".
 std::u16string describeDecodePosition(const RadioImage& image, const DecodePosition& position);
