@@ -407,23 +407,17 @@ void OptionsModel::leaveLimit(int i)
 // end swaps them.
 void OptionsModel::orderRange(int first)
 {
-    if (first < FirstRepeaterLimit) {
-        float& a = recordC_.*VfoScanFields[first];
-        float& b = recordC_.*VfoScanFields[first + 1];
+    auto order = [&](auto& a, auto& b) {
         if (a > b) {
             std::swap(a, b);
             boxText(limitBox(first)) = frequencyText(a);
             boxText(limitBox(first + 1)) = frequencyText(b);
         }
-        return;
-    }
-    double& a = partB_.*AutoRepFields[first - FirstRepeaterLimit];
-    double& b = partB_.*AutoRepFields[first - FirstRepeaterLimit + 1];
-    if (a > b) {
-        std::swap(a, b);
-        boxText(limitBox(first)) = frequencyText(a);
-        boxText(limitBox(first + 1)) = frequencyText(b);
-    }
+    };
+    if (first < FirstRepeaterLimit)
+        order(recordC_.*VfoScanFields[first], recordC_.*VfoScanFields[first + 1]);
+    else
+        order(partB_.*AutoRepFields[first - FirstRepeaterLimit], partB_.*AutoRepFields[first - FirstRepeaterLimit + 1]);
 }
 
 void OptionsModel::saveToneTip()

@@ -66,6 +66,14 @@ struct ColumnGrid {
     int rows = 0;
 
     int next() { return rows++; }
+    // A row of a caption (none: left empty) and a field over `span` columns.
+    void add(QWidget* caption, QWidget* field, int span = 1)
+    {
+        const int row = next();
+        if (caption)
+            grid->addWidget(caption, row, 0);
+        grid->addWidget(field, row, 1, 1, span);
+    }
 };
 
 QString boxName(BoxId box)
@@ -191,31 +199,15 @@ QWidget* OptionsForm::buildPage(int k)
             addChoice(*grid.grid, grid.next(), item.index);
             break;
         }
-        case PageItem::Cells: {
-            auto* caption = new QLabel(qtext(texts_.text(PowerOnTextCaption)));
-            caption->setObjectName(QStringLiteral("Label2"));
-            const int row = left.next();
-            left.grid->addWidget(caption, row, 0);
-            left.grid->addWidget(buildCells(), row, 1, 1, 2);
+        case PageItem::Cells: left.add(newCaption(PowerOnTextCaption, QStringLiteral("Label2")), buildCells(), 2); break;
+        case PageItem::Password:
+            left.add(newCaption(PasswordCaption, QStringLiteral("Label3")), newBox({BoxGroup::Password}, PasswordTag));
             break;
-        }
-        case PageItem::Password: {
-            auto* caption = new QLabel(qtext(texts_.text(PasswordCaption)));
-            caption->setObjectName(QStringLiteral("Label3"));
-            const int row = left.next();
-            left.grid->addWidget(caption, row, 0);
-            left.grid->addWidget(newBox({BoxGroup::Password}, PasswordTag), row, 1);
-            break;
-        }
         case PageItem::Limit: {
             const LimitBox& limit = limitBoxes()[static_cast<std::size_t>(item.index)];
-            auto* caption = new QLabel(qtext(texts_.text(limit.caption)));
-            caption->setObjectName(QStringLiteral("Label5_%1").arg(item.index));
+            QLabel* caption = newCaption(limit.caption, QStringLiteral("Label5_%1").arg(item.index));
             limitCaptions_[static_cast<std::size_t>(item.index)] = caption;
-            ColumnGrid& grid = columnOf(item.column);
-            const int row = grid.next();
-            grid.grid->addWidget(caption, row, 0);
-            grid.grid->addWidget(newBox({BoxGroup::Limit, item.index}, limit.tag), row, 1);
+            columnOf(item.column).add(caption, newBox({BoxGroup::Limit, item.index}, limit.tag));
             break;
         }
         case PageItem::ToneFrame: {
@@ -223,7 +215,7 @@ QWidget* OptionsForm::buildPage(int k)
             grid.grid->addWidget(buildToneFrame(item.index), grid.next(), 0, 1, 3);
             break;
         }
-        case PageItem::GpsText: left.grid->addWidget(newBox({BoxGroup::GpsText}, GpsTextTag), left.next(), 1, 1, 2); break;
+        case PageItem::GpsText: left.add(nullptr, newBox({BoxGroup::GpsText}, GpsTextTag), 2); break;
         case PageItem::BluetoothFrame:
             bluetooth_ = new QGroupBox;
             bluetooth_->setObjectName(QStringLiteral("FraBT"));
@@ -250,8 +242,7 @@ QWidget* OptionsForm::buildPage(int k)
 void OptionsForm::addChoice(QGridLayout& grid, int row, int n)
 {
     const OptionElement& e = optionElement(n);
-    auto* caption = new QLabel(qtext(texts_.text(e.caption)));
-    caption->setObjectName(QStringLiteral("Label8_%1").arg(n));
+    QLabel* caption = newCaption(e.caption, QStringLiteral("Label8_%1").arg(n));
     auto* combo = new QComboBox;
     combo->setObjectName(QStringLiteral("ComboBox1_%1").arg(n));
     combo->setProperty(ElementProperty, n);
@@ -275,6 +266,13 @@ void OptionsForm::addChoice(QGridLayout& grid, int row, int n)
         model_.choose(n, row);
         showModel();
     });
+}
+
+QLabel* OptionsForm::newCaption(LangKey key, const QString& name) const
+{
+    auto* caption = new QLabel(qtext(texts_.text(key)));
+    caption->setObjectName(name);
+    return caption;
 }
 
 QLineEdit* OptionsForm::newBox(BoxId box, std::u16string_view tag)
@@ -334,15 +332,11 @@ QGroupBox* OptionsForm::buildToneFrame(int frame)
     const int headings[] = {2 * frame, 2 * frame + 1};
     const LangKey headingTexts[] = {ToneFrequencyHeading, ToneTimeHeading};
     for (int c = 0; c < 2; ++c) {
-        auto* heading = new QLabel(qtext(texts_.text(headingTexts[c])));
-        heading->setObjectName(QStringLiteral("Label6_%1").arg(headings[c]));
-        grid->addWidget(heading, 1, c + 1);
+        grid->addWidget(newCaption(headingTexts[c], QStringLiteral("Label6_%1").arg(headings[c])), 1, c + 1);
     }
     for (int j = 0; j < TonesPerFrame; ++j) {
         const int i = frame * TonesPerFrame + j;
-        auto* caption = new QLabel(qtext(texts_.text(ToneRowCaptions.at(j))));
-        caption->setObjectName(QStringLiteral("Label7_%1").arg(i));
-        grid->addWidget(caption, j + 2, 0);
+        grid->addWidget(newCaption(ToneRowCaptions.at(j), QStringLiteral("Label7_%1").arg(i)), j + 2, 0);
         grid->addWidget(newBox({BoxGroup::ToneFrequency, i}, toneRowTag(j)), j + 2, 1);
         grid->addWidget(newBox({BoxGroup::ToneTime, i}, {}), j + 2, 2);
     }

@@ -49,6 +49,7 @@ protected:
 private:
     QWidget* buildPage(int page);
     void addChoice(QGridLayout& grid, int row, int n);
+    QLabel* newCaption(LangKey key, const QString& name) const;
     QLineEdit* newBox(BoxId box, std::u16string_view tag);
     QWidget* buildCells();
     QGroupBox* buildToneFrame(int frame);
