@@ -76,6 +76,14 @@ TEST_F(Defaults, HeaderAndFileState)
     });
 }
 
+TEST_F(Defaults, NewDataEmptiesTheClipboard)
+{
+    ctx.clipboard.filled.fill(true);
+    initAllData(ctx);
+    EXPECT_FALSE(ctx.clipboard.holds(LtChannels));
+    EXPECT_FALSE(ctx.clipboard.holds(LtSms2));
+}
+
 TEST_F(Defaults, FiveTone)
 {
     const Tone5Data& t = d().Globe.Tone5;

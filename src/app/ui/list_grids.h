@@ -44,8 +44,12 @@ public:
     void setUpGrids();
 
     // After the whole working data set was replaced: the window caption is
-    // computed again (captionChanged) and every grid refilled.
+    // computed again (showCaption) and every grid refilled.
     void showListByData();
+
+    // The window caption computed again from the model, band and current
+    // file (captionChanged).
+    void showCaption();
 
     // Refills every data row of one grid (title and designations stay).
     void reShowGridData(int listType);

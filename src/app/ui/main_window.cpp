@@ -8,6 +8,7 @@
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/page_tree_view.h"
+#include "app/ui/qt_translations.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
 #include "common/ui/help_tip_watch.h"
@@ -26,6 +27,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -47,7 +49,6 @@ QString qtPath(const std::filesystem::path& file) { return QString::fromStdU16St
 constexpr int MinimumWindowWidth = 200;  // 3000 twips
 constexpr int MinimumTreeWidth = 2;      // 30 twips
 constexpr int MinimumQuickHelpHeight = 5;  // 70 twips: the bar's 40 and 30 of pane
-constexpr int TreeWidth = 220;           // before the user moves the bar
 constexpr int QuickHelpHeight = 110;     // the same for the quick-help pane
 
 bool showsRowMoves(int listType) { return listType == LtChannels || listType == LtZones || listType == LtRoamChannels; }
@@ -78,6 +79,7 @@ MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, HelpTips& helpTip
     buildMainToolBar(*toolBar_, *this);
     watchControlTips(*this, helpTips_);
 
+    useQtTranslation(ctx_.settings.language.langIndex);
     setFormLang(*this, ctx_);
     restorePlacement();
 
@@ -112,7 +114,6 @@ void MainWindow::buildPanes()
     treeSplitter_->addWidget(gridStack_);
     treeSplitter_->setStretchFactor(0, 0);
     treeSplitter_->setStretchFactor(1, 1);
-    treeSplitter_->setSizes({TreeWidth, 4 * TreeWidth});
 
     quickHelp_ = new QGroupBox(ProductTitle);
     quickHelp_->setObjectName(QStringLiteral("Frame_QH"));
@@ -193,7 +194,15 @@ void MainWindow::runCommand(std::string_view name)
         found->second();
 }
 
-void MainWindow::loadShowTree() { tree_->rebuild(pageTreeNodes(ctx_)); }
+void MainWindow::loadShowTree()
+{
+    tree_->rebuild(pageTreeNodes(ctx_));
+    // As wide as the longest caption needs, within the bar's limits; the
+    // grids take the rest.
+    const int treeWidth =
+        std::clamp(tree_->captionsWidth(), MinimumTreeWidth, std::max(MinimumTreeWidth, width() / 2));
+    treeSplitter_->setSizes({treeWidth, std::max(treeWidth, width() - treeWidth)});
+}
 
 void MainWindow::showListGrid(int listType)
 {
@@ -232,6 +241,7 @@ int MainWindow::visibleRowCount() const
 
 void MainWindow::formReLoad()
 {
+    useQtTranslation(ctx_.settings.language.langIndex);
     setFormLang(*this, ctx_);
     grids_->setUpGrids();
     loadShowTree();
@@ -309,10 +319,34 @@ bool MainWindow::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         if (screen())
             ctx_.run.screenIs800x600 = screen()->size() == QSize(800, 600);
+        if (fitFrame_)
+            fitFrameToScreen(true);
         if (!ui_.raiseProgress())
             showActivationTips();
     }
     return QMainWindow::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window system has the window.
+    if (fitFrame_)
+        QTimer::singleShot(0, this, [this] { fitFrameToScreen(false); });
+}
+
+void MainWindow::fitFrameToScreen(bool last)
+{
+    if (!fitFrame_ || !screen())
+        return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    setGeometry(screen()->availableGeometry().marginsRemoved(frame));
+    // A window system that has not framed the window yet gets another try
+    // when the window first becomes active.
+    fitFrame_ = !last && frame.isNull();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -356,6 +390,8 @@ void MainWindow::restorePlacement()
     QSettings settings(qtPath(placementFile(ctx_)), QSettings::IniFormat);
     settings.beginGroup(PlacementGroup);
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    // A first run covers the screen's available area, frame included.
+    fitFrame_ = settings.childKeys().isEmpty();
     move(placementValue(settings, QStringLiteral("MainLeft"), screenArea.left()),
          placementValue(settings, QStringLiteral("MainTop"), screenArea.top()));
     resize(placementValue(settings, QStringLiteral("MainWidth"), screenArea.width()),

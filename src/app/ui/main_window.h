@@ -54,9 +54,9 @@ public:
         std::function<bool()> save;
     };
 
-    // Loads the window: menus, texts, placement, grids, tree, the channel
-    // grid shown. The help tips write into its quick-help pane while it
-    // exists.
+    // Loads the window: menus, texts (Qt's own in the same language),
+    // placement, grids, tree, the channel grid shown. The help tips write
+    // into its quick-help pane while it exists.
     MainWindow(ProgramContext& ctx, UserInterface& ui, HelpTips& helpTips, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -91,6 +91,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildPanes();
@@ -103,11 +104,15 @@ private:
     void unload();
     void restorePlacement();
     void savePlacement();
+    // Sizes the window so that its frame covers the screen's available area;
+    // `last` ends the tries.
+    void fitFrameToScreen(bool last);
 
     ProgramContext& ctx_;
     UserInterface& ui_;
     HelpTips& helpTips_;
     DataFileHooks dataFile_;
+    bool fitFrame_ = false;  // the first run's placement, until the frame is known
     std::map<std::string, std::function<void()>, std::less<>> commands_;
 
     QToolBar* toolBar_ = nullptr;

@@ -27,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -64,11 +63,12 @@ class MainCommands : public ::testing::Test {
 protected:
     MainCommands()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
         initAllData(ctx);
         ctx.run.helpTipsOn = tips.loadHelpTips();
         window = std::make_unique<MainWindow>(ctx, ui, tips);
-        files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[this] { window->grids().showListByData(); }});
+        files = std::make_shared<FileCommands>(ctx, ui,
+                                               FileCommandHooks{[this] { window->grids().showListByData(); },
+                                                                [this] { window->grids().showCaption(); }});
         connectDialogCommands(*window, ctx, ui, tips, files);
     }
 
