@@ -84,7 +84,7 @@ protected:
         QApplication::sendEvent(&target, &down);
     }
 
-    // Waits the 20 ms of the cell timer.
+    // Runs the window's timers (the cell timer's 20 ms) for a while.
     static void letTimersRun(int ms = 60)
     {
         QElapsedTimer clock;
@@ -93,6 +93,15 @@ protected:
             QApplication::processEvents();
             QThread::msleep(5);
         }
+    }
+    // True once the widget has the focus; waits at most two seconds.
+    static bool getsFocus(const QWidget& widget)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!widget.hasFocus() && clock.elapsed() < 2000)
+            letTimersRun(10);
+        return widget.hasFocus();
     }
 
     QApplication& app = test::qtApplication();
@@ -167,28 +176,24 @@ TEST_F(OptionsFormTest, PowerOnCellsTakeCapitalsAndMoveOn)
     cell(*form, 5).setFocus();
     press(cell(*form, 5), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     EXPECT_EQ(cell(*form, 5).text(), "A");
-    letTimersRun();
-    EXPECT_TRUE(cell(*form, 6).hasFocus());
+    EXPECT_TRUE(getsFocus(cell(*form, 6)));
 
     press(cell(*form, 6), Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-    letTimersRun();
+    EXPECT_TRUE(getsFocus(cell(*form, 7)));
     cell(*form, 6).setFocus();
     press(cell(*form, 6), Qt::Key_NumberSign, Qt::NoModifier, QStringLiteral("#"));
     letTimersRun();
     EXPECT_TRUE(cell(*form, 6).hasFocus()) << "a rejected character stays";
     press(cell(*form, 6), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    letTimersRun();
+    EXPECT_TRUE(getsFocus(cell(*form, 7))) << "a blank moves on";
     EXPECT_EQ(cell(*form, 6).text(), "B");
-    EXPECT_TRUE(cell(*form, 7).hasFocus()) << "a blank moves on";
 
     cell(*form, 13).setFocus();
     press(cell(*form, 13), Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
-    letTimersRun();
-    EXPECT_TRUE(cell(*form, 14).hasFocus()) << "the second line";
+    EXPECT_TRUE(getsFocus(cell(*form, 14))) << "the second line";
     cell(*form, 27).setFocus();
     press(cell(*form, 27), Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
-    letTimersRun();
-    EXPECT_TRUE(combo(*form, 45).hasFocus()) << "the password choice";
+    EXPECT_TRUE(getsFocus(combo(*form, 45))) << "the password choice";
 }
 
 TEST_F(OptionsFormTest, BoxesTakeNoPasteKeysAndOnlyTheirCharacters)
@@ -231,20 +236,20 @@ TEST_F(OptionsFormTest, TabbingOutOfAPageReachesOk)
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&combo(*form, 40), &out);
     QApplication::processEvents();
-    EXPECT_TRUE(ok.hasFocus()) << "the page's last choice";
+    EXPECT_TRUE(getsFocus(ok)) << "the page's last choice";
 
     tabs.setCurrentIndex(12);
     QApplication::processEvents();
     auto& end = child<QLineEdit>(*form, QStringLiteral("TextBox4_3"));
+    combo(*form, 28).setFocus();
     QApplication::sendEvent(&end, &out);
-    QApplication::processEvents();
-    EXPECT_TRUE(ok.hasFocus());
+    EXPECT_TRUE(getsFocus(ok));
 
     tabs.setCurrentIndex(6);
     QApplication::processEvents();
     QApplication::sendEvent(&tabs.tab(6), &out);
     QApplication::processEvents();
-    EXPECT_TRUE(combo(*form, 115).hasFocus()) << "the page's first choice";
+    EXPECT_TRUE(getsFocus(combo(*form, 115))) << "the page's first choice";
 }
 
 TEST_F(OptionsFormTest, ControlsCarryTheirHelpTags)
