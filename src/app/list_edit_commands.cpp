@@ -73,8 +73,11 @@ void ListEditCommands::deleteRow()
 
 void ListEditCommands::deleteSelection()
 {
+    // Rows 1 and 4000 at the two ends of the selection: Ctrl+A's, or one
+    // the user drew from row 1 to row 4000.
     const int r = row();
-    if (listType() == LtChannels && r == 1 && grids_.selectionEndRow(LtChannels) == ChannelRows) {
+    const int end = grids_.selectionEndRow(LtChannels);
+    if (listType() == LtChannels && std::min(r, end) == 1 && std::max(r, end) == ChannelRows) {
         const GridRefills refills = deleteChannelRows(*ctx_.working, 1, ChannelRows);
         grids_.reShowGridRows(LtChannels, 1, ChannelRows);
         refill(refills);

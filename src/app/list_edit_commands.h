@@ -28,8 +28,9 @@ public:
     void paste();
     // The menu's Delete: the current row.
     void deleteRow();
-    // The Delete key: the current row, or after Ctrl+A (row 1 current, the
-    // selection ending at row 4000) every channel 1..4000 as one.
+    // The Delete key: the current row, or every channel 1..4000 as one when
+    // the channel grid's selection runs from row 1 to row 4000 with the
+    // current row at one end (as Ctrl+A leaves it).
     void deleteSelection();
     // Channels, rows 1..3999: asks first when channel 4000 is in use and
     // would be lost; Cancel changes nothing.

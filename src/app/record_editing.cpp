@@ -193,7 +193,7 @@ bool RecordEditSession::storeFields(int index)
 void RecordEditSession::store(StoreMove move)
 {
     const int r = row();
-    const int index = position().recordIndex;
+    const int index = recordIndexOfRow(listType_, r, ctx_.editState.editContactList);
     int oldInUse = 0;
     int oldCallType = 0;
     if (!withListRecord(*ctx_.working, listType_, index, [&](const auto& record) {

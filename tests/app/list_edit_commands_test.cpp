@@ -85,6 +85,15 @@ TEST_F(ListEditCommandsTest, DeleteAfterSelectingAllChannelsDeletesThemAtOnce)
     EXPECT_EQ(grid.refills, (test::ListTypes{LtZones}));  // once
 }
 
+TEST_F(ListEditCommandsTest, DeleteOfASelectionDrawnDownToChannel4000)
+{
+    show(LtChannels, ChannelRows);
+    grid.selectionEnd = 1;
+    commands.deleteSelection();
+    EXPECT_EQ(d().Channels[0].Valid, 0);
+    EXPECT_EQ(grid.rowRanges, (test::RowRanges{{LtChannels, 1, ChannelRows}}));
+}
+
 TEST_F(ListEditCommandsTest, DeleteOfARowOtherwise)
 {
     show(LtChannels, 1);
