@@ -6,6 +6,7 @@
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
+#include "app/ui/record_editor_commands.h"
 #include "app/ui/qt_user_interface.h"
 #include "files/data_file.h"
 #include "files/k212rxp_export.h"
@@ -90,6 +91,7 @@ std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& u
         connectDialogCommands(*window, ctx, ui, helpTips, files);
         setRelatedModelExport(*window, files,
                               [&ctx, &ui](const std::filesystem::path& path) { exportFileData(ctx, ui, path); });
+        connectRecordEditors(*window, ctx, ui, helpTips);
         window->show();
     });
     return window;
