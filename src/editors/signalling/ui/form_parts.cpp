@@ -1,9 +1,9 @@
 #include "editors/signalling/ui/form_parts.h"
 
-#include "app/ui/box_filter.h"
 #include "app/ui/dialog_helpers.h"
 #include "common/ui/control_tag.h"
 #include "editors/signalling/signalling_boxes.h"
+#include "program/ui/box_keys.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -54,7 +54,7 @@ QLineEdit* newBox(const QString& name, std::u16string_view helpTag)
 
 void filterBox(QLineEdit& box, const TextRule& rule, bool clipboardKeysOff, std::function<void()> enter)
 {
-    setBoxFilter(box, {rule.maxLength, rule.accepts, clipboardKeysOff, std::move(enter)});
+    setBoxFilter(box, {rule.maxLength, rule.accepts, clipboardKeysOff, true, true, std::move(enter)});
 }
 
 void showChoice(QComboBox& combo, const std::vector<std::u16string>& items, int chosen)

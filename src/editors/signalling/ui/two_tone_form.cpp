@@ -1,6 +1,5 @@
 #include "editors/signalling/ui/two_tone_form.h"
 
-#include "app/ui/box_filter.h"
 #include "app/ui/cell_overlay.h"
 #include "codeplug/grid_layout.h"
 #include "common/help_tip_requests.h"
@@ -9,6 +8,7 @@
 #include "editors/signalling/signalling_boxes.h"
 #include "editors/signalling/ui/form_parts.h"
 #include "program/program_context.h"
+#include "program/ui/box_keys.h"
 
 #include <QApplication>
 #include <QCheckBox>

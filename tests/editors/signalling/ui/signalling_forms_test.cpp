@@ -1,8 +1,6 @@
 // The signalling windows on the offscreen platform: DTMF, its special-code
 // dialog, 2-tone and alert as the user sees them (a picture of each,
-// <window>_<language>.png in the build folder's screenshots), their keys
-// and boxes, and opened from the main window's page tree: OK stores and
-// repairs, Cancel stores nothing.
+// <window>_<language>.png in the build folder's screenshots).
 
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
@@ -23,6 +21,7 @@
 #include "support/modal_dialogs.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
 #include "support/window_check.h"
 
@@ -42,43 +41,7 @@
 namespace qm {
 namespace {
 
-using test::whenShown;
-
-class RecordedTips final : public HelpTipRequests {
-public:
-    void showFormTip(std::u16string_view formName) override { forms.emplace_back(formName); }
-    void showKeyTip(std::u16string_view) override {}
-    void showTabTip(int tab) override { tabs.push_back(tab); }
-    void showControlTip(std::span<const std::u16string> tags) override { controls.assign(tags.begin(), tags.end()); }
-
-    std::vector<std::u16string> forms;
-    std::vector<int> tabs;
-    std::vector<std::u16string> controls;
-};
-
-template <class Control>
-Control& child(const QWidget& window, const QString& name)
-{
-    auto* control = window.findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return *control;
-}
-
-QLineEdit& box(const QWidget& w, const QString& name) { return child<QLineEdit>(w, name); }
-QComboBox& combo(const QWidget& w, const QString& name) { return child<QComboBox>(w, name); }
-
-void press(QWidget& target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(&target, &down);
-}
-
-// Typed key by key into the box, which has the focus.
-void type(QLineEdit& target, const QString& text)
-{
-    for (QChar c : text)
-        press(target, 0, QString(c));
-}
+using test::RecordedTips;
 
 class SignallingForms : public ::testing::Test {
 protected:
