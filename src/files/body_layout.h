@@ -23,11 +23,10 @@ using namespace code;
 
 // ---- encodings of this layout ----
 
-// The 5-tone decode tones: at most 7 bytes. Versions up to 1238 carry at
-// most 6 bytes in an older field, which the newer one takes over.
-struct UncodeTonesText {
-    static constexpr int WidenedAfter = 1238;
-
+// The 5-tone decode tones: at most 7 bytes. Versions up to WidenedAfter
+// carry at most 6 bytes in an older field, which the newer one takes over.
+template <int WidenedAfter>
+struct UncodeTonesTextUpTo {
     static void put(FileBody& b, const Tone5Data& t)
     {
         if (b.version() > WidenedAfter)
@@ -47,6 +46,7 @@ struct UncodeTonesText {
     static void assign(Tone5Data& t, double) { t.UncodeTones.assign(u""); }
     static bool same(const Tone5Data& a, const Tone5Data& b) { return TextAssign::same(a.UncodeTones, b.UncodeTones); }
 };
+using UncodeTonesText = UncodeTonesTextUpTo<1238>;
 
 // An address-book number in a field exactly as wide as the byte written for
 // Num. A width of 0 (Num of 0 or less) is read as a one-byte field, so it is
