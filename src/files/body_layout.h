@@ -153,12 +153,14 @@ inline constexpr PackFlagBlock packFlagBlock{1, "contact packing flag", {.above 
 
 // ---- 2-6: five-tone signalling ----
 
-inline constexpr Field<Tone5Data> tone5SettingsFields[] = {
+// The decode tones widened from 6 to 7 bytes after WidenedAfter.
+template <int WidenedAfter>
+inline constexpr Field<Tone5Data> tone5SettingsFieldsUpTo[] = {
     QM_BODY(UncodeAck, B),
     QM_BODY(UncodeToneSet, B),
     QM_BODY(UncodeToneCount, B),
     QM_BODY(UncodeToneLong, B),
-    QM_BODY_RECORD("UncodeTones", UncodeTonesText),
+    QM_BODY_RECORD("UncodeTones", UncodeTonesTextUpTo<WidenedAfter>),
     QM_BODY(EncodeDelay, B),
     QM_BODY(EndTM, B),
     QM_BODY(LockOutTM, B),
@@ -171,6 +173,7 @@ inline constexpr Field<Tone5Data> tone5SettingsFields[] = {
     QM_BODY(DecodeTime, B),
     QM_BODY(FirstDelayAfterStop, B),
 };
+inline constexpr auto& tone5SettingsFields = tone5SettingsFieldsUpTo<1238>;
 inline constexpr RecordBlock<Tone5Data> tone5SettingsBlock{2, "five-tone settings", QM_RECORD(Globe.Tone5),
                                                            tone5SettingsFields};
 
@@ -273,7 +276,9 @@ inline constexpr auto tone2EncodeBlock =
 
 // ---- 11: general options (the main option record) ----
 
-inline constexpr Field<OptionData> optionFields[] = {
+// The options that other models' files carry in the same order: the
+// first run up to AutoRepeater, the second from DigiMoni to CallModeDisKind.
+inline constexpr Field<OptionData> optionFirstRun[] = {
     QM_BODY(Beep, B),
     QM_BODY(DSP, B),
     QM_BODY(KeyLock, B),
@@ -347,6 +352,8 @@ inline constexpr Field<OptionData> optionFields[] = {
     QM_BODY(PfLongTime, B),
     QM_BODY(VolNoteEn, B),
     QM_BODY(AutoRepeater, B),
+};
+inline constexpr Field<OptionData> optionSecondRun[] = {
     QM_BODY(DigiMoni, B),
     QM_BODY(ManDownWait, B),
     QM_BODY(AnaHoldTime, B),
@@ -370,6 +377,8 @@ inline constexpr Field<OptionData> optionFields[] = {
     QM_BODY(GpsTextUsed, B),
     QM_BODY(RecordDelay, B),
     QM_BODY(CallModeDisKind, B),
+};
+inline constexpr Field<OptionData> optionFurtherRun[] = {
     QM_BODY(BlueToothOn, B).above(1231),
     QM_BODY(MicInBlueTooth, B).above(1231),
     QM_BODY(SpkInBlueTooth, B).above(1231),
@@ -386,6 +395,7 @@ inline constexpr Field<OptionData> optionFields[] = {
     QM_BODY(WanderEffectWait, B).above(1236),
     QM_BODY(DisplayFlags, B).above(1237),
 };
+inline constexpr auto optionFields = joinFields(optionFirstRun, optionSecondRun, optionFurtherRun);
 inline constexpr RecordBlock<OptionData> optionBlock{11, "general options", QM_RECORD(Globe.Option), optionFields};
 
 // ---- 12: alarm ----
@@ -448,7 +458,10 @@ inline constexpr auto oneKeyBlock =
 
 // ---- 16: channels ----
 
-inline constexpr Field<ChannelData> channelFields[] = {
+// The channel fields that other models' files carry in the same order, up
+// to R2ToneDecGroup, for a channel record of any model.
+template <class Ch>
+inline constexpr Field<Ch> channelCoreFields[] = {
     QM_BODY(RX_Fre, D<5, 4>),
     QM_BODY(Dup, B),
     QM_BODY(Offset_Fre, D<5, 4>),
@@ -487,6 +500,8 @@ inline constexpr Field<ChannelData> channelFields[] = {
     QM_BODY(EMG_Kind, B),
     QM_BODY(Name, Z<16>),
     QM_BODY(R2ToneDecGroup, B),
+};
+inline constexpr Field<ChannelData> channelTailFields[] = {
     QM_BODY(link_measure, B).above(1236),
     QM_BODY(simplex, B).above(1237),
     QM_BODY(AprsUpDate, B).above(1241),
@@ -513,6 +528,7 @@ inline constexpr Field<ChannelData> channelFields[] = {
     QM_BODY(ARC4Key, B).above(1296),
     QM_BODY(EncryptType, B).above(1296),
 };
+inline constexpr auto channelFields = joinFields(channelCoreFields<ChannelData>, channelTailFields);
 inline constexpr auto channelBlock =
     inUseList<ChannelData>(16, "channels", QM_RECORDS(Channels), channelFields, reset::channel, Number::N2,
                            Number::U16);
