@@ -395,7 +395,7 @@ inline constexpr Field<OptionData> optionFurtherRun[] = {
     QM_BODY(WanderEffectWait, B).above(1236),
     QM_BODY(DisplayFlags, B).above(1237),
 };
-inline constexpr auto optionFields = joinFields(optionFirstRun, optionSecondRun, optionFurtherRun);
+inline constexpr auto optionFields = joinArrays(optionFirstRun, optionSecondRun, optionFurtherRun);
 inline constexpr RecordBlock<OptionData> optionBlock{11, "general options", QM_RECORD(Globe.Option), optionFields};
 
 // ---- 12: alarm ----
@@ -528,7 +528,7 @@ inline constexpr Field<ChannelData> channelTailFields[] = {
     QM_BODY(ARC4Key, B).above(1296),
     QM_BODY(EncryptType, B).above(1296),
 };
-inline constexpr auto channelFields = joinFields(channelCoreFields<ChannelData>, channelTailFields);
+inline constexpr auto channelFields = joinArrays(channelCoreFields<ChannelData>, channelTailFields);
 inline constexpr auto channelBlock =
     inUseList<ChannelData>(16, "channels", QM_RECORDS(Channels), channelFields, reset::channel, Number::N2,
                            Number::U16);

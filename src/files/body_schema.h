@@ -27,6 +27,7 @@
 // included) instead of cleaned.
 
 #include "codeplug/data_set.h"
+#include "common/joined_arrays.h"
 #include "files/file_body.h"
 
 #include <algorithm>
@@ -417,21 +418,6 @@ constexpr FieldEntry<Enc, GetSetAccess<Get, Set>> field(std::string_view name, G
 // An encoding that carries the whole record (member lists, texts whose width
 // is another field).
 #define QM_BODY_RECORD(name, ...) ::qm::body::field<__VA_ARGS__>(name, [](auto& r) -> auto& { return r; })
-
-// Field lists one after the other, as one list: the runs that two layouts
-// share are written once.
-template <class R, std::size_t... N>
-constexpr std::array<Field<R>, (N + ...)> joinFields(const Field<R> (&... runs)[N])
-{
-    std::array<Field<R>, (N + ...)> joined{};
-    std::size_t at = 0;
-    auto add = [&](const auto& run) {
-        for (const Field<R>& f : run)
-            joined[at++] = f;
-    };
-    (add(runs), ...);
-    return joined;
-}
 
 // ---- blocks ----
 
