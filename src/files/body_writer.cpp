@@ -10,7 +10,10 @@ std::int16_t contactPackFlagFor(std::u16string_view editionCode) { return editio
 FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& settings, int firstSection,
                                  int lastSection)
 {
-    std::int16_t packFlag = contactPackFlagFor(settings.editionCode);
+    // Versions without the flag byte always hold packed contacts.
+    std::int16_t packFlag = body::packFlagBlock.gate.carriedBy(settings.version)
+                                ? contactPackFlagFor(settings.editionCode)
+                                : body::packFlagBlock.absentFlag;
     FileBody body(settings.codePage);
     body.setVersion(settings.version);
     body::Writer<DataSet> writer(fileImage, body, packFlag);

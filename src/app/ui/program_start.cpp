@@ -1,15 +1,31 @@
 #include "app/ui/program_start.h"
 
 #include "app/file_commands.h"
+#include "app/product.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_user_interface.h"
 #include "files/data_file.h"
 #include "radio/link/qt/serial_ports.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QStandardPaths>
 
 namespace qm {
+
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(
+        QString::fromUtf16(ProductName.data(), static_cast<qsizetype>(ProductName.size())));
+}
+
+std::filesystem::path userConfigFolder()
+{
+    return std::filesystem::path(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdU16String());
+}
 
 StartupServices systemStartupServices()
 {
