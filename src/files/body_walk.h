@@ -429,10 +429,9 @@ protected:
     }
 
     void enter(std::string_view title) { at_.enter(title); }
-
-private:
     bool carried(const Gate& gate) const { return gate.carriedBy(body_.version()); }
 
+private:
     // The fields of every record that `written` picks, each after its index
     // when the block writes one.
     template <class R, class Pick>

@@ -172,6 +172,15 @@ struct Layout<k212rx::RadioId> {
 };
 
 template <>
+struct Layout<k212rx::OptionFlags> {
+    using T = k212rx::OptionFlags;
+    static constexpr auto fields = std::make_tuple(
+        QM_FIELD(T, CallSignRedDis), QM_FIELD(T, KeyVoiceSet), QM_FIELD(T, DisUnitSet), QM_FIELD(T, Knob_Lock),
+        QM_FIELD(T, Keyboard_Lock), QM_FIELD(T, SideKey_Lock), QM_FIELD(T, TxLastCallDis), QM_FIELD(T, ForcedLock),
+        QM_FIELD(T, SmsFormat));
+};
+
+template <>
 struct Layout<k212rx::DumpContact> {
     using T = k212rx::DumpContact;
     static constexpr auto fields = std::make_tuple(

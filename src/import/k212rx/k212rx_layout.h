@@ -199,21 +199,25 @@ inline constexpr Field<OptionDataEx> autoRepFreqFields4[] = {
 inline constexpr RecordBlock<OptionDataEx, Body> autoRepFreq4Block{37, "auto-repeater ranges",
                                                                    QM_RECORD_IN(Body, OptionEx), autoRepFreqFields4};
 
-inline constexpr Field<Body> closingOptionFields[] = {
-    QM_BODY(Flags.CallSignRedDis, B).above(1231),
-    QM_BODY(Option.MeasurePeriod, B).above(1232),
-    QM_BODY(Option.MenuDisWorkContact, B).above(1233),
-    QM_BODY(Flags.KeyVoiceSet, B).above(1234),
-    QM_BODY(Flags.DisUnitSet, B).above(1234),
-    QM_BODY(Flags.Knob_Lock, B).above(1234),
-    QM_BODY(Flags.Keyboard_Lock, B).above(1234),
-    QM_BODY(Flags.SideKey_Lock, B).above(1234),
-    QM_BODY(Flags.TxLastCallDis, B).above(1234),
-    QM_BODY(Flags.ForcedLock, B).above(1235),
-    QM_BODY(Flags.SmsFormat, B).above(1235),
+inline constexpr Field<OptionFlags> callSignFlagFields[] = {
+    QM_BODY(CallSignRedDis, B).above(1231),
 };
-inline constexpr RecordBlock<Body, Body> closingOptionBlock{38, "closing options", [](Body& b) -> Body& { return b; },
-                                                            closingOptionFields};
+inline constexpr Field<OptionData> closingOptionFields[] = {
+    QM_BODY(MeasurePeriod, B).above(1232),
+    QM_BODY(MenuDisWorkContact, B).above(1233),
+};
+inline constexpr Field<OptionFlags> closingFlagFields[] = {
+    QM_BODY(KeyVoiceSet, B).above(1234),   QM_BODY(DisUnitSet, B).above(1234),
+    QM_BODY(Knob_Lock, B).above(1234),     QM_BODY(Keyboard_Lock, B).above(1234),
+    QM_BODY(SideKey_Lock, B).above(1234),  QM_BODY(TxLastCallDis, B).above(1234),
+    QM_BODY(ForcedLock, B).above(1235),    QM_BODY(SmsFormat, B).above(1235),
+};
+inline constexpr RecordBlock<OptionFlags, Body> callSignFlagBlock{38, "closing options", QM_RECORD_IN(Body, Flags),
+                                                                  callSignFlagFields};
+inline constexpr RecordBlock<OptionData, Body> closingOptionBlock{38, "closing options", QM_RECORD_IN(Body, Option),
+                                                                  closingOptionFields};
+inline constexpr RecordBlock<OptionFlags, Body> closingFlagBlock{38, "closing options", QM_RECORD_IN(Body, Flags),
+                                                                 closingFlagFields};
 
 inline constexpr Field<APRSData> aprsFields[] = {
     QM_BODY(AprsTxSpace, B),
@@ -257,6 +261,6 @@ inline constexpr auto bodyLayout = std::make_tuple(
     quickCallBlock, stateTextBlock, oneKeyBlock, channelBlock, radioIdBlock, zoneBlock, scanListBlock,
     addressBookBlock, contactBlock, rxContactBlock, friendBlock, smsBlock, fmBlock, groupListBlock, codePairBlock,
     autoRepFreqBlock, tone2DecodeBlock, toneTipSBlock, toneTipEBlock, toneTipOBlock, gpsExampleBlock,
-    autoRepFreq4Block, closingOptionBlock, aprsBlock, startUpBlock, lastHeardBlock);
+    autoRepFreq4Block, callSignFlagBlock, closingOptionBlock, closingFlagBlock, aprsBlock, startUpBlock, lastHeardBlock);
 
 } // namespace qm::k212rx
