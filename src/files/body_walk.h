@@ -369,10 +369,14 @@ public:
         writeEach(b.records(data_), b.fields, [&](R& r, int) { return b.inUse(r) > 0; });
     }
 
+    // A version without the flag byte holds its contacts as the absent flag
+    // says.
     void write(const PackFlagBlock& b)
     {
-        if (!carried(b.gate))
+        if (!carried(b.gate)) {
+            packFlag_ = b.absentFlag;
             return;
+        }
         enter(b.title);
         body_.setByteData(fileVarToByte(packFlag_));
     }

@@ -19,6 +19,12 @@ Bytes containerFile(std::string_view tag, std::span<const std::uint8_t> body)
     return file;
 }
 
+void setBodyLength(Bytes& file, std::size_t n)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        file[5 + i] = static_cast<std::uint8_t>(n >> (8 * i));
+}
+
 void writeBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc)

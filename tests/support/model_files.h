@@ -77,6 +77,9 @@ Bytes modelBody(const Layout& layout, Body& body, int version, std::int16_t pack
 // The versioned container: the tag, the body's length, the body, the tag.
 Bytes containerFile(std::string_view tag, std::span<const std::uint8_t> body);
 
+// Sets the body length of a container to n.
+void setBodyLength(Bytes& file, std::size_t n);
+
 // Appends bytes as numbers of n bytes, least significant first.
 void appendNumber(Bytes& out, std::int64_t value, int n);
 
