@@ -7,9 +7,16 @@
 #include <string>
 
 namespace qm::test {
-namespace {
 
-std::u16string numbered(std::u16string_view stem, int n)
+BandLimits uhfVhfLimits()
+{
+    BandLimits limits;
+    limits.RxLowLimits = {400.0, 136.0, 0};
+    limits.RxHighLimits = {480.0, 174.0, 0};
+    return limits;
+}
+
+std::u16string numberedText(std::u16string_view stem, int n)
 {
     std::u16string s(stem);
     for (char c : std::to_string(n))
@@ -17,23 +24,23 @@ std::u16string numbered(std::u16string_view stem, int n)
     return s;
 }
 
-void fillContact(ContactData& c, int i)
+ContactData numberedContact(int i)
 {
+    ContactData c{};
     c.ID = i + 1;
     c.Valid = 1;
     c.Call_Type = static_cast<std::int16_t>(i % 3);
     c.Code = 2000000 + i;
     c.Ring = static_cast<std::int16_t>(i % 2);
-    c.Name.assign(numbered(u"Contact ", i));
+    c.Name.assign(numberedText(u"Contact ", i));
     c.City.assign(u"Hong Kong");
-    c.CallSign.assign(numbered(u"VR2", i % 1000));
+    c.CallSign.assign(numberedText(u"VR2", i % 1000));
     c.Prov.assign(u"HK");
     c.Country.assign(u"China");
     c.Remarks.assign(u"DMR user");
     c.MyFriend = static_cast<std::uint8_t>(i % 7 == 0);
+    return c;
 }
-
-} // namespace
 
 std::unique_ptr<DataSet> fullCodePlug()
 {
@@ -48,12 +55,12 @@ std::unique_ptr<DataSet> fullCodePlug()
         ch.Type = static_cast<std::int16_t>(i % 2);
         ch.Call_ID = i % ContactCount;
         ch.ScanList = 255;
-        ch.Name.assign(numbered(u"Channel ", i + 1));
+        ch.Name.assign(numberedText(u"Channel ", i + 1));
     }
     for (int i = 0; i < RadioIdCount; ++i) {
         d.RadioIDs[i].Valid = 1;
         d.RadioIDs[i].Code = 4600000 + i;
-        d.RadioIDs[i].Name.assign(numbered(u"My ID ", i));
+        d.RadioIDs[i].Name.assign(numberedText(u"My ID ", i));
     }
     for (int i = 0; i < ZoneCount; ++i) {
         ZoneData& z = d.Zones[i];
@@ -61,7 +68,7 @@ std::unique_ptr<DataSet> fullCodePlug()
         z.CHs = ZoneData::MaxMembers;
         for (int k = 0; k < ZoneData::MaxMembers; ++k)
             z.CH_Index[k] = static_cast<std::int16_t>((i * 16 + k) % ChannelRows);
-        z.ZoneName.assign(numbered(u"Zone ", i + 1));
+        z.ZoneName.assign(numberedText(u"Zone ", i + 1));
     }
     for (int i = 0; i < ScanListCount; ++i) {
         ScanData& s = d.ScanLists[i];
@@ -69,26 +76,26 @@ std::unique_ptr<DataSet> fullCodePlug()
         s.CHs = ScanData::MaxMembers;
         for (int k = 0; k < ScanData::MaxMembers; ++k)
             s.CH_Index[k] = static_cast<std::int16_t>((i * 16 + k) % ChannelRows);
-        s.Name.assign(numbered(u"Scan ", i + 1));
+        s.Name.assign(numberedText(u"Scan ", i + 1));
     }
     for (int i = 0; i < AddressBookCount; ++i) {
         d.AddressBook[i].Valid = 1;
         d.AddressBook[i].Num = 8;
         d.AddressBook[i].CallID.assign(u"12345678");
-        d.AddressBook[i].CBName.assign(numbered(u"Book ", i));
+        d.AddressBook[i].CBName.assign(numberedText(u"Book ", i));
     }
     for (int i = 0; i < ContactCount; ++i)
-        fillContact(d.Contacts[i], i);
+        d.Contacts[i] = numberedContact(i);
     for (int i = 0; i < RxContactCount; ++i)
-        fillContact(d.RxContacts[i], i);
+        d.RxContacts[i] = numberedContact(i);
     for (int i = 0; i < SmsCount; ++i) {
         d.preparedSms()[i].Valid = 1;
-        d.preparedSms()[i].Context.assign(numbered(u"Prepared message number ", i));
+        d.preparedSms()[i].Context.assign(numberedText(u"Prepared message number ", i));
     }
     for (int i = 0; i < GroupListCount; ++i) {
         GCallData& g = d.GroupLists[i];
         g.Valid = 1;
-        g.G_Name.assign(numbered(u"Group ", i));
+        g.G_Name.assign(numberedText(u"Group ", i));
         g.G_Count = GCallData::MaxMembers;
         for (int k = 0; k < GCallData::MaxMembers; ++k)
             g.ContactID[k] = (i * 64 + k) % ContactCount;

@@ -1,41 +1,12 @@
 #include "support/k212rx_files.h"
 
 #include "import/k212rx/k212rx_layout.h"
+#include "support/code_plugs.h"
 #include "support/random_bodies.h"
 
 #include <string>
 
 namespace qm::test {
-namespace {
-
-std::u16string numbered(std::u16string_view stem, int n)
-{
-    std::u16string s(stem);
-    for (char c : std::to_string(n))
-        s.push_back(static_cast<char16_t>(c));
-    return s;
-}
-
-} // namespace
-
-ContactData numberedContact(int i)
-{
-    ContactData c{};
-    c.ID = i + 1;
-    c.Valid = 1;
-    c.Call_Type = static_cast<std::int16_t>(i % 3);
-    c.Code = 2000000 + i;
-    c.Ring = static_cast<std::int16_t>(i % 2);
-    c.Name.assign(numbered(u"Contact ", i));
-    c.City.assign(u"Hong Kong");
-    c.CallSign.assign(numbered(u"VR2", i % 1000));
-    c.Prov.assign(u"HK");
-    c.Country.assign(u"China");
-    c.Remarks.assign(u"DMR");
-    c.MyFriend = static_cast<std::uint8_t>(c.Call_Type == 0 && i % 7 == 0);
-    return c;
-}
-
 std::unique_ptr<k212rx::Body> fullK212Body()
 {
     auto body = randomK212Body(1, 1.0);
@@ -44,7 +15,7 @@ std::unique_ptr<k212rx::Body> fullK212Body()
         k212rx::Channel& ch = b.Channels[static_cast<std::size_t>(i)];
         ch.RX_Fre = 400.0 + (i % 6400) * 0.0125;
         ch.Dup = 0;
-        ch.Name.assign(numbered(u"Channel ", i + 1));
+        ch.Name.assign(numberedText(u"Channel ", i + 1));
     }
     for (int i = 0; i < ZoneCount; ++i) {
         ZoneData& z = b.Zones[static_cast<std::size_t>(i)];

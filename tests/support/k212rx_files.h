@@ -3,16 +3,13 @@
 // walked the other way.
 
 #include "import/k212rx/k212rx_body.h"
+#include "support/code_plugs.h"
 #include "support/model_files.h"
 
 #include <memory>
 #include <vector>
 
 namespace qm::test {
-
-// Contact i: in use, numbered i + 1, named "Contact i", every seventh
-// private call a friend.
-ContactData numberedContact(int i);
 
 // Every list full: all channels in use, every zone, scan list and group
 // list with all its members, all radio IDs, the address book, SMS, FM

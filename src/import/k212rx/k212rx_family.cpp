@@ -47,11 +47,6 @@ const engine::FamilyRow familyRow{
     .keyNames = KeyNames,
 };
 
-OtherModelReader reader()
-{
-    OtherModelReader r = engine::readerOf<Family>();
-    // r.loadRecordFile = &loadRecordFile;
-    return r;
-}
+OtherModelReader reader() { return engine::readerOf<Family>(); }
 
 } // namespace qm::k212rx

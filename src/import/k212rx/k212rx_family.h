@@ -17,14 +17,7 @@ extern const engine::FamilyRow familyRow;
 // The tree of a K212RX body.
 std::span<const engine::NodeRow<Body>> treeTable();
 
-// The reader table's entry: the data files "V1231" to "V1244", and, for
-// the loader of files without a version, the record files.
+// The reader table's entry: the data files "V1231" to "V1244".
 OtherModelReader reader();
-
-// Load_Record_File and the load that follows it: reads a K212RX record file
-// (its head names the model "K212RXP") into the code plug. True when
-// loaded; "Load File OK" unless quiet. On a failure it has shown why, and
-// both data sets, the file name and the K212RX fields are as they were.
-bool loadRecordFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet);
 
 } // namespace qm::k212rx

@@ -20,26 +20,6 @@ namespace qm::k212rx {
 using namespace body;
 using namespace body::code;
 
-// ---- the empty record of a list slot, where the record type is the K212RX's ----
-
-namespace reset {
-
-inline void channel(Channel& ch, int slot)
-{
-    ch.ID = static_cast<std::int16_t>(slot + 1);
-    ch.Valid = 0;
-    ch.PendingContactRef = -1;
-    ch.AuxRef = -1;
-}
-
-inline void radioId(RadioId& p, int slot)
-{
-    p.ID = static_cast<std::int16_t>(slot + 1);
-    p.Valid = 0;
-}
-
-} // namespace reset
-
 // ---- 1-2: header and contact packing flag ----
 
 inline constexpr RecordBlock<FileHead, Body> headBlock{1, "header", QM_RECORD_IN(Body, Head), headFields};
@@ -123,14 +103,14 @@ inline constexpr Field<Channel> channelTailFields[] = {
 };
 inline constexpr auto channelFields = joinArrays(channelCoreFields<Channel>, channelTailFields);
 inline constexpr auto channelBlock = inUseList<Channel, Body>(
-    21, "channels", QM_RECORDS_IN(Body, Channels), channelFields, reset::channel, Number::N2, Number::U16);
+    21, "channels", QM_RECORDS_IN(Body, Channels), channelFields, body::reset::channel, Number::N2, Number::U16);
 
 inline constexpr Field<RadioId> radioIdFields[] = {
     QM_BODY(Code, N<3>),
     QM_BODY(Name, Z<16>),
 };
 inline constexpr auto radioIdBlock =
-    inUseList<RadioId, Body>(22, "radio IDs", QM_RECORDS_IN(Body, RadioIDs), radioIdFields, reset::radioId);
+    inUseList<RadioId, Body>(22, "radio IDs", QM_RECORDS_IN(Body, RadioIDs), radioIdFields, body::reset::radioId);
 inline constexpr auto zoneBlock =
     inUseList<ZoneData, Body>(23, "zones", QM_RECORDS_IN(Body, Zones), zoneFields, body::reset::zone);
 inline constexpr auto scanListBlock = inUseList<ScanData, Body>(24, "scan lists", QM_RECORDS_IN(Body, ScanLists),

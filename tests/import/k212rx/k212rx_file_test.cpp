@@ -25,8 +25,8 @@ TEST(K212RxBody, EveryVersionReadsBackWhatItWrote)
         for (std::int16_t packFlag : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "V" << version << (packFlag ? " packed" : " plain"));
             auto written = test::randomK212Body(static_cast<std::uint32_t>(version), 0.05);
-            std::vector<ContactData> received = {ContactData{}, ContactData{}};
-            received[1] = test::numberedContact(1);  // one received contact, a friend from 1234 on
+            // One received contact, a friend from 1234 on.
+            std::vector<ContactData> received = {test::numberedContact(0)};
             Bytes bytes = test::k212Body(*written, version, packFlag, {received});
             auto read = std::make_unique<k212rx::Body>();
             BodyReadResult r = body::readLayout(k212rx::bodyLayout, *read, bytes, {version, 1252, {}});

@@ -5,6 +5,7 @@
 
 #include "files/body_walk.h"
 #include "import/k212rx/k212rx_layout.h"
+#include "support/code_plugs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,11 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-BandLimits testLimits()
-{
-    BandLimits limits;
-    limits.RxLowLimits = {400.0, 136.0, 0};
-    limits.RxHighLimits = {480.0, 174.0, 0};
-    return limits;
-}
-
 // Reads bytes with the blocks alone, as they stand in the body.
 template <class... Blocks>
 BodyReadResult readBlocks(Body& body, Bytes bytes, int version, const Blocks&... blocks)
 {
-    return body::readLayout(std::make_tuple(blocks...), body, std::move(bytes), {version, 1252, testLimits()});
+    return body::readLayout(std::make_tuple(blocks...), body, std::move(bytes), {version, 1252, test::uhfVhfLimits()});
 }
 
 Bytes operator+(Bytes a, const Bytes& b)
