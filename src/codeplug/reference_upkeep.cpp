@@ -162,6 +162,34 @@ void forEachUsedChannel(DataSet& d, F&& f)
             f(ch);
 }
 
+// The new index of a contact number, -1 when it does not move.
+std::int32_t movedTo(std::span<const std::int32_t> newIndexOf, std::int64_t number)
+{
+    if (number < 0 || static_cast<std::uint64_t>(number) >= newIndexOf.size())
+        return -1;
+    return newIndexOf[static_cast<std::size_t>(number)];
+}
+
+// One-touch keys that call a moved contact, and receive group list members
+// that are one, follow it.
+void moveKeyAndMemberRefs(DataSet& d, std::span<const std::int32_t> newIndexOf)
+{
+    for (OneKeyEntry& key : d.Globe.OneKey.OneKeys) {
+        const std::int32_t to = key.CallAttr == ContactKeyAttr ? movedTo(newIndexOf, std::int64_t{key.CallList} - 1) : -1;
+        if (to >= 0)
+            key.CallList = to + 1;
+    }
+    for (GCallData& list : d.GroupLists) {
+        if (!inUse(list.Valid))
+            continue;
+        for (std::int32_t& member : usedMembers(list.ContactID, list.G_Count)) {
+            const std::int32_t to = movedTo(newIndexOf, member);
+            if (to >= 0)
+                member = to;
+        }
+    }
+}
+
 } // namespace
 
 void checkAlertChannels(DataSet& d)
@@ -298,33 +326,24 @@ void updateContactRef(DataSet& d, int radioIndex, int newIndex)
 
 void updateContactRefs(DataSet& d, std::span<const std::int32_t> newIndexOf)
 {
-    // The new index of a radio contact number, -1 when it does not move.
-    auto moved = [&](std::int64_t radioIndex) -> std::int32_t {
-        if (radioIndex < 0 || static_cast<std::uint64_t>(radioIndex) >= newIndexOf.size())
-            return -1;
-        return newIndexOf[static_cast<std::size_t>(radioIndex)];
-    };
     forEachUsedChannel(d, [&](ChannelData& ch) {
-        const std::int32_t to = moved(ch.PendingContactRef);
+        const std::int32_t to = movedTo(newIndexOf, ch.PendingContactRef);
         if (to >= 0) {
             ch.Call_ID = to;
             ch.PendingContactRef = -1;
         }
     });
-    for (OneKeyEntry& key : d.Globe.OneKey.OneKeys) {
-        const std::int32_t to = key.CallAttr == ContactKeyAttr ? moved(std::int64_t{key.CallList} - 1) : -1;
+    moveKeyAndMemberRefs(d, newIndexOf);
+}
+
+void moveContactRefs(DataSet& d, std::span<const std::int32_t> newIndexOf)
+{
+    forEachUsedChannel(d, [&](ChannelData& ch) {
+        const std::int32_t to = movedTo(newIndexOf, ch.Call_ID);
         if (to >= 0)
-            key.CallList = to + 1;
-    }
-    for (GCallData& list : d.GroupLists) {
-        if (!inUse(list.Valid))
-            continue;
-        for (std::int32_t& member : usedMembers(list.ContactID, list.G_Count)) {
-            const std::int32_t to = moved(member);
-            if (to >= 0)
-                member = to;
-        }
-    }
+            ch.Call_ID = to;
+    });
+    moveKeyAndMemberRefs(d, newIndexOf);
 }
 
 GridRefills updateChannelGCallRef(DataSet& d, bool repaint)

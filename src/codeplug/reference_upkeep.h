@@ -62,6 +62,12 @@ void updateContactRef(DataSet& d, int radioIndex, int newIndex);
 // index of the radio's contact radioIndex, or -1 when it has none. Every
 // reference moves at most once, whatever the map holds.
 void updateContactRefs(DataSet& d, std::span<const std::int32_t> newIndexOf);
+// MoveContactRef for many contacts at once, while a write packs the
+// contacts: newIndexOf[j] is the new index of contact j, or -1 when it
+// stays. Channels in use whose TX contact (Call_ID) moved, one-touch keys
+// calling it and receive group list members follow it; every reference
+// moves at most once.
+void moveContactRefs(DataSet& d, std::span<const std::int32_t> newIndexOf);
 
 // Channels' GroupID: 0 when it names no receive group list in use. With
 // repaint the channel grid is refilled.

@@ -206,6 +206,48 @@ TEST_F(Upkeep, ContactRefsOfARadioReadMoveOnce)
     EXPECT_EQ(*batch, *d);
 }
 
+TEST(ContactMoves, ReferencesFollowTheirContactOnce)
+{
+    auto d = makeDataSet();
+    // 7 -> 5 and 5 -> 3: a reference to 7 ends at 5, not at 3.
+    std::vector<std::int32_t> newIndexOf(ContactCount, -1);
+    newIndexOf[7] = 5;
+    newIndexOf[5] = 3;
+    const std::pair<std::int16_t, std::int32_t> channels[] = {{1, 7}, {1, 5}, {0, 7}};  // in use, TX contact
+    for (int i = 0; i < 3; ++i) {
+        d->Channels[static_cast<std::size_t>(i)].Valid = channels[i].first;
+        d->Channels[static_cast<std::size_t>(i)].Call_ID = channels[i].second;
+    }
+    d->Channels[VfoB].Valid = 1;
+    d->Channels[VfoB].Call_ID = 7;
+    GCallData& g = d->GroupLists[0];
+    g.Valid = 1;
+    g.G_Count = 3;
+    g.ContactID[0] = 5;
+    g.ContactID[1] = 9;
+    g.ContactID[2] = 7;
+    g.ContactID[3] = 7;  // beyond the count: stays
+    d->GroupLists[1] = g;
+    d->GroupLists[1].Valid = 0;
+    auto& keys = d->Globe.OneKey.OneKeys;
+    keys[0] = {2, 0, 2, 8, 0, 0, 0, 0};  // calls contact 7
+    keys[1] = {0, 0, 2, 6, 0, 0, 0, 0};  // contact 5: the call attribute decides, not the kind
+    keys[2] = {2, 0, 1, 8, 0, 0, 0, 0};  // not a contact call: stays
+
+    moveContactRefs(*d, newIndexOf);
+    EXPECT_EQ(d->Channels[0].Call_ID, 5);
+    EXPECT_EQ(d->Channels[1].Call_ID, 3);
+    EXPECT_EQ(d->Channels[2].Call_ID, 7);
+    EXPECT_EQ(d->Channels[VfoB].Call_ID, 5);
+    EXPECT_EQ(std::vector<std::int32_t>(g.ContactID.begin(), g.ContactID.begin() + 4),
+              (std::vector<std::int32_t>{3, 9, 5, 7}));
+    EXPECT_EQ(d->GroupLists[1].ContactID[0], 5);
+    EXPECT_EQ(keys[0].CallList, 6);
+    EXPECT_EQ(keys[0].CallAttr, 2);
+    EXPECT_EQ(keys[1].CallList, 4);
+    EXPECT_EQ(keys[2].CallList, 8);
+}
+
 TEST_F(Upkeep, OptionsFollowZonesAndFmChannels)
 {
     OptionData& o = d->Globe.Option;

@@ -10,8 +10,10 @@
 
 namespace qm {
 
-// Prepares the lists for an encode: packs the analog address book (and,
-// with the contacts, the contact lists). Changes the data set itself.
+// Prepares the lists for an encode: packs the contact lists under the
+// object choice (references to moved contacts follow them) and the analog
+// address book, and sets the keys of the contact ID tables. Changes the
+// data set itself.
 void prepareListData(EncodeContext& ctx);
 
 // Encodes the data set into the image and marks what it wrote. Every
@@ -44,8 +46,9 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
                      int codePage, UserInterface& ui, CommLog* commLog = nullptr);
 
 // Encodes the working data for a write: marks go into marks (the transfer
-// plan, or the production map while the production window is open).
+// plan, or the production map while the production window is open); the
+// long work of a large received-contact list reports to progress.
 bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
-                    UserInterface& ui);
+                    UserInterface& ui, EncodeProgress* progress = nullptr);
 
 } // namespace qm
