@@ -33,8 +33,9 @@ TEST(K212RxBody, EveryVersionReadsBackWhatItWrote)
             ASSERT_TRUE(r.ok()) << r.error;
             EXPECT_EQ(r.contactPackFlag, version > 1241 ? packFlag : 1);
             EXPECT_EQ(test::k212Body(*read, version, r.contactPackFlag, {received}), bytes);
-            if (version == 1244)
+            if (version == 1244) {
                 EXPECT_TRUE(*read == *written);
+            }
         }
     }
 }
