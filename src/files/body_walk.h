@@ -338,9 +338,13 @@ public:
             return;
         enter(b.title);
         std::span<R> records = b.records(data_);
+        // A list the file holds tidied is written from tidied copies.
+        std::vector<R> tidied;
         if (b.tidy) {
-            for (R& r : records)
+            tidied.assign(records.begin(), records.end());
+            for (R& r : tidied)
                 b.tidy(r);
+            records = tidied;
         }
         auto written = [&](R& r, int slot) { return b.inUse ? b.inUse(r) > 0 : b.selected(r, slot); };
         int count = 0;

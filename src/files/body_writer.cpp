@@ -7,7 +7,7 @@ namespace qm {
 
 std::int16_t contactPackFlagFor(std::u16string_view editionCode) { return editionCode == u"Soft_English" ? 1 : 0; }
 
-FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& settings, int firstSection,
+FileBodyResult writeBodySections(DataSet& data, const BodyWriteSettings& settings, int firstSection,
                                  int lastSection)
 {
     // Versions without the flag byte always hold packed contacts.
@@ -16,15 +16,32 @@ FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& se
                                 : body::packFlagBlock.absentFlag;
     FileBody body(settings.codePage);
     body.setVersion(settings.version);
-    body::Writer<DataSet> writer(fileImage, body, packFlag);
+    body::Writer<DataSet> writer(data, body, packFlag);
     FileBodyResult result = body::writeLayout(body::fileBodyLayout, writer, body, firstSection, lastSection);
     result.contactPackFlag = packFlag;
     return result;
 }
 
-FileBodyResult setFileDataVer(DataSet& fileImage, const BodyWriteSettings& settings)
+FileBodyResult setFileDataVer(DataSet& data, const BodyWriteSettings& settings)
 {
-    return writeBodySections(fileImage, settings, 1, 37);
+    return writeBodySections(data, settings, 1, 37);
+}
+
+void tidyAsTheFileHoldsIt(DataSet& data)
+{
+    std::apply(
+        [&](const auto&... block) {
+            auto tidy = [&](const auto& b) {
+                if constexpr (requires { b.tidy; }) {
+                    if (b.tidy) {
+                        for (auto& r : b.records(data))
+                            b.tidy(r);
+                    }
+                }
+            };
+            (tidy(block), ...);
+        },
+        body::fileBodyLayout);
 }
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #include "import/engine/load_road.h"
 
+#include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
 #include "files/data_sets.h"
 #include "import/tree/standard_import.h"
@@ -45,7 +46,7 @@ bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree&
 {
     // The working set as GetCurAllData would copy it, with the file-image
     // set's own position zones.
-    auto scratch = std::make_unique<DataSet>(*ctx.working);
+    std::unique_ptr<DataSet> scratch = scratchWith(*ctx.working, DataParts::all().without(DataPart::PositionZones));
     FileHead& head = scratch->Globe.Head;
     head.Model.assign(u"K414T");
     head.Version.assign(u"V101");

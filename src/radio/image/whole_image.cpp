@@ -1,16 +1,23 @@
 #include "radio/image/whole_image.h"
 
+#include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
 #include "radio/image/address_book_codec.h"
+#include "radio/image/alarm_codec.h"
 #include "radio/image/channel_codec.h"
 #include "radio/image/contact_codec.h"
+#include "radio/image/dtmf_codec.h"
+#include "radio/image/five_tone_codec.h"
 #include "radio/image/fm_codec.h"
 #include "radio/image/group_list_codec.h"
 #include "radio/image/key_codec.h"
+#include "radio/image/one_key_codec.h"
+#include "radio/image/option_codec.h"
 #include "radio/image/position_zone_codec.h"
 #include "radio/image/radio_id_codec.h"
 #include "radio/image/scan_list_codec.h"
 #include "radio/image/sms_codec.h"
+#include "radio/image/two_tone_codec.h"
 #include "radio/image/zone_codec.h"
 
 #include <exception>
@@ -29,11 +36,17 @@ enum class Runs {
 
 // One codec of a record kind: the name its error message starts with, the
 // procedure and the choice it belongs to. Some codecs share a message name.
+// A decoder also names the parts of the data set it reads or writes: a
+// decode copies only those into its scratch set and commits only those. A
+// decoder that runs whatever the choice uses parts with "Other Data" and
+// contactListParts with the contact list. Unnamed, they are the whole set.
 template <class Context>
 struct CodecStep {
     std::u16string_view name;
     void (*run)(Context&);
     Runs runs;
+    DataParts parts = DataParts::all();
+    DataParts contactListParts = DataParts::all();
 };
 
 // Repeated zone and scan list members removed after the decode of the lists.
@@ -48,7 +61,13 @@ constexpr CodecStep<EncodeContext> Encoders[] = {
     {u"SetCommDataByCB", setCommDataByCB, Runs::WithOtherData},
     {u"SetCommDataByPreSMS", setCommDataByPreSMS, Runs::WithOtherData},
     {u"SetCommDataByFM", setCommDataByFM, Runs::WithOtherData},
+    {u"SetCommDataByOption", setCommDataByOption, Runs::WithOtherData},
+    {u"SetCommDataBy5Tone", setCommDataBy5Tone, Runs::WithOtherData},
+    {u"SetCommDataBy2Tone", setCommDataBy2Tone, Runs::WithOtherData},
+    {u"SetCommDataByDTMF", setCommDataByDTMF, Runs::WithOtherData},
     {u"SetCommDataByScan", setCommDataByScan, Runs::WithOtherData},
+    {u"SetCommDataByAlarm", setCommDataByAlarm, Runs::WithOtherData},
+    {u"SetCommDataByOneKey", setCommDataByOneKey, Runs::WithOtherData},
     {u"SetCommDataByGCall", setCommDataByGCall, Runs::WithOtherData},
     {u"SetCommDataByEMG_Code", setCommDataByAESKey, Runs::WithOtherData},
     {u"SetCommDataByAutoRepFreqs", setCommDataByAutoRepFreqs, Runs::WithOtherData},
@@ -63,24 +82,51 @@ constexpr CodecStep<EncodeContext> Encoders[] = {
 // resolve; the repeated members removed after the code pairs; the ARC4 keys
 // last.
 constexpr CodecStep<DecodeContext> Decoders[] = {
-    {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData},
-    {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData},
-    {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData},
-    {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData},
-    {u"GetGCallFromCommData", getGCallFromCommData, Runs::WithOtherData},
-    {u"GetContactFromCommData", getContactFromCommData, Runs::Always},
-    {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData},
-    {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData},
-    {u"GetScanFromCommData", getScanFromCommData, Runs::WithOtherData},
-    {u"GetEMG_CodeFromCommData", getAESKeyFromCommData, Runs::WithOtherData},
-    {u"GetAutoRepFreqsFromCommData", getAutoRepFreqsFromCommData, Runs::WithOtherData},
-    {u"GetEMG_CodeFromCommData", getZoneBarsFromCommData, Runs::WithOtherData},
-    {u"GetEMG_CodeFromCommData", getEMG_CodeFromCommData, Runs::WithOtherData},
-    {u"CheckZoneScanMembers", checkZoneScanMembers, Runs::WithOtherData},
-    {u"GetEMG_CodeFromCommData", getARC4KeyFromCommData, Runs::WithOtherData},
+    {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData, {DataPart::Channels}},
+    {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData, {DataPart::RadioIDs}},
+    {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData, {DataPart::Zones}},
+    {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData, {DataPart::AddressBook}},
+    {u"GetOneKeyFromCommData", getOneKeyFromCommData, Runs::WithOtherData, {DataPart::Globe}},
+    {u"GetGCallFromCommData", getGCallFromCommData, Runs::WithOtherData, {DataPart::GroupLists}},
+    // The contacts with the channels, one-touch keys and group lists that
+    // refer to them; the received contacts.
+    {u"GetContactFromCommData", getContactFromCommData, Runs::Always,
+     {DataPart::Contacts, DataPart::Channels, DataPart::Globe, DataPart::GroupLists}, {DataPart::RxContacts}},
+    {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData, {DataPart::Sms}},
+    {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData, {DataPart::FM}},
+    // The options with the areas that travel with them.
+    {u"GetOptionFromCommData", getOptionFromCommData, Runs::WithOtherData,
+     {DataPart::Globe, DataPart::OptionEx, DataPart::ToneTips, DataPart::TxAlias, DataPart::GpsExampleText,
+      DataPart::Aprs, DataPart::RoamChannels, DataPart::RoamZones}},
+    {u"Get5ToneFromCommData", get5ToneFromCommData, Runs::WithOtherData, {DataPart::Globe}},
+    {u"Get2ToneFromCommData", get2ToneFromCommData, Runs::WithOtherData, {DataPart::Globe, DataPart::Tone2Decode}},
+    {u"GetDTMFFromCommData", getDTMFFromCommData, Runs::WithOtherData, {DataPart::Globe}},
+    {u"GetScanFromCommData", getScanFromCommData, Runs::WithOtherData, {DataPart::ScanLists}},
+    {u"GetAlarmFromCommData", getAlarmFromCommData, Runs::WithOtherData, {DataPart::Globe}},
+    {u"GetEMG_CodeFromCommData", getAESKeyFromCommData, Runs::WithOtherData, {DataPart::AesKeys}},
+    {u"GetAutoRepFreqsFromCommData", getAutoRepFreqsFromCommData, Runs::WithOtherData, {DataPart::AutoRepFreqs}},
+    {u"GetEMG_CodeFromCommData", getZoneBarsFromCommData, Runs::WithOtherData, {DataPart::PositionZones}},
+    {u"GetEMG_CodeFromCommData", getEMG_CodeFromCommData, Runs::WithOtherData, {DataPart::CodePairs}},
+    {u"CheckZoneScanMembers", checkZoneScanMembers, Runs::WithOtherData, {DataPart::Zones, DataPart::ScanLists}},
+    {u"GetEMG_CodeFromCommData", getARC4KeyFromCommData, Runs::WithOtherData, {DataPart::Arc4Keys}},
 };
 
 bool chosen(Runs runs, const TransferObjSel& sel) { return runs == Runs::Always || isChosen(sel, ObjOtherData); }
+
+// The parts of the data set that the chosen decoders read or write.
+DataParts decodedParts(const TransferObjSel& sel)
+{
+    DataParts parts;
+    for (const auto& step : Decoders) {
+        if (!chosen(step.runs, sel))
+            continue;
+        if (step.runs == Runs::WithOtherData || isChosen(sel, ObjOtherData))
+            parts = parts | step.parts;
+        if (step.runs == Runs::Always && isChosen(sel, ObjContactList))
+            parts = parts | step.contactListParts;
+    }
+    return parts;
+}
 
 } // namespace
 
@@ -141,13 +187,14 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
         ui.message(u"GetModel_Error");
         return false;
     }
-    auto scratch = std::make_unique<DataSet>(*ctx.working);
+    DataParts parts = decodedParts(sel);
+    std::unique_ptr<DataSet> scratch = scratchWith(*ctx.working, parts);
     DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, ui, sel, commLog};
+    dc.annexGps = ctx.settings.extendedOptions[ExtGps];
     if (!getAllFromCommData(dc))
         return false;
     ctx.band = std::move(band);
-    // Into the same data set, so that whoever holds it sees the radio's data.
-    *ctx.working = std::move(*scratch);
+    commitScratch(ctx.working, std::move(scratch), parts);
     return true;
 }
 
@@ -156,6 +203,8 @@ bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, con
 {
     BlockMarker marker(std::move(marks), ctx.blockMarking);
     EncodeContext ec{*ctx.working, image, marker, codePage, ui, sel, progress};
+    ec.ansiCodePage = ctx.ansiCodePage;
+    ec.annexGps = ctx.settings.extendedOptions[ExtGps];
     return setCommDataByAll(ec);
 }
 

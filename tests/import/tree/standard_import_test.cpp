@@ -16,7 +16,7 @@ namespace {
 struct N {
     std::u16string name;
     std::u16string value;
-    std::vector<N> children;
+    std::vector<N> children = {};
 };
 
 void add(StandardTree& t, std::int32_t parent, const N& n)
