@@ -39,16 +39,12 @@ struct OtherModelReader {
 };
 
 // The readers of the related models, in the order they are tried: K212RX,
-// PL-WQ7, PLWQ7S, WQ900, K414RXMK, K393RX, K414RX.
+// PL-WQ7, PLWQ7S, WQ900, K414RXMK, K393RX, K414RX (the table lies with the
+// readers, in import/other_model_readers.cpp).
 std::span<const OtherModelReader> otherModelReaders();
 
 // LoadLegacyFileData (legacy_file.h): the reader of the older own layout and
 // of the K212RX record files, which carry no version.
 DataFileLoader legacyFileLoader();
-
-// Check_File_Model of the K212RX family: 0 for the model text "K212RXP"
-// with the hardware text "V100", "V101" or "V102", 1 for another model, 2
-// for "K212RXP" with another hardware text; both texts cleaned first.
-int checkK212rxModel(std::u16string_view model, std::u16string_view hardware);
 
 } // namespace qm

@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
+#include "support/random_bodies.h"
 #include "support/legacy_files.h"
 #include "support/program_folder.h"
 #include "support/scripted_ui.h"
@@ -128,7 +129,7 @@ TEST_F(K212rxpExport, APopulatedCodePlugComesBack)
     DataSet& d = *ctx.working;
     test::fillLegacyCodePlug(d, 107, 0.05);
     std::mt19937 rng(107);
-    test::fillRandom(d.Aprs, rng);
+    test::randomFill(d.Aprs, rng);
     // A received private call marked as a friend.
     ContactData& friendly = *std::ranges::find_if(d.RxContacts, [](const ContactData& c) { return inUse(c.Valid); });
     friendly.Call_Type = 0;

@@ -428,12 +428,15 @@ TEST_F(LegacyFile, FilesOfOtherModelsAndHardware)
 
 TEST(K212rxModelCheck, ModelAndHardware)
 {
-    EXPECT_EQ(checkK212rxModel(u"K212RXP", u"V100"), 0);
-    EXPECT_EQ(checkK212rxModel(u"K212RXP", u"V101"), 0);
-    EXPECT_EQ(checkK212rxModel(std::u16string_view(u"K212RXP\0 ", 9), u"V102  "), 0);
-    EXPECT_EQ(checkK212rxModel(u"K212RXP", u"V103"), 2);
-    EXPECT_EQ(checkK212rxModel(u"K212RX", u"V102"), 1);
-    EXPECT_EQ(checkK212rxModel(u"K414T", u"V101"), 1);
+    // The older-file loader hands K212RX record files on by this check.
+    const auto check = otherModelReaders()[0].checkModel;
+    ASSERT_EQ(otherModelReaders()[0].family, "K212RX");
+    EXPECT_EQ(check(u"K212RXP", u"V100"), 0);
+    EXPECT_EQ(check(u"K212RXP", u"V101"), 0);
+    EXPECT_EQ(check(std::u16string_view(u"K212RXP\0 ", 9), u"V102  "), 0);
+    EXPECT_EQ(check(u"K212RXP", u"V103"), 2);
+    EXPECT_EQ(check(u"K212RX", u"V102"), 1);
+    EXPECT_EQ(check(u"K414T", u"V101"), 1);
 }
 
 struct Refusal {

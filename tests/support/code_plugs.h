@@ -1,13 +1,25 @@
 #pragma once
 // Code plugs for tests and benchmarks of the data file.
 
+#include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
 
 #include <cstdint>
 #include <memory>
-#include <random>
+#include <string>
+#include <string_view>
 
 namespace qm::test {
+
+// Receive limits of UHF 400-480 MHz (slot 0) and VHF 136-174 MHz (slot 1).
+BandLimits uhfVhfLimits();
+
+// The stem followed by n in decimal: "Channel 12".
+std::u16string numberedText(std::u16string_view stem, int n);
+
+// Contact i: in use, numbered i + 1, named "Contact i", of call type
+// i mod 3, every seventh a friend.
+ContactData numberedContact(int i);
 
 // Every list filled: all channels, zones, scan lists and group lists in use
 // with full member lists, radio IDs, the address book, prepared SMS, FM
@@ -21,29 +33,6 @@ std::unique_ptr<DataSet> fullCodePlug();
 // the others hold the list's empty record. The record numbers are the
 // slots', as the program keeps them.
 void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare = 0.5);
-
-// Gives every field of v a random value: small numbers, frequencies in
-// tenths, printable ASCII texts of any length up to the field's.
-template <class V>
-void fillRandom(V& v, std::mt19937& rng)
-{
-    auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-    if constexpr (std::is_floating_point_v<V>) {
-        v = static_cast<V>(below(1600) / 10.0);
-    } else if constexpr (std::is_integral_v<V>) {
-        v = static_cast<V>(below(121));
-    } else if constexpr (IsFixedText<V>::value) {
-        std::u16string text(static_cast<std::size_t>(below(V::size + 1)), u' ');
-        for (auto& c : text)
-            c = static_cast<char16_t>(u'!' + below(94));
-        v.assign(text);
-    } else if constexpr (IsStdArray<V>::value) {
-        for (auto& e : v)
-            fillRandom(e, rng);
-    } else {
-        forEachField(v, [&](std::string_view, auto& m) { fillRandom(m, rng); });
-    }
-}
 
 // True when every member of the two sets holds the same values.
 bool equalDataSets(const DataSet& a, const DataSet& b);

@@ -4,6 +4,7 @@
 #include "files/legacy_layout.h"
 #include "files/record_file_walk.h"
 #include "support/code_plugs.h"
+#include "support/random_bodies.h"
 
 #include <random>
 
@@ -15,7 +16,7 @@ void fillList(A& records, std::mt19937& rng, double inUseShare)
 {
     std::uniform_real_distribution<double> share(0, 1);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        fillRandom(records[i], rng);
+        randomFill(records[i], rng);
         records[i].ID = static_cast<decltype(records[i].ID)>(i + 1);
         records[i].Valid = share(rng) < inUseShare ? 1 : 0;
     }
@@ -50,7 +51,7 @@ void setFormatFlags(DataSet& data, const FormatFlagBytes& flags)
 void fillLegacyCodePlug(DataSet& d, std::uint32_t seed, double inUseShare)
 {
     std::mt19937 rng(seed);
-    fillRandom(d.Globe, rng);
+    randomFill(d.Globe, rng);
     d.Globe.Head.Model.assign(u"K414T");
     d.Globe.Head.Band = 0;
     d.Globe.Head.Version.assign(u"V101");
@@ -77,12 +78,12 @@ void fillLegacyCodePlug(DataSet& d, std::uint32_t seed, double inUseShare)
     fillList(d.FM, rng, inUseShare);
     fillList(d.Legacy52, rng, inUseShare);
     fillList(d.GroupLists, rng, inUseShare);
-    fillRandom(d.CodePairs, rng);
-    fillRandom(d.AutoRepFreqs, rng);
-    fillRandom(d.Tone2Decode, rng);
-    fillRandom(d.ToneTips, rng);
-    fillRandom(d.GpsExampleText, rng);
-    fillRandom(d.OptionEx, rng);
+    randomFill(d.CodePairs, rng);
+    randomFill(d.AutoRepFreqs, rng);
+    randomFill(d.Tone2Decode, rng);
+    randomFill(d.ToneTips, rng);
+    randomFill(d.GpsExampleText, rng);
+    randomFill(d.OptionEx, rng);
 
     d.LegacyBlobBytes.clear();
     for (std::size_t i = 0; i < d.LegacyBlobs.size(); ++i) {
