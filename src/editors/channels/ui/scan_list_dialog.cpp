@@ -1,0 +1,67 @@
+#include "editors/channels/ui/scan_list_dialog.h"
+
+#include "editors/channels/ui/member_list_views.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace qm {
+namespace {
+
+// The help-tip tags of the eight setting lists, in their order.
+constexpr const char* SettingTags[ScanSettingCount] = {
+    "PriorityChannelSelect", "PriorityChannel1", "PriorityChannel2", "RevertChannel",
+    "LookBackTimeA",         "LookBackTimeB",    "DropoutDelayTime", "DwellTime",
+};
+
+} // namespace
+
+ScanListDialog::ScanListDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& tips)
+    : EditorDialog(ctx, ui, tips, QStringLiteral("Frm_X_Scan"), u"FrmScan")
+{
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    auto* nameRow = new QGridLayout;
+    auto* name = bound<QLineEdit>(ScanNameBox, QStringLiteral("Text1"), QStringLiteral("ScanListName"));
+    addRow(*nameRow, 0, ScanNameLabel, name);
+    nameRow->setColumnStretch(2, 1);
+    layout->addLayout(nameRow);
+
+    auto* frame = bound<QWidget>(ScanFrame, QStringLiteral("Frame1"));
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    views_ = new MemberListViews(model_.lists(), window_, ScanMembersBase, QStringLiteral("AvailableChannels"),
+                                 QStringLiteral("ScanChannelMember"));
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(views_->availableBox(), 1);
+    lists->addWidget(views_->moveButtons());
+    lists->addWidget(views_->membersBox(), 1);
+    frameLayout->addLayout(lists, 1);
+
+    auto* settings = new QGridLayout;
+    std::vector<QWidget*> focus{name, &views_->availableView(), &views_->membersView()};
+    for (int s = 0; s < ScanSettingCount; ++s) {
+        auto* list = bound<QComboBox>(ScanFirstSetting + s, QStringLiteral("ComboBox1_%1").arg(s + 1),
+                                      QString::fromLatin1(SettingTags[s]));
+        addRow(*settings, s % 4, ScanFirstSettingLabel + s, list, (s / 4) * 2);
+        focus.push_back(list);
+    }
+    settings->setColumnStretch(1, 1);
+    settings->setColumnStretch(3, 1);
+    frameLayout->addLayout(settings);
+    layout->addWidget(frame, 1);
+    window_.setContent(content);
+    focus.push_back(&window_.button(RecordWindow::Button::Ok));
+    window_.setFocusOrder(focus);
+}
+
+void ScanListDialog::exec(RecordEditFrame& frame)
+{
+    views_->refresh();
+    EditorDialog::exec(frame);
+}
+
+} // namespace qm

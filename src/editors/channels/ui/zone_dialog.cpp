@@ -1,0 +1,50 @@
+#include "editors/channels/ui/zone_dialog.h"
+
+#include "editors/channels/ui/member_list_views.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace qm {
+
+ZoneDialog::ZoneDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& tips)
+    : EditorDialog(ctx, ui, tips, QStringLiteral("Frm_X_Zone"), u"FrmZone")
+{
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(content);
+
+    auto* name = bound<QLineEdit>(ZoneNameBox, QStringLiteral("TextBox1_1"), QStringLiteral("ZoneName"));
+    addRow(*grid, 0, ZoneNameLabel, name);
+    grid->addWidget(bound<QCheckBox>(ZoneHideCheck, QStringLiteral("Check1")), 0, 2, 1, 2);
+
+    views_ = new MemberListViews(model_.lists(), window_, ZoneMembersBase, QStringLiteral("AvailableChannels"),
+                                 QStringLiteral("ZoneChannelMember"));
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(views_->availableBox(), 1);
+    lists->addWidget(views_->moveButtons());
+    lists->addWidget(views_->membersBox(), 1);
+    grid->addLayout(lists, 1, 0, 1, 4);
+
+    auto* a = bound<QComboBox>(ZoneAChoice, QStringLiteral("ComboBox1_1"), QStringLiteral("AChannel"));
+    auto* b = bound<QComboBox>(ZoneBChoice, QStringLiteral("ComboBox1_2"), QStringLiteral("BChannel"));
+    addRow(*grid, 2, ZoneALabel, a);
+    addRow(*grid, 2, ZoneBLabel, b, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    window_.setContent(content);
+    window_.setFocusOrder(std::vector<QWidget*>{name, &views_->availableView(), &views_->membersView(), a, b,
+                                                &window_.button(RecordWindow::Button::Ok)});
+}
+
+void ZoneDialog::exec(RecordEditFrame& frame)
+{
+    views_->refresh();
+    EditorDialog::exec(frame);
+}
+
+} // namespace qm
