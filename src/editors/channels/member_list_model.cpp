@@ -132,6 +132,8 @@ constexpr LangKey OrderCaptions[MemberOrderCount] = {langKey(90011), langKey(900
 void defineMemberControls(RecordForm& form, int base, const LangTexts& texts, LangKey availableTitle,
                           LangKey membersTitle)
 {
+    form.define(base + AvailableList, ControlKind::Panel);
+    form.define(base + MemberList, ControlKind::Panel);
     const std::pair<int, LangKey> labels[] = {{AvailableTitle, availableTitle},
                                               {MembersTitle, membersTitle},
                                               {MembersOrderLabel, OrderByCaption},

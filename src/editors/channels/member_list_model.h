@@ -77,9 +77,12 @@ class RecordForm;
 class UserInterface;
 
 // The controls of the two lists in a dialog's form, from a base number on:
-// the titles of the two lists, In and Out, the two "Order By" labels and
-// the six order buttons.
+// the two lists (their views show this model's rows; the form keeps only
+// whether they are enabled and shown), their titles, In and Out, the two
+// "Order By" labels and the six order buttons.
 enum MemberControl : int {
+    AvailableList,
+    MemberList,
     AvailableTitle,
     MembersTitle,
     InButton,

@@ -1,6 +1,7 @@
 #include "editors/channels/ui/member_list_views.h"
 
 #include "editors/channels/member_list_model.h"
+#include "common/lang_texts.h"
 #include "common/ui/control_tag.h"
 #include "program/ui/record_window.h"
 
@@ -17,7 +18,10 @@ namespace qm {
 // The rows of one list as a two-column table: number and name.
 class ListRowsModel final : public QAbstractTableModel {
 public:
-    explicit ListRowsModel(const ListViewRows& rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {}
+    ListRowsModel(const ListViewRows& rows, QStringList headers, QObject* parent)
+        : QAbstractTableModel(parent), rows_(rows), headers_(std::move(headers))
+    {
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_.count(); }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 2; }
@@ -33,7 +37,7 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        return section == 0 ? QStringLiteral("No.") : QString();
+        return headers_.value(section);
     }
     void reload()
     {
@@ -43,6 +47,7 @@ public:
 
 private:
     const ListViewRows& rows_;
+    QStringList headers_;
 };
 
 namespace {
@@ -64,10 +69,16 @@ QLabel* bindLabel(RecordWindow& window, int control)
 
 } // namespace
 
-MemberListViews::MemberListViews(MemberListModel& lists, RecordWindow& window, int base,
+MemberListViews::MemberListViews(MemberListModel& lists, RecordWindow& window, const LangTexts& texts, int base,
                                  const QString& availableTag, const QString& membersTag)
     : QObject(&window), lists_(lists)
 {
+    // The columns: number and name, titled as in the list grids.
+    QStringList headers;
+    for (LangKey key : {langKey(10600), langKey(10601)}) {
+        const std::u16string title = texts.text(key);
+        headers << QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size()));
+    }
     const ListViewRows* rows[2] = {&lists.available(), &lists.members()};
     const QString tags[2] = {availableTag, membersTag};
     const int titles[2] = {base + AvailableTitle, base + MembersTitle};
@@ -87,29 +98,39 @@ MemberListViews::MemberListViews(MemberListModel& lists, RecordWindow& window, i
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setSelectionMode(k == 0 ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        models_[k] = new ListRowsModel(*rows[k], this);
+        models_[k] = new ListRowsModel(*rows[k], headers, this);
         view->setModel(models_[k]);
         view->header()->setStretchLastSection(true);
         view->header()->resizeSection(0, view->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
         view->setMinimumSize(view->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16,
                              view->fontMetrics().height() * 14);
         views_[k] = view;
+        window.bind(base + (k == 0 ? AvailableList : MemberList), *view);
 
         auto* box = new QWidget;
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(bindLabel(window, titles[k]));
-        layout->addWidget(view, 1);
-        auto* orderRow = new QHBoxLayout;
-        orderRow->addWidget(bindLabel(window, orderLabels[k]));
-        for (int order : orders[k]) {
+        // The available list's order buttons in a row under it, the members'
+        // in a column beside them.
+        QBoxLayout* order = k == 0 ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
+        order->addWidget(bindLabel(window, orderLabels[k]));
+        for (int o : orders[k]) {
             QPushButton* button =
-                bindButton(window, base + FirstOrderButton + order, QStringLiteral("Command_Order_%1").arg(order));
-            orderRow->addWidget(button);
+                bindButton(window, base + FirstOrderButton + o, QStringLiteral("Command_Order_%1").arg(o));
+            order->addWidget(button);
             buttons.push_back(button);
         }
-        orderRow->addStretch(1);
-        layout->addLayout(orderRow);
+        order->addStretch(1);
+        if (k == 0) {
+            layout->addWidget(view, 1);
+            layout->addLayout(order);
+        } else {
+            auto* beside = new QHBoxLayout;
+            beside->addWidget(view, 1);
+            beside->addLayout(order);
+            layout->addLayout(beside, 1);
+        }
         boxes[k] = box;
     }
     availableBox_ = boxes[0];

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace qm {
 
+class LangTexts;
 class ListRowsModel;
 class MemberListModel;
 class RecordWindow;
@@ -25,8 +26,8 @@ class MemberListViews final : public QObject {
 public:
     // base: the number of the first of the lists' controls in the model's
     // form; tags: the help-tip tags of the available and member lists.
-    MemberListViews(MemberListModel& lists, RecordWindow& window, int base, const QString& availableTag,
-                    const QString& membersTag);
+    MemberListViews(MemberListModel& lists, RecordWindow& window, const LangTexts& texts, int base,
+                    const QString& availableTag, const QString& membersTag);
 
     QWidget* availableBox() const { return availableBox_; }
     QWidget* membersBox() const { return membersBox_; }

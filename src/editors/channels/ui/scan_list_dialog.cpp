@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
 
 namespace qm {
 namespace {
@@ -33,7 +32,7 @@ ScanListDialog::ScanListDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRe
     auto* frame = bound<QWidget>(ScanFrame, QStringLiteral("Frame1"));
     auto* frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
-    views_ = new MemberListViews(model_.lists(), window_, ScanMembersBase, QStringLiteral("AvailableChannels"),
+    views_ = new MemberListViews(model_.lists(), window_, texts_, ScanMembersBase, QStringLiteral("AvailableChannels"),
                                  QStringLiteral("ScanChannelMember"));
     auto* lists = new QHBoxLayout;
     lists->addWidget(views_->availableBox(), 1);
@@ -42,19 +41,19 @@ ScanListDialog::ScanListDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRe
     frameLayout->addLayout(lists, 1);
 
     auto* settings = new QGridLayout;
-    std::vector<QWidget*> focus{name, &views_->availableView(), &views_->membersView()};
+    std::vector<int> focus{ScanNameBox, ScanMembersBase + AvailableList, ScanMembersBase + MemberList};
     for (int s = 0; s < ScanSettingCount; ++s) {
         auto* list = bound<QComboBox>(ScanFirstSetting + s, QStringLiteral("ComboBox1_%1").arg(s + 1),
                                       QString::fromLatin1(SettingTags[s]));
         addRow(*settings, s % 4, ScanFirstSettingLabel + s, list, (s / 4) * 2);
-        focus.push_back(list);
+        focus.push_back(ScanFirstSetting + s);
     }
     settings->setColumnStretch(1, 1);
     settings->setColumnStretch(3, 1);
     frameLayout->addLayout(settings);
     layout->addWidget(frame, 1);
     window_.setContent(content);
-    focus.push_back(&window_.button(RecordWindow::Button::Ok));
+    focus.push_back(OkButton);
     window_.setFocusOrder(focus);
 }
 

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
 
 namespace qm {
 
@@ -22,7 +21,7 @@ ZoneDialog::ZoneDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& 
     addRow(*grid, 0, ZoneNameLabel, name);
     grid->addWidget(bound<QCheckBox>(ZoneHideCheck, QStringLiteral("Check1")), 0, 2, 1, 2);
 
-    views_ = new MemberListViews(model_.lists(), window_, ZoneMembersBase, QStringLiteral("AvailableChannels"),
+    views_ = new MemberListViews(model_.lists(), window_, texts_, ZoneMembersBase, QStringLiteral("AvailableChannels"),
                                  QStringLiteral("ZoneChannelMember"));
     auto* lists = new QHBoxLayout;
     lists->addWidget(views_->availableBox(), 1);
@@ -37,8 +36,9 @@ ZoneDialog::ZoneDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& 
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     window_.setContent(content);
-    window_.setFocusOrder(std::vector<QWidget*>{name, &views_->availableView(), &views_->membersView(), a, b,
-                                                &window_.button(RecordWindow::Button::Ok)});
+    const int focus[] = {ZoneNameBox, ZoneMembersBase + AvailableList, ZoneMembersBase + MemberList,
+                         ZoneAChoice, ZoneBChoice, OkButton};
+    window_.setFocusOrder(focus);
 }
 
 void ZoneDialog::exec(RecordEditFrame& frame)
