@@ -4,7 +4,12 @@
 #include "app/ui/form_texts.h"
 #include "app/ui/main_window.h"
 #include "codeplug/list_type.h"
+#include "program/program_lang_texts.h"
+#include "editors/channels/ui/flag_switch_dialog.h"
+#include "editors/channels/ui/position_zone_dialog.h"
+#include "editors/channels/ui/roam_zone_dialog.h"
 #include "editors/channels/ui/scan_list_dialog.h"
+#include "editors/channels/ui/small_record_dialogs.h"
 #include "editors/channels/ui/zone_dialog.h"
 
 namespace qm {
@@ -27,6 +32,20 @@ void connectChannelDialogs(MainWindow& window, ProgramContext& ctx, UserInterfac
     RecordEditors& editors = window.recordEditors();
     editors.setEditor(LtZones, factory<ZoneDialog>(ctx, ui, tips));
     editors.setEditor(LtScanLists, factory<ScanListDialog>(ctx, ui, tips));
+    editors.setEditor(LtFmChannels, factory<FmDialog>(ctx, ui, tips));
+    editors.setEditor(LtAutoRepOffsets, factory<OffsetDialog>(ctx, ui, tips));
+    editors.setEditor(LtRoamChannels, factory<RoamChannelDialog>(ctx, ui, tips));
+    editors.setEditor(LtRoamZones, factory<RoamZoneDialog>(ctx, ui, tips));
+    editors.setEditor(LtPositionZones, factory<PositionZoneDialog>(ctx, ui, tips));
+
+    // The grid on show is not refilled: it shows the new flags once it is.
+    for (const auto& [command, which] : {std::pair{"MnuToolZoneHide", FlagSwitch::ZoneHide},
+                                         std::pair{"MnuToolChannelAlias", FlagSwitch::ChannelAlias}}) {
+        window.setCommand(command, [&window, &ctx, which] {
+            const ProgramLangTexts texts(ctx);
+            FlagSwitchDialog(*ctx.working, which, texts, &window).exec();
+        });
+    }
 }
 
 } // namespace qm

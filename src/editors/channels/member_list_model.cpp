@@ -169,6 +169,14 @@ bool pressMemberControl(MemberListModel& lists, int control, const LangTexts& te
     return moved;
 }
 
+void storeMembers(const ListViewRows& members, std::int16_t& count, std::span<std::int16_t> indexes)
+{
+    const std::size_t n = std::min(members.rows.size(), indexes.size());
+    count = static_cast<std::int16_t>(n);
+    for (std::size_t k = 0; k < indexes.size(); ++k)
+        indexes[k] = static_cast<std::int16_t>(k < n ? members.rows[k].number - 1 : -1);
+}
+
 std::u16string limitNameBytes(std::u16string_view text, int maxBytes, int codePage)
 {
     const std::u16string trimmed = trimNullStr(text);

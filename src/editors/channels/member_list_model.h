@@ -100,6 +100,10 @@ void defineMemberControls(RecordForm& form, int base, const LangTexts& texts, La
 // message. True when the members changed (In or Out moved a row).
 bool pressMemberControl(MemberListModel& lists, int control, const LangTexts& texts, UserInterface& ui);
 
+// The members shown, in their order, as a stored member list: count and
+// 0-based indexes, the entries after them -1.
+void storeMembers(const ListViewRows& members, std::int16_t& count, std::span<std::int16_t> indexes);
+
 // The byte rule of the name boxes: a text whose trimmed form takes more than
 // maxBytes bytes in the code page becomes that trimmed form cut to maxBytes;
 // a text within the limit stays as typed.

@@ -235,10 +235,7 @@ void ScanListEditor::writeFields(DataSet& data, int recordIndex)
     for (const TimeList& t : TimeLists)
         set_.*t.field = static_cast<std::uint8_t>(std::max(form_[setting(t.list)].index, 0) + t.first);
     copy_.Set = set_;
-    const std::vector<ListRow>& members = lists_.members().rows;
-    copy_.CHs = static_cast<std::int16_t>(members.size());
-    for (std::size_t k = 0; k < copy_.CH_Index.size(); ++k)
-        copy_.CH_Index[k] = static_cast<std::int16_t>(k < members.size() ? members[k].number - 1 : -1);
+    storeMembers(lists_.members(), copy_.CHs, copy_.CH_Index);
     data.ScanLists[static_cast<std::size_t>(recordIndex)] = copy_;
 }
 

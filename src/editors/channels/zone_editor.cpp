@@ -122,10 +122,7 @@ void ZoneEditor::writeFields(DataSet& data, int recordIndex)
     ZoneData& zone = data.Zones[static_cast<std::size_t>(recordIndex)];
     zone.ZoneHide = form_[ZoneHideCheck].checked ? 1 : 0;
     zone.ZoneName.assignWithNul(rtrimNullStr(form_[ZoneNameBox].text));
-    const std::vector<ListRow>& members = lists_.members().rows;
-    zone.CHs = static_cast<std::int16_t>(members.size());
-    for (std::size_t k = 0; k < zone.CH_Index.size(); ++k)
-        zone.CH_Index[k] = static_cast<std::int16_t>(k < members.size() ? members[k].number - 1 : -1);
+    storeMembers(lists_.members(), zone.CHs, zone.CH_Index);
     zone.CurWorkCH = channelIndexOf(aRows_, form_[ZoneAChoice].index);
     zone.CurWorkCH_Sub = channelIndexOf(bRows_, form_[ZoneBChoice].index);
 }

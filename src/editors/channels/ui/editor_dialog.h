@@ -3,13 +3,19 @@
 // window that shows it, with the language texts of the run they both read.
 // Each dialog derives from it and lays its widgets out in its constructor.
 
+#include "common/ui/control_tag.h"
 #include "program/program_lang_texts.h"
 #include "program/program_context.h"
 #include "program/record_dialog.h"
 #include "program/ui/record_window.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+
+#include <initializer_list>
+#include <vector>
 
 namespace qm {
 
@@ -40,7 +46,7 @@ protected:
         auto* widget = new W;
         widget->setObjectName(name);
         if (!tag.isEmpty())
-            widget->setProperty("tag", tag);
+            widget->setProperty(ControlTagProperty, tag);
         window_.bind(control, *widget);
         return widget;
     }
@@ -51,6 +57,37 @@ protected:
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid.addWidget(label, row, column);
         grid.addWidget(field, row, column + 1);
+    }
+
+    // One field of a dialog laid out as a column: its label and control in
+    // the model's form, and the control's window name and help-tip tag.
+    struct ColumnField {
+        int label;
+        int control;
+        bool box;  // a text box, else a drop-down list
+        const char* name;
+        const char* tag;
+    };
+    // The whole dialog as one column of labelled fields, in focus order.
+    void layColumn(std::initializer_list<ColumnField> fields)
+    {
+        auto* content = new QWidget;
+        auto* grid = new QGridLayout(content);
+        std::vector<int> focus;
+        int row = 0;
+        for (const ColumnField& f : fields) {
+            const QString name = QString::fromLatin1(f.name);
+            const QString tag = QString::fromLatin1(f.tag);
+            QWidget* field = f.box ? static_cast<QWidget*>(bound<QLineEdit>(f.control, name, tag))
+                                   : bound<QComboBox>(f.control, name, tag);
+            addRow(*grid, row++, f.label, field);
+            focus.push_back(f.control);
+        }
+        grid->setColumnStretch(1, 1);
+        grid->setRowStretch(row, 1);
+        window_.setContent(content);
+        focus.push_back(OkButton);
+        window_.setFocusOrder(focus);
     }
 
     ProgramLangTexts texts_;

@@ -6,6 +6,7 @@
 #include "program/ui/record_window.h"
 
 #include <QAbstractTableModel>
+#include <QEvent>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -159,6 +160,23 @@ MemberListViews::MemberListViews(MemberListModel& lists, RecordWindow& window, c
     for (int k = 0; k < 2; ++k)
         connect(views_[k]->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this, k] { reportSelection(k); });
+    window.installEventFilter(this);
+}
+
+bool MemberListViews::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        refresh();
+    return QObject::eventFilter(watched, event);
+}
+
+QBoxLayout* MemberListViews::sideBySide() const
+{
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(availableBox_, 1);
+    lists->addWidget(moveButtons_);
+    lists->addWidget(membersBox_, 1);
+    return lists;
 }
 
 void MemberListViews::reportSelection(int which)

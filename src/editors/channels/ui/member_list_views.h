@@ -5,9 +5,7 @@
 // under each. The views report their selections to the model and show the
 // model's rows and selections again after every button.
 //
-// availableBox and membersBox hold each list with its title and order
-// buttons; moveButtons holds In and Out. A dialog places the three in its
-// layout.
+// A dialog places sideBySide in its layout.
 
 #include <QObject>
 
@@ -29,14 +27,18 @@ public:
     MemberListViews(MemberListModel& lists, RecordWindow& window, const LangTexts& texts, int base,
                     const QString& availableTag, const QString& membersTag);
 
-    QWidget* availableBox() const { return availableBox_; }
-    QWidget* membersBox() const { return membersBox_; }
-    QWidget* moveButtons() const { return moveButtons_; }
     QTreeView& availableView() const { return *views_[0]; }
     QTreeView& membersView() const { return *views_[1]; }
 
+    // The two lists side by side with In and Out between them.
+    QBoxLayout* sideBySide() const;
+
     // Shows the model's rows and selections.
     void refresh();
+
+protected:
+    // The window showing: the rows of the record it opened on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void reportSelection(int which);

@@ -34,14 +34,10 @@ ScanListDialog::ScanListDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRe
     frameLayout->setContentsMargins(0, 0, 0, 0);
     views_ = new MemberListViews(model_.lists(), window_, texts_, ScanMembersBase, QStringLiteral("AvailableChannels"),
                                  QStringLiteral("ScanChannelMember"));
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(views_->availableBox(), 1);
-    lists->addWidget(views_->moveButtons());
-    lists->addWidget(views_->membersBox(), 1);
-    frameLayout->addLayout(lists, 1);
+    frameLayout->addLayout(views_->sideBySide(), 1);
 
     auto* settings = new QGridLayout;
-    std::vector<int> focus{ScanNameBox, ScanMembersBase + AvailableList, ScanMembersBase + MemberList};
+    std::vector<int> focus{ScanNameBox, int{ScanMembersBase} + AvailableList, int{ScanMembersBase} + MemberList};
     for (int s = 0; s < ScanSettingCount; ++s) {
         auto* list = bound<QComboBox>(ScanFirstSetting + s, QStringLiteral("ComboBox1_%1").arg(s + 1),
                                       QString::fromLatin1(SettingTags[s]));
@@ -55,12 +51,6 @@ ScanListDialog::ScanListDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRe
     window_.setContent(content);
     focus.push_back(OkButton);
     window_.setFocusOrder(focus);
-}
-
-void ScanListDialog::exec(RecordEditFrame& frame)
-{
-    views_->refresh();
-    EditorDialog::exec(frame);
 }
 
 } // namespace qm

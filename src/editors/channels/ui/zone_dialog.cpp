@@ -23,11 +23,7 @@ ZoneDialog::ZoneDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& 
 
     views_ = new MemberListViews(model_.lists(), window_, texts_, ZoneMembersBase, QStringLiteral("AvailableChannels"),
                                  QStringLiteral("ZoneChannelMember"));
-    auto* lists = new QHBoxLayout;
-    lists->addWidget(views_->availableBox(), 1);
-    lists->addWidget(views_->moveButtons());
-    lists->addWidget(views_->membersBox(), 1);
-    grid->addLayout(lists, 1, 0, 1, 4);
+    grid->addLayout(views_->sideBySide(), 1, 0, 1, 4);
 
     auto* a = bound<QComboBox>(ZoneAChoice, QStringLiteral("ComboBox1_1"), QStringLiteral("AChannel"));
     auto* b = bound<QComboBox>(ZoneBChoice, QStringLiteral("ComboBox1_2"), QStringLiteral("BChannel"));
@@ -36,15 +32,9 @@ ZoneDialog::ZoneDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& 
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     window_.setContent(content);
-    const int focus[] = {ZoneNameBox, ZoneMembersBase + AvailableList, ZoneMembersBase + MemberList,
+    const int focus[] = {ZoneNameBox, int{ZoneMembersBase} + AvailableList, int{ZoneMembersBase} + MemberList,
                          ZoneAChoice, ZoneBChoice, OkButton};
     window_.setFocusOrder(focus);
-}
-
-void ZoneDialog::exec(RecordEditFrame& frame)
-{
-    views_->refresh();
-    EditorDialog::exec(frame);
 }
 
 } // namespace qm

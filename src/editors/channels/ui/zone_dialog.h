@@ -15,7 +15,6 @@ public:
     ZoneDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& tips);
 
     MemberListViews& lists() { return *views_; }
-    void exec(RecordEditFrame& frame) override;
 
 private:
     MemberListViews* views_ = nullptr;

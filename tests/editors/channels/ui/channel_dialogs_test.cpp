@@ -6,10 +6,15 @@
 #include "app/help_tips.h"
 #include "app/record_editing.h"
 #include "app/recording_grid.h"
+#include "editors/channels/ui/flag_switch_dialog.h"
 #include "editors/channels/ui/member_list_views.h"
+#include "editors/channels/ui/position_zone_dialog.h"
+#include "editors/channels/ui/roam_zone_dialog.h"
 #include "editors/channels/ui/scan_list_dialog.h"
+#include "editors/channels/ui/small_record_dialogs.h"
 #include "editors/channels/ui/zone_dialog.h"
 #include "program/language.h"
+#include "program/program_lang_texts.h"
 #include "support/edit_code_plug.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
@@ -22,6 +27,8 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
 
@@ -155,6 +162,120 @@ TEST_F(ChannelDialogsTest, ScanListDialogFollowsTheNameAndStores)
         });
         EXPECT_EQ(ctx.working->ScanLists[0].Name.text(), u"Scan 9");
         EXPECT_EQ(ctx.working->ScanLists[0].Set.Scn_DwellTime, 20);
+    }
+}
+
+TEST_F(ChannelDialogsTest, OneColumnDialogsStepAndStore)
+{
+    use<FmDialog>(LtFmChannels);
+    use<OffsetDialog>(LtAutoRepOffsets);
+    use<RoamChannelDialog>(LtRoamChannels);
+    for (int langIndex : {1, 4}) {
+        ctx.settings.language = languageOfIndex(langIndex);
+        *ctx.working = *test::editCodePlug();
+        open(LtFmChannels, 100, [&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), caption(21300, 100));
+            click(dialog, "Command_Next");
+            EXPECT_EQ(dialog.windowTitle(), caption(21300, 100).replace(QStringLiteral("100"), QStringLiteral("VFO1")));
+            EXPECT_FALSE(child<QComboBox>(dialog, "Combo1_0").isEnabled());
+            test::expectRealTextsShownWhole(dialog);
+            test::saveScreenshot(dialog, shot("Frm_X_FM", langIndex));
+            click(dialog, "CommandOK");
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        open(LtAutoRepOffsets, 2, [&](QDialog& dialog) {
+            auto& box = child<QLineEdit>(dialog, "Text1_0");
+            EXPECT_EQ(box.text(), "0.00000");
+            box.setText(QStringLiteral("12.5"));
+            emit box.textEdited(box.text());
+            test::expectRealTextsShownWhole(dialog);
+            test::saveScreenshot(dialog, shot("Frm_X_AutoRepFreq", langIndex));
+            click(dialog, "CommandOK");
+        });
+        EXPECT_DOUBLE_EQ(ctx.working->AutoRepFreqs[1], 12.5);
+        open(LtRoamChannels, 2, [&](QDialog& dialog) {
+            EXPECT_EQ(child<QLineEdit>(dialog, "TextBox1_2").text(), "Roam 2");
+            EXPECT_EQ(child<QComboBox>(dialog, "ComboBox1_0").count(), 17);
+            test::expectRealTextsShownWhole(dialog);
+            test::saveScreenshot(dialog, shot("Frm_X_WanderCH", langIndex));
+            click(dialog, "Command_Prev");
+            EXPECT_EQ(dialog.windowTitle(), caption(21900, 1));
+            click(dialog, "CommandOK");
+            EXPECT_FALSE(dialog.isVisible());
+        });
+    }
+}
+
+TEST_F(ChannelDialogsTest, RoamZoneDialogMovesMembersAndStores)
+{
+    use<RoamZoneDialog>(LtRoamZones);
+    for (int langIndex : {1, 4}) {
+        ctx.settings.language = languageOfIndex(langIndex);
+        *ctx.working = *test::editCodePlug();
+        open(LtRoamZones, 1, [&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), caption(20600, 1));
+            auto& members = child<QTreeView>(dialog, "ListView1_1");
+            EXPECT_EQ(members.model()->rowCount(), 3);
+            selectRow(members, 2);
+            click(dialog, "Command_Order_2");  // Up
+            EXPECT_EQ(members.model()->index(1, 1).data().toString(), "Roam 2");
+            EXPECT_TRUE(members.selectionModel()->isRowSelected(1, {}));
+            test::expectRealTextsShownWhole(dialog);
+            test::saveScreenshot(dialog, shot("Frm_X_RomaZone", langIndex));
+            click(dialog, "CommandOK");
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(membersOf(ctx.working->RoamZones[0]), (std::vector{0, 1, 2}));
+    }
+}
+
+TEST_F(ChannelDialogsTest, PositionZoneDialogConvertsBetweenItsTabs)
+{
+    use<PositionZoneDialog>(LtPositionZones);
+    for (int langIndex : {1, 4}) {
+        ctx.settings.language = languageOfIndex(langIndex);
+        *ctx.working = *test::editCodePlug();
+        open(LtPositionZones, 32, [&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), caption(22030, 32));
+            EXPECT_FALSE(child<QPushButton>(dialog, "Command_Next").isEnabled());
+            EXPECT_EQ(child<QComboBox>(dialog, "Combo2_1").count(), 181);
+            auto& tabs = child<QTabWidget>(dialog, "SSTab1");
+            test::expectRealTextsShownWhole(dialog);
+            test::saveScreenshot(dialog, shot("Frm_X_ZONE_BARS", langIndex));
+            tabs.setCurrentIndex(1);
+            auto& latitude = child<QLineEdit>(dialog, "Text2_0");
+            latitude.setText(QStringLiteral("45.5"));
+            emit latitude.textEdited(latitude.text());
+            test::saveScreenshot(dialog, shot("Frm_X_ZONE_BARS_decimal", langIndex));
+            tabs.setCurrentIndex(0);
+            EXPECT_EQ(child<QLineEdit>(dialog, "Text1_0").text(), "30.00");
+            EXPECT_EQ(child<QComboBox>(dialog, "Combo2_0").currentText(), "45");
+            click(dialog, "CommandOK");
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_EQ(ctx.working->PositionZones[31].LatiDegree, 45);
+        EXPECT_EQ(ctx.working->PositionZones[31].LatiMinInt, 30);
+    }
+}
+
+TEST_F(ChannelDialogsTest, FlagSwitchesOpenOnAllUncheckedAndSetOnOk)
+{
+    for (int langIndex : {1, 4}) {
+        ctx.settings.language = languageOfIndex(langIndex);
+        const ProgramLangTexts texts(ctx);
+        {
+            FlagSwitchDialog dialog(*ctx.working, FlagSwitch::ZoneHide, texts);
+            EXPECT_TRUE(child<QRadioButton>(dialog, "OptAllUNChecked").isChecked());
+            child<QRadioButton>(dialog, "OptAllChecked").setChecked(true);
+            test::expectRealTextsShownWhole(dialog);
+            test::saveScreenshot(dialog, shot("Frm_ZoneHide", langIndex));
+            click(dialog, "CmdOk");
+            EXPECT_EQ(ctx.working->Zones[0].ZoneHide, 1);
+        }
+        FlagSwitchDialog alias(*ctx.working, FlagSwitch::ChannelAlias, texts);
+        test::saveScreenshot(alias, shot("Frm_ChannelAlias", langIndex));
+        alias.reject();  // closed by its frame: nothing changes
+        EXPECT_EQ(ctx.working->Channels[0].TalkAliasEn, 0);
     }
 }
 
