@@ -74,7 +74,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn) {
-            // Not while the box is being destroyed: it is no longer a box.
+            // No box any more while it is being destroyed.
             auto* box = qobject_cast<QLineEdit*>(watched);
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (box && filter_.selectsOnFocus && reason != Qt::PopupFocusReason &&
