@@ -2,6 +2,8 @@
 // data file with every list full and all 200,000 received contacts packed,
 // read, checked and dropped; and a record file in the full form, every
 // record of every list. The tree is built and imported into the code plug.
+// A PL-WQ7 data file with every list full and all 160,000 received
+// contacts, which the PL-WQ7 keeps and imports.
 // The process's peak resident size is reported beside the time.
 
 #include "files/data_file.h"
@@ -9,6 +11,7 @@
 #include "program/new_code_plug.h"
 #include "support/k212rx_files.h"
 #include "support/k212rx_record_files.h"
+#include "support/pl_wq7_files.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -68,7 +71,16 @@ void BM_OpenFullFormK212RxRecordFile(benchmark::State& state)
     });
 }
 
+void BM_OpenFullPlWq7DataFile(benchmark::State& state)
+{
+    openRepeatedly(state, &openFileData, [](const std::filesystem::path& path) {
+        auto body = test::fullPlWq7Body();
+        test::writeBytes(path, test::plWq7DataFile(*body, 1243));
+    });
+}
+
 BENCHMARK(BM_OpenFullK212RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullFormK212RxRecordFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullPlWq7DataFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

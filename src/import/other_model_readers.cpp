@@ -3,13 +3,14 @@
 
 #include "files/other_data_files.h"
 #include "import/k212rx/k212rx_family.h"
+#include "import/pl_wq7/pl_wq7_family.h"
 
 namespace qm {
 
 std::span<const OtherModelReader> otherModelReaders()
 {
     static const OtherModelReader readers[] = {
-        k212rx::reader(), {"PL-WQ7"}, {"PLWQ7S"}, {"WQ900"}, {"K414RXMK"}, {"K393RX"}, {"K414RX"},
+        k212rx::reader(), pl_wq7::reader(), {"PLWQ7S"}, {"WQ900"}, {"K414RXMK"}, {"K393RX"}, {"K414RX"},
     };
     return readers;
 }

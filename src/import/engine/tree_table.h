@@ -102,6 +102,15 @@ constexpr std::array<NodeRow<R>, N> carriedBy(const NodeRow<R> (&rows)[N], std::
     return marked;
 }
 
+template <class R, std::size_t N>
+constexpr std::array<NodeRow<R>, N> carriedBy(const std::array<NodeRow<R>, N>& rows, std::uint8_t kinds)
+{
+    std::array<NodeRow<R>, N> marked{};
+    for (std::size_t i = 0; i < N; ++i)
+        marked[i] = rows[i].carriedBy(kinds);
+    return marked;
+}
+
 // Adds the nodes of rows under parent, those the file carried.
 template <class R>
 void emitRows(TreeBuilder& b, std::int32_t parent, std::span<const NodeRow<R>> rows, const R& record)
@@ -189,6 +198,27 @@ struct KeyNode {
 };
 
 #define QM_KEY_NODE(k, path) (::qm::engine::KeyNode<decltype([](const auto& r) -> const auto& { return r.path; })>{k})
+
+// A node of some bits of a byte: (byte >> Shift) & Mask, as a number.
+template <class L, int Shift, int Mask>
+struct BitsNode {
+    std::u16string_view name;
+
+    template <class R>
+    static void emit(TreeBuilder& b, std::int32_t parent, const NodeRow<R>& row, const R& record)
+    {
+        b.addValue(parent, row.name, static_cast<std::uint8_t>((L{}(record) >> Shift) & Mask));
+    }
+    template <class R>
+    constexpr operator NodeRow<R>() const
+    {
+        return {name, &emit<R>};
+    }
+};
+
+// QM_BITS_NODE(AutoRepeaterB, Option.LockFlags, 6, 3): bits 6 and 7 of LockFlags.
+#define QM_BITS_NODE(name, path, shift, mask) \
+    (::qm::engine::BitsNode<decltype([](const auto& r) -> unsigned { return r.path; }), shift, mask>{u"" #name})
 
 // ---- groups: a node whose children are the rows of a part of the record ----
 
@@ -340,9 +370,18 @@ constexpr MemberOf<L> memberOf(std::u16string_view name, L)
 
 // ---- runs of array elements ----
 
-// Every element of an array as a child of the current node, each named by
-// `name`, or by its index when the name is empty.
-template <class L>
+struct WholeElement {
+    template <class T>
+    constexpr const T& operator()(const T& e) const
+    {
+        return e;
+    }
+};
+
+// Every element of an array (or the part P of each) as a child of the
+// current node, each named by `name`, or by its index when the name is
+// empty.
+template <class L, class P = WholeElement>
 struct ElementRun {
     std::u16string_view name;
 
@@ -355,9 +394,9 @@ struct ElementRun {
             if (row.name.empty()) {
                 index.clear();
                 appendWholeNumber(index, static_cast<std::int64_t>(i));
-                b.addValue(parent, index, array[i]);
+                b.addValue(parent, index, P{}(array[i]));
             } else {
-                b.addValue(parent, row.name, array[i]);
+                b.addValue(parent, row.name, P{}(array[i]));
             }
         }
     }
@@ -370,5 +409,9 @@ struct ElementRun {
 
 #define QM_ELEMENTS(name, path) \
     (::qm::engine::ElementRun<decltype([](const auto& r) -> const auto& { return r.path; })>{u"" name})
+// The field `member` of every element: QM_ELEMENT_FIELDS("", AutoRepFreqs, RepFreq).
+#define QM_ELEMENT_FIELDS(name, path, member)                                                    \
+    (::qm::engine::ElementRun<decltype([](const auto& r) -> const auto& { return r.path; }), \
+                              decltype([](const auto& e) -> const auto& { return e.member; })>{u"" name})
 
 } // namespace qm::engine

@@ -4,6 +4,7 @@
 
 #include "import/engine/load_road.h"
 #include "import/k212rx/k212rx_family.h"
+#include "support/tree_nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,49 +17,7 @@ using engine::CarriesAll;
 using engine::CarriesExtras;
 using engine::CarriesLists;
 
-constexpr std::int32_t None = StandardTree::None;
-
-std::vector<std::int32_t> children(const StandardTree& t, std::int32_t node)
-{
-    std::vector<std::int32_t> out;
-    for (std::int32_t c = t.node(node).firstChild; c != None; c = t.node(c).nextSibling)
-        out.push_back(c);
-    return out;
-}
-
-std::vector<std::int32_t> topLevel(const StandardTree& t)
-{
-    std::vector<std::int32_t> out;
-    for (std::int32_t n = t.count() > 0 ? 0 : None; n != None; n = t.node(n).nextSibling)
-        out.push_back(n);
-    return out;
-}
-
-std::int32_t child(const StandardTree& t, std::int32_t node, std::u16string_view name, int nth = 0)
-{
-    for (std::int32_t c : children(t, node)) {
-        if (t.name(c) == name && nth-- == 0)
-            return c;
-    }
-    return None;
-}
-
-std::int32_t top(const StandardTree& t, std::u16string_view name)
-{
-    for (std::int32_t n : topLevel(t)) {
-        if (t.name(n) == name)
-            return n;
-    }
-    return None;
-}
-
-std::vector<std::u16string> namesOf(const StandardTree& t, const std::vector<std::int32_t>& nodes)
-{
-    std::vector<std::u16string> names;
-    for (std::int32_t n : nodes)
-        names.emplace_back(t.name(n));
-    return names;
-}
+using namespace test::tree_nodes;
 
 class K212RxTree : public ::testing::Test {
 protected:

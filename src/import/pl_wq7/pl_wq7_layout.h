@@ -1,0 +1,208 @@
+#pragma once
+// The body of a PL-WQ7 data file ("V1231" to "V1243"), block by block in
+// file order, for the reader of the engine and the fixture writer of the
+// tests. Field gates give the version from which a field is in the file:
+// a field is carried by versions above the number given.
+//
+// Blocks the PL-WQ7 carries exactly as the K212RX or the program's own
+// data file does are taken from those layouts; the rest are its own. Its
+// contacts are always packed, and its received contacts are kept.
+
+#include "files/body_layout.h"
+#include "import/k212rx/k212rx_layout.h"
+#include "import/pl_wq7/pl_wq7_body.h"
+
+#include <tuple>
+
+namespace qm::pl_wq7 {
+
+using namespace body;
+using namespace body::code;
+
+namespace reset {
+
+// Only the offset itself is emptied; its tones keep their values.
+inline void repeaterOffset(RepeaterOffset& r, int) { r.RepFreq = 0; }
+
+} // namespace reset
+
+// ---- 1-11: header, five-tone, DTMF and two-tone signalling ----
+
+inline constexpr RecordBlock<FileHead, Body> headBlock{1, "header", QM_RECORD_IN(Body, Head), headFields};
+
+// Every version keeps the decode tones in the older, 6-byte field.
+inline constexpr RecordBlock<Tone5Data, Body> tone5SettingsBlock{2, "five-tone settings", QM_RECORD_IN(Body, Tone5),
+                                                                 tone5SettingsFieldsUpTo<1243>};
+inline constexpr auto tone5DecodeBlock = selectedList<Tone5DecodeEntry, Body>(
+    3, "five-tone decode list", QM_RECORDS_IN(Body, Tone5.InfoCode), tone5DecodeDiffersFromDefault,
+    tone5DecodeFields, body::reset::tone5Decode, 1);
+inline constexpr RecordBlock<Tone5EncodeEntry, Body> infoStartBlock{4, "five-tone InfoStart code",
+                                                                    QM_RECORD_IN(Body, Tone5.InfoStart),
+                                                                    tone5CodeFields};
+inline constexpr RecordBlock<Tone5EncodeEntry, Body> infoEndBlock{5, "five-tone InfoEnd code",
+                                                                  QM_RECORD_IN(Body, Tone5.InfoEnd), tone5CodeFields};
+inline constexpr auto tone5EncodeBlock =
+    inUseList<Tone5EncodeEntry, Body>(6, "five-tone encode list", QM_RECORDS_IN(Body, Tone5.Info),
+                                      tone5EncodeFields, body::reset::tone5Encode, Number::B, Number::B, 1);
+
+inline constexpr auto dtmfEncodeBlock = selectedList<DTMFCodeEntry, Body>(
+    7, "DTMF encode list", QM_RECORDS_IN(Body, DTMF.EncInfo),
+    [](const DTMFCodeEntry& e, int) { return e.Length > 0; }, dtmfEncodeFields, body::reset::dtmfEncode);
+inline constexpr RecordBlock<DTMFCodeEntry, Body> encStartBlock{8, "DTMF EncStart code",
+                                                                QM_RECORD_IN(Body, DTMF.EncStart), dtmfCodeFields};
+inline constexpr RecordBlock<DTMFCodeEntry, Body> encEndBlock{8, "DTMF EncEnd code", QM_RECORD_IN(Body, DTMF.EncEnd),
+                                                              dtmfCodeFields};
+inline constexpr RecordBlock<DTMFCodeEntry, Body> killBlock{8, "DTMF Kill code", QM_RECORD_IN(Body, DTMF.Kill),
+                                                            dtmfCodeFields};
+inline constexpr RecordBlock<DTMFCodeEntry, Body> stunBlock{8, "DTMF Stun code", QM_RECORD_IN(Body, DTMF.Stun),
+                                                            dtmfCodeFields};
+inline constexpr RecordBlock<DTMFData, Body> dtmfSettingsBlock{9, "DTMF settings", QM_RECORD_IN(Body, DTMF),
+                                                               dtmfSettingsFields};
+
+inline constexpr RecordBlock<Tone2Data, Body> tone2SettingsBlock{10, "two-tone settings", QM_RECORD_IN(Body, Tone2),
+                                                                 tone2SettingsFields};
+inline constexpr auto tone2EncodeBlock =
+    inUseList<Tone2EncodeEntry, Body>(11, "two-tone encode list", QM_RECORDS_IN(Body, Tone2.Inf),
+                                      tone2EncodeFields, body::reset::tone2Encode, Number::B, Number::B, 1);
+
+// ---- 12-16: options (the side keys among them) ----
+
+inline constexpr Field<OptionData> optionLaterFields[] = {
+    QM_BODY(BlueToothOn, B).above(1231),
+    QM_BODY(MicInBlueTooth, B).above(1231),
+    QM_BODY(SpkInBlueTooth, B).above(1231),
+    QM_BODY(WtRecordNote, B).above(1231),
+    QM_BODY(MeasurePeriod, B).above(1234).absentValue(5),
+    QM_BODY(BhtMicGain, B).above(1235),
+    QM_BODY(BhtSpkGain, B).above(1235),
+    QM_BODY(ChanNumDisKind, B).above(1235),
+    QM_BODY(MenuDisWorkContact, B).above(1235),
+    QM_BODY(WanderPerod, B).above(1235),
+    QM_BODY(LockFlags, B).above(1236),
+    QM_BODY(DisplayFlags, B).above(1236),
+};
+inline constexpr auto optionFields = joinArrays(optionFirstRun, optionSecondRun, optionLaterFields);
+inline constexpr RecordBlock<OptionData, Body> optionBlock{12, "options", QM_RECORD_IN(Body, Option), optionFields};
+
+// ---- 17-20: alarm, quick calls, one-touch texts and keys ----
+
+inline constexpr RecordBlock<AlarmData, Body> alarmBlock{17, "alarm settings", QM_RECORD_IN(Body, Alarm),
+                                                         alarmFields};
+inline constexpr FixedListBlock<QuickCallEntry, Body> quickCallBlock{18, "quick calls",
+                                                                     QM_RECORDS_IN(Body, OneKey.Q_Call),
+                                                                     quickCallFields};
+inline constexpr auto stateTextBlock =
+    inUseList<StateTextEntry, Body>(19, "one-touch texts", QM_RECORDS_IN(Body, OneKey.S_Content), stateTextFields,
+                                    body::reset::stateText);
+inline constexpr auto oneKeyBlock =
+    selectedList<OneKeyEntry, Body>(20, "one-touch keys", QM_RECORDS_IN(Body, OneKey.OneKeys),
+                                    oneKeyDiffersFromDefault, oneKeyFields, body::reset::oneKey);
+
+// ---- 21-25: channels, radio IDs, zones, scan lists, address book ----
+
+inline constexpr Field<k212rx::Channel> channelTailFields[] = {
+    QM_BODY(link_measure, B).above(1236),
+    QM_BODY(simplex, B).above(1236),
+    QM_BODY(DigiAprsUpDate, B).above(1240),
+    QM_BODY(DigiAprsUpNum, B).above(1240),
+};
+inline constexpr auto channelFields = joinArrays(channelCoreFields<k212rx::Channel>, channelTailFields);
+inline constexpr auto channelBlock =
+    inUseList<k212rx::Channel, Body>(21, "channels", QM_RECORDS_IN(Body, Channels), channelFields,
+                                     body::reset::channel, Number::N2, Number::U16);
+
+inline constexpr auto radioIdBlock = inUseList<k212rx::RadioId, Body>(
+    22, "radio IDs", QM_RECORDS_IN(Body, RadioIDs), k212rx::radioIdFields, body::reset::radioId);
+inline constexpr auto zoneBlock =
+    inUseList<ZoneData, Body>(23, "zones", QM_RECORDS_IN(Body, Zones), zoneFields, body::reset::zone);
+inline constexpr auto scanListBlock = inUseList<ScanData, Body>(24, "scan lists", QM_RECORDS_IN(Body, ScanLists),
+                                                                scanListFields, body::reset::scanList);
+inline constexpr auto addressBookBlock = inUseList<CBData, Body>(
+    25, "address book", QM_RECORDS_IN(Body, AddressBook), addressBookFields, body::reset::addressBook);
+
+// ---- 26-28: digital contacts, received contacts, friends ----
+
+inline constexpr PackedStoreBlock<Body> contactBlock{26, "digital contacts", QM_RECORDS_IN(Body, Contacts),
+                                                     plainContactFields, body::reset::contact};
+inline constexpr PackedStoreBlock<Body> rxContactBlock{27, "received contacts", QM_RECORDS_IN(Body, RxContacts),
+                                                       plainContactFields, body::reset::receivedContact};
+inline constexpr FriendListBlock<Body> friendBlock{28, "friends", QM_RECORDS_IN(Body, RxContacts), {.above = 1235}};
+
+// ---- 29-34: SMS, FM, receive groups, code pairs, repeater offsets, two-tone decode ----
+
+inline constexpr auto smsBlock = inUseList<PreSMSData, Body>(29, "prepared SMS", QM_RECORDS_IN(Body, Sms), smsFields,
+                                                             body::reset::preparedSms);
+inline constexpr auto fmBlock =
+    inUseList<FMData, Body>(30, "FM channels", QM_RECORDS_IN(Body, FM), fmFields, body::reset::fm);
+inline constexpr auto groupListBlock = inUseList<GCallData, Body>(
+    31, "receive group lists", QM_RECORDS_IN(Body, GroupLists), groupListFields, body::reset::groupList);
+inline constexpr auto codePairBlock = selectedList<EMG_CodeData, Body>(
+    32, "code pairs", QM_RECORDS_IN(Body, CodePairs),
+    [](const EMG_CodeData& c, int) { return !(c.Code_N == 65535 && c.Code_E == 65535); }, codePairFields,
+    body::reset::codePair);
+
+inline constexpr Field<RepeaterOffset> repeaterOffsetFields[] = {
+    QM_BODY(RepFreq, D<5, 3>),
+    QM_BODY(DeCdtSet, B).above(1238),
+    QM_BODY(DeCtcSet, B).above(1238),
+    QM_BODY(DeDcsCode, U16).above(1238),
+    QM_BODY(EnCdtSet, B).above(1238),
+    QM_BODY(EnCtcSet, B).above(1238),
+    QM_BODY(EnDcsCode, U16).above(1238),
+};
+inline constexpr auto repeaterOffsetBlock = selectedList<RepeaterOffset, Body>(
+    33, "auto-repeater offsets", QM_RECORDS_IN(Body, AutoRepFreqs),
+    [](const RepeaterOffset& r, int) { return r.RepFreq != 0; }, repeaterOffsetFields, reset::repeaterOffset);
+inline constexpr auto tone2DecodeBlock =
+    inUseList<Tone2_DecodeData, Body>(34, "two-tone decode list", QM_RECORDS_IN(Body, Tone2Decode),
+                                      tone2DecodeFields, body::reset::tone2Decode);
+
+// ---- 35-38: tone tips, GPS example text, APRS, roaming channels ----
+
+inline constexpr FixedListBlock<ToneTipEntry, Body> toneTipSBlock{35, "tone tips S", QM_RECORDS_IN(Body, ToneTips.S),
+                                                                  toneTipFields};
+inline constexpr FixedListBlock<ToneTipEntry, Body> toneTipEBlock{35, "tone tips E", QM_RECORDS_IN(Body, ToneTips.E),
+                                                                  toneTipFields};
+inline constexpr FixedListBlock<ToneTipEntry, Body> toneTipOBlock{35, "tone tips O", QM_RECORDS_IN(Body, ToneTips.O),
+                                                                  toneTipFields};
+inline constexpr RecordBlock<FixedText<32>, Body> gpsExampleBlock{36, "GPS example text",
+                                                                  QM_RECORD_IN(Body, GpsExampleText),
+                                                                  gpsExampleFields};
+inline constexpr RecordBlock<APRSData, Body> aprsBlock{37, "APRS settings", QM_RECORD_IN(Body, Aprs), aprsFields};
+inline constexpr auto roamChannelBlock =
+    inUseList<Wander_CHData, Body>(38, "roaming channels", QM_RECORDS_IN(Body, RoamChannels), roamChannelFields,
+                                   body::reset::roamChannel, Number::N2, Number::U16, 0, {.above = 1232});
+
+// ---- 39-40: closing settings, digital APRS ----
+
+// Older files take the four ranges from the band in force: the second band
+// slot's limits, then the first's.
+inline constexpr Field<OptionDataEx> autoRepFreqFields4[] = {
+    QM_BODY(AutoRepFreq0, D<5, 4>).above(1236).absentRxLimit(Absent::RxLowLimit, 1),
+    QM_BODY(AutoRepFreq1, D<5, 4>).above(1236).absentRxLimit(Absent::RxHighLimit, 1),
+    QM_BODY(AutoRepFreq2, D<5, 4>).above(1236).absentRxLimit(Absent::RxLowLimit, 0),
+    QM_BODY(AutoRepFreq3, D<5, 4>).above(1236).absentRxLimit(Absent::RxHighLimit, 0),
+};
+inline constexpr RecordBlock<OptionDataEx, Body> autoRepFreq4Block{39, "auto-repeater ranges",
+                                                                   QM_RECORD_IN(Body, OptionEx), autoRepFreqFields4};
+inline constexpr Field<ClosingOptions> closingFields[] = {
+    QM_BODY(ResetEn, B).above(1237),   QM_BODY(TimeTotForbid, B).above(1238), QM_BODY(OptExtra1, B).above(1239),
+    QM_BODY(OptExtra2, B).above(1241), QM_BODY(OptExtra3, B).above(1241),     QM_BODY(OptExtra4, B).above(1242),
+};
+inline constexpr RecordBlock<ClosingOptions, Body> closingBlock{39, "closing options", QM_RECORD_IN(Body, Closing),
+                                                                closingFields};
+// The K212RX's APRS block, byte for byte.
+inline constexpr RecordBlock<APRSData, Body> digiAprsBlock{40, "digital APRS settings", QM_RECORD_IN(Body, DigiAprs),
+                                                           k212rx::aprsFields, {.above = 1240}};
+
+// ---- the body ----
+
+inline constexpr auto bodyLayout = std::make_tuple(
+    headBlock, tone5SettingsBlock, tone5DecodeBlock, infoStartBlock, infoEndBlock, tone5EncodeBlock, dtmfEncodeBlock,
+    encStartBlock, encEndBlock, killBlock, stunBlock, dtmfSettingsBlock, tone2SettingsBlock, tone2EncodeBlock,
+    optionBlock, alarmBlock, quickCallBlock, stateTextBlock, oneKeyBlock, channelBlock, radioIdBlock, zoneBlock,
+    scanListBlock, addressBookBlock, contactBlock, rxContactBlock, friendBlock, smsBlock, fmBlock, groupListBlock,
+    codePairBlock, repeaterOffsetBlock, tone2DecodeBlock, toneTipSBlock, toneTipEBlock, toneTipOBlock,
+    gpsExampleBlock, aprsBlock, roamChannelBlock, autoRepFreq4Block, closingBlock, digiAprsBlock);
+
+} // namespace qm::pl_wq7
