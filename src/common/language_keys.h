@@ -206,6 +206,13 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // List row editing.
     {Other, 99140, 99140, false, "an insert pushes channel 4000, in use, out of the list: go on?"},
+
+    // Production file window.
+    {Other, 99800, 99800, false, "production window caption"},
+    {Other, 99801, 99818, false, "production window: the 18 record kinds whose units enter the production map"},
+    {Other, 99819, 99820, false, "production window: export and cancel buttons"},
+    {Other, 99821, 99821, false, "production file filter name"},
+    {Other, 99822, 99823, false, "the production file cannot be written; the export failed (the reason follows)"},
 };
 
 } // namespace langkeys

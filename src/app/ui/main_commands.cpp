@@ -3,6 +3,7 @@
 #include "app/help_tips.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/annex_dialog.h"
+#include "app/ui/auto_test_dialog.h"
 #include "app/ui/font_dialog.h"
 #include "app/ui/form_texts.h"
 #include "app/ui/language_dialog.h"
@@ -53,6 +54,8 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         setFormFont(form, ctx);
         form.exec();
     });
+    window.setCommand("MnuHelpAutoTest",
+                      [&window, &ctx, &ui, &tips] { AutoTestDialog(ctx, ui, tips, &window).exec(); });
     window.setCommand("MnuHelpAbout", [&window, &ctx, &ui, &tips] {
         std::function<void()> showLog;
         if (window.hasCommand(LogViewer))
