@@ -207,6 +207,9 @@ inline constexpr LangKeyRange Catalogue[] = {
     // List row editing.
     {Other, 99140, 99140, false, "an insert pushes channel 4000, in use, out of the list: go on?"},
 
+    // Record dialogs: the step buttons.
+    {Other, 90003, 90004, false, "record dialogs: buttons Previous, Next"},
+
     // Production file window.
     {Other, 99800, 99800, false, "production window caption"},
     {Other, 99801, 99818, false, "production window: the 18 record kinds whose units enter the production map"},
