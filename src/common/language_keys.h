@@ -248,6 +248,13 @@ inline constexpr LangKeyRange Catalogue[] = {
     // Record dialogs: the step buttons.
     {Other, 90003, 90004, false, "record dialogs: buttons Previous, Next"},
 
+    // Production file window.
+    {Other, 99800, 99800, false, "production window caption"},
+    {Other, 99801, 99818, false, "production window: the 18 record kinds whose units enter the production map"},
+    {Other, 99819, 99820, false, "production window: export and cancel buttons"},
+    {Other, 99821, 99821, false, "production file filter name"},
+    {Other, 99822, 99823, false, "the production file cannot be written; the export failed (the reason follows)"},
+
     // Channel dialog (editors/channels): captions, labels and list rows.
     {Other, 19900, 19905, false, "channel dialog: check boxes 10 to 15"},
     {Other, 20001, 20002, false, "channel dialog: name label; user-defined CTCSS label and tone row"},

@@ -99,6 +99,17 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 std::error_code replaceFile(const std::filesystem::path& path,
                             std::span<const std::span<const std::uint8_t>> parts)
 {
+    return replaceFileStreamed(path, [parts](const FileSink& sink) {
+        for (auto part : parts)
+            if (!sink(part))
+                return false;
+        return true;
+    });
+}
+
+std::error_code replaceFileStreamed(const std::filesystem::path& path,
+                                    const std::function<bool(const FileSink& sink)>& produce)
+{
     // Through a symbolic link the file it points to is replaced; the link
     // stays.
     std::error_code ec;
@@ -110,10 +121,16 @@ std::error_code replaceFile(const std::filesystem::path& path,
     int fd = ::mkstemp(temp.data());  // created for its owner alone
     if (fd < 0)
         return lastError();
-    bool written = true;
-    for (auto part : parts)
-        written = written && writeAll(fd, part);
-    if (!written)
+    errno = 0;
+    bool produced = false;
+    try {
+        produced = produce([fd](std::span<const std::uint8_t> part) { return writeAll(fd, part); });
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (!produced)
         ec = errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
     if (!ec && (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::fsync(fd) != 0))
         ec = lastError();

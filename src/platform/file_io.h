@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -27,5 +28,16 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 // a symbolic link, the file it points to is replaced and the link kept.
 std::error_code replaceFile(const std::filesystem::path& file,
                             std::span<const std::span<const std::uint8_t>> parts);
+
+// Takes the bytes of a file, part by part; false when they could not be
+// written.
+using FileSink = std::function<bool(std::span<const std::uint8_t>)>;
+
+// As replaceFile, for a file too large to hold in memory: produce gives the
+// new file's bytes to the sink, part by part, and returns false to give up
+// (the old file then stays). An exception from produce leaves the old file
+// too, and goes on to the caller.
+std::error_code replaceFileStreamed(const std::filesystem::path& file,
+                                    const std::function<bool(const FileSink& sink)>& produce);
 
 } // namespace qm

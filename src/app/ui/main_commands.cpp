@@ -3,6 +3,7 @@
 #include "app/help_tips.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/annex_dialog.h"
+#include "app/ui/auto_test_dialog.h"
 #include "app/ui/channel_dialogs.h"
 #include "app/ui/font_dialog.h"
 #include "app/ui/form_texts.h"
@@ -77,6 +78,8 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
                       [&window, &ctx, &tips, refill] { runSettingsForm<TwoToneForm>(window, ctx, tips, refill); });
     window.setCommand("FrmAlert", [&window, &ctx, &tips] { runSettingsForm<AlertForm>(window, ctx, tips); });
     connectChannelDialogs(window, ctx, ui, tips);
+    window.setCommand("MnuHelpAutoTest",
+                      [&window, &ctx, &ui, &tips] { AutoTestDialog(ctx, ui, tips, &window).exec(); });
     window.setCommand("MnuHelpAbout", [&window, &ctx, &ui, &tips] {
         std::function<void()> showLog;
         if (window.hasCommand(LogViewer))

@@ -3,6 +3,7 @@
 #include "codeplug/defaults.h"
 #include "codeplug/unique_names.h"
 #include "platform/number_text.h"
+#include "radio/image/production_file.h"
 #include "radio/image/radio_areas.h"
 #include "radio/image/record_io.h"
 
@@ -139,10 +140,15 @@ void setCommDataByChannel(EncodeContext& ctx)
         std::uint32_t address = area::Channels.address(slot);
         ctx.image.orBit(area::ChannelInUse.address, slot, true);
         setChannelToCommData(ctx.image, ch, address, ctx.codePage);
-        ctx.marker.markArea(BlockArea::Channels, address, 64);
+        if (!ctx.marker.checkBlockWrite(BlockArea::Channels))
+            continue;
+        ctx.marker.markWriteUnits(address, 64);
         // The whole 64 bytes of the extension area go to the radio, zeros
         // after the two written.
-        ctx.marker.markArea(BlockArea::Channels, address + area::ChannelExtension, 64);
+        ctx.marker.markWriteUnits(address + area::ChannelExtension, 64);
+        // The production window summarizes every channel marked.
+        if (ctx.summary)
+            ctx.summary->addChannel(ch, 0, -1);
     }
 }
 

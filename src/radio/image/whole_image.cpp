@@ -199,12 +199,13 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
 }
 
 bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
-                    UserInterface& ui, EncodeProgress* progress)
+                    UserInterface& ui, EncodeProgress* progress, AutoTestSummary* summary)
 {
     BlockMarker marker(std::move(marks), ctx.blockMarking);
     EncodeContext ec{*ctx.working, image, marker, codePage, ui, sel, progress};
     ec.ansiCodePage = ctx.ansiCodePage;
     ec.annexGps = ctx.settings.extendedOptions[ExtGps];
+    ec.summary = summary;
     return setCommDataByAll(ec);
 }
 

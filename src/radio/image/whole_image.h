@@ -49,8 +49,9 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
 
 // Encodes the working data for a write: marks go into marks (the transfer
 // plan, or the production map while the production window is open); the
-// long work of a large received-contact list reports to progress.
+// long work of a large received-contact list reports to progress; the
+// production window's summary takes each channel marked.
 bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
-                    UserInterface& ui, EncodeProgress* progress = nullptr);
+                    UserInterface& ui, EncodeProgress* progress = nullptr, AutoTestSummary* summary = nullptr);
 
 } // namespace qm

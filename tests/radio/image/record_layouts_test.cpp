@@ -13,21 +13,28 @@
 #include "codec_fixture.h"
 
 #include "radio/image/address_book_codec.h"
+#include "radio/image/alarm_codec.h"
 #include "radio/image/channel_codec.h"
 #include "radio/image/contact_codec.h"
+#include "radio/image/dtmf_codec.h"
+#include "radio/image/five_tone_codec.h"
 #include "radio/image/fm_codec.h"
 #include "radio/image/group_list_codec.h"
 #include "radio/image/key_codec.h"
+#include "radio/image/one_key_codec.h"
+#include "radio/image/option_codec.h"
 #include "radio/image/position_zone_codec.h"
 #include "radio/image/radio_id_codec.h"
 #include "radio/image/scan_list_codec.h"
 #include "radio/image/sms_codec.h"
+#include "radio/image/two_tone_codec.h"
 #include "radio/image/whole_image.h"
 #include "radio/image/zone_codec.h"
 #include "platform/number_text.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -128,7 +135,7 @@ class RecordLayout : public CodecFixture {
 protected:
     template <class R>
     void check(R& record, const R& sample, std::span<const Place<R>> places, std::span<const Span> spans,
-               void (*encoder)(EncodeContext&))
+               const std::function<void(EncodeContext&)>& encoder)
     {
         Bytes layout;
         for (const Span& s : spans)
@@ -143,7 +150,8 @@ protected:
         auto encode = [&](const R& r) {
             record = r;
             image.clear();
-            run(encoder);
+            auto ctx = encodeContext();
+            encoder(ctx);
             Bytes out;
             for (const auto& [address, byte] : layout)
                 out[address] = image.at(address);
@@ -634,6 +642,690 @@ TEST_F(RecordLayout, AutoRepeaterOffsets)
     };
     const Span spans[] = {{a, 4}};
     check<double>(data->AutoRepFreqs[9], 0.0, places, spans, setCommDataByAutoRepFreqs);
+}
+
+
+// ---- 5-tone: the settings from 0x24C1020, encode entry 10, decode entry
+// 3, the user tones ----
+
+// A text of hexadecimal digits: count digits of the value's low byte's low
+// half (one digit a byte), or of its two halves (two digits a byte).
+template <auto Member, int Count>
+constexpr auto digitPerByte = [](auto& r, std::uint64_t v) {
+    (r.*Member).assign(std::u16string(Count, static_cast<char16_t>(toU16(bcdDigits(v & 0x0F, 1))[1])));
+};
+template <auto Member, int Count>
+constexpr auto digitPairs = [](auto& r, std::uint64_t v) {
+    std::u16string digits;
+    for (int i = 0; i < Count / 2; ++i)
+        digits += toU16(bcdDigits(v & 0xFF, 1));
+    (r.*Member).assign(digits);
+};
+// Bytes that each hold one digit.
+constexpr Stored Digits{0x0505050505050505, 0x0A0A0A0A0A0A0A0A};
+
+TEST_F(RecordLayout, FiveToneSettings)
+{
+    using T = Tone5Data;
+    constexpr std::uint32_t a = 0x24C1020;
+    const Place<T> places[] = {
+        {"Tone5Head", a + 0, 0, 8, plain<&T::Tone5Mode>},
+        {"UncodeAck", a + 1, 0, 8, plain<&T::UncodeAck>},
+        {"UncodeToneSet", a + 2, 0, 8, plain<&T::UncodeToneSet>},
+        {"UncodeToneLong", a + 4, 0, 8, plain<&T::UncodeToneLong>},
+        // Seven decimal digits, one a byte.
+        {"UncodeTones", a + 5, 0, 56,
+         [](T& t, std::uint64_t v) {
+             std::u16string digits;
+             for (int i = 0; i < 7; ++i)
+                 digits += static_cast<char16_t>(u'0' + ((v >> (8 * i)) & 0xFF));
+             t.UncodeTones.assign(digits);
+         },
+         {0x03030303030303, 0x09080706050403}},
+        {"EndTM", a + 12, 0, 8, plain<&T::EndTM>},
+        {"LockOutTM", a + 13, 0, 8, plain<&T::LockOutTM>},
+        {"UncodeResetTime", a + 14, 0, 8, plain<&T::UncodeResetTime>},
+        {"FirstDelay", a + 15, 0, 8, plain<&T::FirstDelay>},
+        {"Beep", a + 16, 0, 8, plain<&T::Beep>},
+        {"ANI_InterChar", a + 17, 0, 8, plain<&T::ANI_InterChar>},
+        {"StopTimeCode", a + 18, 0, 8, plain<&T::StopTimeCode>},
+        {"StopTime", a + 19, 0, 8, plain<&T::StopTime>},
+        {"DecodeTime", a + 20, 0, 8, plain<&T::DecodeTime>},
+        {"FirstDelayAfterStop", a + 21, 0, 8, plain<&T::FirstDelayAfterStop>},
+        {"EncodeDelay", a + 22, 0, 8, plain<&T::EncodeDelay>},
+        {"Tone5OptBits", a + 23, 0, 8, plain<&T::Reserved1>},
+        {"Tone5Flag", a + 24, 0, 8, plain<&T::Reserved3>},
+    };
+    const Span spans[] = {{a, 32}, {a + 3, 1, 7}};  // UncodeToneCount 7
+    Tone5Data sample{};
+    sample.UncodeToneCount = 7;
+    check<Tone5Data>(data->Globe.Tone5, sample, places, spans, setCommDataBy5Tone);
+}
+
+TEST_F(RecordLayout, FiveToneEncodeEntry)
+{
+    using E = Tone5EncodeEntry;
+    constexpr std::uint32_t a = 0x24C0000 + 32 * 9;
+    const Place<E> places[] = {
+        {"ToneSet", a + 1, 0, 8, plain<&E::ToneSet>},
+        {"ToneLong", a + 3, 0, 8, plain<&E::ToneLong>, {50, 100}},  // 30..100
+        {"Tones", a + 4, 0, 20 * 8, digitPairs<&E::Tones, 40>},
+        {"ToneShow", a + 24, 0, 7 * 8, filled<&E::ToneShow, 8>, Text8},
+    };
+    const Span spans[] = {
+        {a, 32},                        // byte 0 (CodeType) and byte 31 are not written
+        {a + 2, 1, 40},                 // ToneCount 40
+        {0x24C0C80 + 1, 1, 0x02},       // in use
+    };
+    Tone5EncodeEntry sample{};
+    sample.Valid = 1;
+    sample.ToneCount = 40;
+    check<Tone5EncodeEntry>(data->Globe.Tone5.Info[9], sample, places, spans, setCommDataBy5Tone);
+}
+
+TEST_F(RecordLayout, FiveToneDecodeEntry)
+{
+    using D = Tone5DecodeEntry;
+    constexpr std::uint32_t a = 0x24C0D00 + 32 * 2;
+    const Place<D> places[] = {
+        {"CodeType", a + 0, 0, 8, plain<&D::CodeType>},
+        {"UncodeAck", a + 1, 0, 8, plain<&D::UncodeAck>},
+        {"Tones", a + 3, 0, 13 * 8, digitPerByte<&D::Tones, 13>, Digits},
+        {"ToneShow", a + 16, 0, 7 * 8, filled<&D::ToneShow, 16>, Text8},
+    };
+    const Span spans[] = {{a, 32}, {a + 2, 1, 13}};  // ToneCount 13; bytes 23..31 are not written
+    Tone5DecodeEntry sample{};
+    sample.ToneCount = 13;
+    check<Tone5DecodeEntry>(data->Globe.Tone5.InfoCode[2], sample, places, spans, setCommDataBy5Tone);
+}
+
+TEST_F(RecordLayout, FiveToneUserTones)
+{
+    using T = Tone5Data;
+    const Place<T> places[] = {
+        {"DefineTS(0)", 0x24C1000, 0, 16, [](T& t, std::uint64_t v) { t.DefineTS[0] = static_cast<std::int16_t>(v); }, Word},
+        {"DefineTS(7)", 0x24C100E, 0, 16, [](T& t, std::uint64_t v) { t.DefineTS[7] = static_cast<std::int16_t>(v); }, Word},
+        {"DefineTS(15)", 0x24C101E, 0, 16, [](T& t, std::uint64_t v) { t.DefineTS[15] = static_cast<std::int16_t>(v); }, Word},
+    };
+    const Span spans[] = {{0x24C1000, 32}};
+    check<Tone5Data>(data->Globe.Tone5, Tone5Data{}, places, spans, setCommDataBy5Tone);
+}
+
+// ---- 2-tone: encode entry 5, decode entry 3, the settings ----
+
+// A tone in tenths of a hertz.
+template <auto Member>
+constexpr auto tenths = [](auto& r, std::uint64_t v) { r.*Member = static_cast<double>(v) / 10; };
+
+TEST_F(RecordLayout, TwoToneEncodeEntry)
+{
+    using E = Tone2EncodeEntry;
+    constexpr std::uint32_t a = 0x24C1100 + 16 * 4;
+    const Place<E> places[] = {
+        {"FirstTone", a + 0, 0, 16, tenths<&E::FirstTone>, Word},
+        {"SecondTone", a + 2, 0, 16, tenths<&E::SecondTone>, Word},
+        {"ToneShow", a + 8, 0, 8 * 8, filled<&E::ToneShow, 8>, Text8},
+    };
+    const Span spans[] = {{a, 16}, {0x24C1280, 1, 0x10}};
+    Tone2EncodeEntry sample{};
+    sample.Valid = 1;
+    check<Tone2EncodeEntry>(data->Globe.Tone2.Inf[4], sample, places, spans, setCommDataBy2Tone);
+}
+
+TEST_F(RecordLayout, TwoToneDecodeEntry)
+{
+    using D = Tone2_DecodeData;
+    constexpr std::uint32_t a = 0x24C2400 + 32 * 3;
+    const Place<D> places[] = {
+        {"FirstTone", a + 0, 0, 16, tenths<&D::FirstTone>, Word},
+        {"SecondTone", a + 2, 0, 16, tenths<&D::SecondTone>, Word},
+        {"Decode_ACK", a + 4, 0, 8, plain<&D::Decode_ACK>},
+        {"ToneShow", a + 5, 0, 16 * 8, filled<&D::ToneShow, 16>, Text},
+    };
+    const Span spans[] = {{a, 32}, {0x24C2600, 1, 0x08}};  // byte 21 is 0; 22..31 are not written
+    Tone2_DecodeData sample{};
+    sample.Valid = 1;
+    check<Tone2_DecodeData>(data->Tone2Decode[3], sample, places, spans, setCommDataBy2Tone);
+}
+
+TEST_F(RecordLayout, TwoToneSettings)
+{
+    using T = Tone2Data;
+    constexpr std::uint32_t a = 0x24C1290;
+    const Place<T> places[] = {
+        {"Tone1", a + 9, 0, 8, plain<&T::Tone1>},
+        {"Tone2", a + 10, 0, 8, plain<&T::Tone2>},
+        {"LongTone", a + 11, 0, 8, plain<&T::LongTone>},
+        {"Interval", a + 12, 0, 8, plain<&T::Interval>},
+        {"ResetTime", a + 13, 0, 8, plain<&T::ResetTime>},
+        {"Beep", a + 14, 0, 8, plain<&T::Beep>},
+        {"DecodeType", a + 15, 0, 8, plain<&T::DecodeType>},
+    };
+    const Span spans[] = {{a, 16}};  // bytes 0..8 are not written
+    check<Tone2Data>(data->Globe.Tone2, Tone2Data{}, places, spans, setCommDataBy2Tone);
+}
+
+// ---- DTMF: the settings from 0x24C1080, a code ----
+
+TEST_F(RecordLayout, DtmfSettings)
+{
+    using T = DTMFData;
+    constexpr std::uint32_t a = 0x24C1080;
+    const Place<T> places[] = {
+        {"InterCode", a + 0, 0, 8, plain<&T::InterCode>, {0x0A, 0x0F}},     // 10..15
+        {"GroupCode", a + 1, 0, 8, plain<&T::GroupCode>, {0x0B, 0x0E}},     // 10..15
+        {"UncodeAck", a + 2, 0, 8, plain<&T::UncodeAck>, {1, 2}},           // 0..2
+        {"TM", a + 3, 0, 8, plain<&T::TM>},
+        {"EncodeDelay", a + 4, 0, 8, plain<&T::EncodeDelay>},               // 0..250
+        {"DECTM", a + 5, 0, 8, plain<&T::DECTM>},
+        // Three decimal digits, one a byte.
+        {"ID", a + 6, 0, 24,
+         [](T& d, std::uint64_t v) {
+             std::u16string digits;
+             for (int i = 0; i < 3; ++i)
+                 digits += static_cast<char16_t>(u'0' + ((v >> (8 * i)) & 0xFF));
+             d.ID.assign(digits);
+         },
+         {0x030201, 0x090807}},
+        {"Beep", a + 9, 0, 8, plain<&T::Beep>},
+        {"ENDTM", a + 10, 0, 8, plain<&T::ENDTM>},
+        {"LOCKOUTTM", a + 11, 0, 8, plain<&T::LOCKOUTTM>},
+        {"PTTID", a + 12, 0, 8, plain<&T::PTTID>},
+        {"D_Code", a + 13, 0, 8, plain<&T::D_Code>},
+    };
+    const Span spans[] = {{a, 16}};  // bytes 14, 15 are not written
+    DTMFData sample{};
+    for (DTMFCodeEntry* c : {&sample.EncStart, &sample.EncEnd, &sample.Kill, &sample.Stun})
+        c->Length = 0;
+    check<DTMFData>(data->Globe.DTMF, sample, places, spans, setCommDataByDTMF);
+}
+
+TEST_F(RecordLayout, DtmfCode)
+{
+    using C = DTMFCodeEntry;
+    constexpr std::uint32_t a = 0x2500500 + 16 * 6;
+    const Place<C> places[] = {{"Code", a, 0, 16 * 8, digitPerByte<&C::Code, 16>, Digits}};
+    const Span spans[] = {{a, 16}};
+    DTMFCodeEntry sample{};
+    sample.Length = 16;
+    check<DTMFCodeEntry>(data->Globe.DTMF.EncInfo[6], sample, places, spans, setCommDataByDTMF);
+}
+
+// ---- alarm: the settings from 0x24C1400 and the call target from
+// 0x24C1440 ----
+
+TEST_F(RecordLayout, Alarm)
+{
+    using A = AlarmData;
+    constexpr std::uint32_t a = 0x24C1400;
+    constexpr std::uint32_t t = 0x24C1440;
+    const Place<A> places[] = {
+        {"AnaKind", a + 0x00, 0, 8, plain<&A::AnaKind>},
+        {"ToneType", a + 0x01, 0, 8, plain<&A::ToneType>},
+        {"Tone_ID", a + 0x02, 0, 8, plain<&A::Tone_ID>},
+        {"Time", a + 0x03, 0, 8, plain<&A::Time>},
+        {"Tx_Time", a + 0x04, 0, 8, plain<&A::Tx_Time>},
+        {"Rx_Time", a + 0x05, 0, 8, plain<&A::Rx_Time>},
+        {"AnaChan", a + 0x06, 0, 16, plain<&A::AnaChan>, Word},
+        {"Set", a + 0x08, 0, 8, plain<&A::Set>},
+        {"Cycle", a + 0x09, 0, 8, plain<&A::Cycle>},
+        {"DigiKind", a + 0x0A, 0, 8, plain<&A::DigiKind>},
+        {"Digi_Time", a + 0x0B, 0, 8, plain<&A::Digi_Time>},
+        {"Digi_Tx_Time", a + 0x0C, 0, 8, plain<&A::Digi_Tx_Time>},
+        {"Digi_Rx_Time", a + 0x0D, 0, 8, plain<&A::Digi_Rx_Time>},
+        {"DigiChan", a + 0x0E, 0, 16, plain<&A::DigiChan>, Word},
+        {"Digi_Set", a + 0x10, 0, 8, plain<&A::Digi_Set>},
+        {"Digi_Cycle", a + 0x11, 0, 8, plain<&A::Digi_Cycle>},
+        {"AloneTime", a + 0x12, 0, 8, plain<&A::AloneTime>},
+        {"AloneProTime", a + 0x13, 0, 8, plain<&A::AloneProTime>},
+        {"AloneAck", a + 0x14, 0, 8, plain<&A::AloneAck>},
+        {"DigiAlarmRevEn", a + 0x15, 0, 8, plain<&A::DigiAlarmRevEn>},
+        {"CallType", t + 0x00, 0, 8, [](A& r, std::uint64_t v) { r.CallTarget.Call_Type = static_cast<std::int16_t>(v); }},
+        {"Name", t + 0x01, 0, 16 * 8, [](A& r, std::uint64_t v) { r.CallTarget.Name.assign(std::u16string(16, static_cast<char16_t>(v & 0xFF))); }, Text},
+        {"City", t + 0x13, 0, 15 * 8, [](A& r, std::uint64_t v) { r.CallTarget.City.assign(std::u16string(15, static_cast<char16_t>(v & 0xFF))); }, Text},
+        {"CallCode", t + 0x23, 0, 32, [](A& r, std::uint64_t v) { r.CallTarget.Code = std::stoi(bcdDigits(v, 4)); }, Bcd},
+        {"Ring", t + 0x27, 0, 4, [](A& r, std::uint64_t v) { r.CallTarget.Ring = static_cast<std::int16_t>(v); }},
+    };
+    const Span spans[] = {{a, 32}, {t, 40}};  // a name of 18 bytes, a city of 16
+    check<AlarmData>(data->Globe.Alarm, AlarmData{}, places, spans, setCommDataByAlarm);
+}
+
+// ---- one-touch: quick call 2, text 5, key 7 ----
+
+TEST_F(RecordLayout, QuickCall)
+{
+    using Q = QuickCallEntry;
+    constexpr std::uint32_t a = 0x25C0000 + 2 * 2;
+    const Place<Q> places[] = {
+        {"Kind", a + 0, 0, 8, plain<&Q::Kind>},
+        // Stored one below the entry number.
+        {"Call_ID", a + 1, 0, 8, [](Q& q, std::uint64_t v) { q.Call_ID = static_cast<std::int16_t>(v + 1); }},
+    };
+    const Span spans[] = {{a, 2}};
+    check<QuickCallEntry>(data->Globe.OneKey.Q_Call[2], QuickCallEntry{}, places, spans, setCommDataByOneKey);
+}
+
+TEST_F(RecordLayout, OneTouchText)
+{
+    using S = StateTextEntry;
+    constexpr std::uint32_t a = 0x25C0100 + 32 * 5;
+    const Place<S> places[] = {{"Content", a, 0, 31 * 8, filled<&S::Content, 32>, Text}};
+    const Span spans[] = {{a, 32}, {0x25C0B00, 1, 0x20}};  // the 32nd byte is 0; in use
+    StateTextEntry sample{};
+    sample.Valid = 1;
+    check<StateTextEntry>(data->Globe.OneKey.S_Content[5], sample, places, spans, setCommDataByOneKey);
+}
+
+TEST_F(RecordLayout, OneTouchKey)
+{
+    using K = OneKeyEntry;
+    constexpr std::uint32_t a = 0x25C0500 + 48 * 7;
+    const Place<K> places[] = {
+        {"Kind", a + 0, 0, 8, plain<&K::Kind>},
+        {"MenuType", a + 1, 0, 8, plain<&K::MenuType>},
+        // Stored one below.
+        {"CallAttr", a + 2, 0, 8, [](K& k, std::uint64_t v) { k.CallAttr = static_cast<std::int16_t>(v + 1); }},
+        {"CallKind", a + 3, 0, 8, [](K& k, std::uint64_t v) { k.CallKind = static_cast<std::int16_t>(v + 1); }},
+        {"CallList", a + 4, 0, 32, [](K& k, std::uint64_t v) { k.CallList = static_cast<std::int32_t>(v + 1); }, {0x1234, 0x0ABC}},
+        {"Content_ID", a + 8, 0, 8, [](K& k, std::uint64_t v) { k.Content_ID = static_cast<std::int16_t>(v + 1); }},
+    };
+    const Span spans[] = {{a, 48}};  // bytes 9..47 are not written
+    check<OneKeyEntry>(data->Globe.OneKey.OneKeys[7], OneKeyEntry{}, places, spans, setCommDataByOneKey);
+}
+
+
+// ---- options: the main settings area from 0x2500000 ----
+
+// The parts of the data set the main settings area carries.
+struct MainParts {
+    OptionData o;
+    OptionDataEx ex;
+    OptionToneTips tips;
+    std::int16_t speed;
+};
+
+// The options codec writing the parts as the data set holds them.
+template <class Parts>
+auto optionsOf(DataSet& d, const Parts& parts, void (*into)(DataSet&, const Parts&))
+{
+    return [&d, &parts, into](EncodeContext& ctx) {
+        into(d, parts);
+        setCommDataByOption(ctx);
+    };
+}
+
+// A frequency in 10 Hz units, 32 bits little-endian: 146.52 and 438.5 MHz.
+constexpr Stored Le32Frequencies{0x00DF9260, 0x029D1910};
+
+#define QM_MAIN(offset, field) \
+    {#field, a + (offset), 0, 8, [](MainParts& r, std::uint64_t v) { r.o.field = static_cast<decltype(r.o.field)>(v); }}
+#define QM_MAIN_BITS(offset, field, bits) \
+    {#field, a + (offset), 0, bits, [](MainParts& r, std::uint64_t v) { r.o.field = static_cast<decltype(r.o.field)>(v); }}
+// Stored one below: a 1-based choice.
+#define QM_MAIN_INDEX(offset, field) \
+    {#field, a + (offset), 0, 8, [](MainParts& r, std::uint64_t v) { r.o.field = static_cast<std::uint8_t>(v + 1); }}
+#define QM_MAIN_EX(offset, field) \
+    {#field, a + (offset), 0, 8, [](MainParts& r, std::uint64_t v) { r.ex.field = static_cast<std::uint8_t>(v); }}
+#define QM_MAIN_EX_NAMED(offset, name, accessor) \
+    {name, a + (offset), 0, 8, [](MainParts& r, std::uint64_t v) { r.ex.accessor() = static_cast<std::uint8_t>(v); }}
+#define QM_MAIN_FREQUENCY(offset, part, field)                                                                      \
+    {#field, a + (offset), 0, 32,                                                                                  \
+     [](MainParts& r, std::uint64_t v) { r.part.field = static_cast<decltype(r.part.field)>(static_cast<double>(v) / 100000); }, \
+     Le32Frequencies}
+// A tone tip's tone (Hz) and its duration in 10 ms units.
+#define QM_TONE(offset, tune, i)                                                                              \
+    {#tune "(" #i ").Freq", a + (offset) + 2 * (i), 0, 16,                                                   \
+     [](MainParts& r, std::uint64_t v) { r.tips.tune[i].Freq = static_cast<std::int32_t>(v); }, Word},         \
+    {#tune "(" #i ").Time", a + (offset) + 10 + 2 * (i), 0, 16,                                              \
+     [](MainParts& r, std::uint64_t v) { r.tips.tune[i].Time = static_cast<std::int32_t>(v) * 10; }, Word}
+#define QM_TUNE(offset, tune) \
+    QM_TONE(offset, tune, 0), QM_TONE(offset, tune, 1), QM_TONE(offset, tune, 2), QM_TONE(offset, tune, 3), QM_TONE(offset, tune, 4)
+#define QM_FLAG(offset, bit, flags, flag) \
+    {#flag, a + (offset), bit, 1, [](MainParts& r, std::uint64_t v) { setFlagBit(r.o.flags, flag, static_cast<int>(v)); }}
+
+TEST_F(RecordLayout, MainSettingsArea)
+{
+    using P = MainParts;
+    constexpr std::uint32_t a = 0x2500000;
+    const Place<P> places[] = {
+        QM_MAIN(0x00, Beep), QM_MAIN(0x01, DSP), QM_MAIN(0x02, KeyLock), QM_MAIN(0x03, AutoPowerOff),
+        QM_MAIN(0x04, TOT), QM_MAIN(0x05, Language), QM_MAIN(0x06, StartDspSet), QM_MAIN(0x07, Password),
+        QM_MAIN(0x08, Step), QM_MAIN(0x09, SQL1), QM_MAIN(0x0A, SQL2), QM_MAIN(0x0B, PowerSave),
+        QM_MAIN(0x0C, VOX), QM_MAIN(0x0D, VOX_Delay), QM_MAIN(0x0E, ScanType), QM_MAIN(0x0F, MicLevel),
+        QM_MAIN(0x10, PF1_S), QM_MAIN(0x11, PF2_S), QM_MAIN(0x12, PF3_S), QM_MAIN(0x13, P1_S), QM_MAIN(0x14, P2_S),
+        QM_MAIN(0x15, RMV1), QM_MAIN(0x16, RMV2), QM_MAIN(0x17, STE_Type), QM_MAIN(0x18, STE_Freq),
+        QM_MAIN(0x19, GroupTalkHold), QM_MAIN(0x1A, PersonTalkHold), QM_MAIN(0x1B, PreWave),
+        QM_MAIN(0x1C, Preamble), QM_MAIN(0x1D, Work_FMCH), QM_MAIN(0x1E, FM_VFO), QM_MAIN(0x1F, Work_Zone1),
+        QM_MAIN(0x20, Work_Zone2),
+        // 0x21: FM_En, always sent as 0.
+        QM_MAIN(0x22, Record_En),
+        {"Speed", a + 0x23, 0, 8, [](P& r, std::uint64_t v) { r.speed = static_cast<std::int16_t>(v); }},
+        QM_MAIN(0x24, FailAlarm), QM_MAIN(0x25, MonType), QM_MAIN(0x26, Lightness),
+        QM_MAIN(0x27, AutoBKLightTime), QM_MAIN(0x28, Gps), QM_MAIN_BITS(0x29, MsgRing, 1), QM_MAIN(0x2A, FreqDis),
+        QM_MAIN(0x2B, FmMon), QM_MAIN(0x2C, MainState), QM_MAIN(0x2D, SubMode), QM_MAIN(0x2E, TBST),
+        QM_MAIN_BITS(0x2F, CallRing, 1), QM_MAIN(0x30, TmZone), QM_MAIN(0x31, TalkTips), QM_MAIN(0x32, OverVoice),
+        QM_MAIN(0x33, VoxHeadset), QM_MAIN_EX(0x34, ComVersion), QM_MAIN(0x35, Voice_Note),
+        QM_MAIN(0x36, SqOnVoice), QM_MAIN(0x37, IdleWait), QM_MAIN(0x38, MissCallFilter),
+        QM_MAIN(0x39, Boot_Sound), QM_MAIN(0x3A, TalkOverPoint), QM_MAIN(0x3B, MaxVol),
+        QM_MAIN(0x3C, DigiStunKillEn), QM_MAIN(0x3E, RemoteMoniEn), QM_MAIN(0x3F, GpsReplyEn),
+        QM_MAIN(0x40, ContactOutSetEn), QM_MAIN(0x41, PF1_L), QM_MAIN(0x42, PF2_L), QM_MAIN(0x43, PF3_L),
+        QM_MAIN(0x44, P1_L), QM_MAIN(0x45, P2_L), QM_MAIN(0x46, PfLongTime), QM_MAIN(0x47, VolNoteEn),
+        QM_MAIN(0x48, AutoRepeater), QM_MAIN(0x49, DigiMoni), QM_MAIN(0x4A, DigiMoniCc),
+        QM_MAIN(0x4B, DigiMoniId), QM_MAIN(0x4C, DigiMoniSlot), QM_MAIN(0x4D, LastCallDis),
+        QM_MAIN(0x4F, ManDownWait), QM_MAIN(0x50, AnaHoldTime), QM_MAIN(0x51, DateDisKind),
+        QM_MAIN(0x52, EarMaxVol), QM_MAIN(0x53, GpsTextUsed), QM_MAIN(0x57, EnSoundEffect),
+        QM_MAIN_FREQUENCY(0x58, o, VfoScanFreq0), QM_MAIN_FREQUENCY(0x5C, o, VfoScanFreq1),
+        QM_MAIN_FREQUENCY(0x60, o, VfoScanFreq2), QM_MAIN_FREQUENCY(0x64, o, VfoScanFreq3),
+        QM_MAIN_INDEX(0x68, UhfAutoRep), QM_MAIN_INDEX(0x69, VhfAutoRep), QM_MAIN(0x6E, CurTalkPathHold),
+        QM_MAIN_INDEX(0x6F, PriZoneA), QM_MAIN_INDEX(0x70, PriZoneB), QM_MAIN(0x71, MsgOacsuSet),
+        QM_TUNE(0x72, S), QM_TUNE(0x86, E), QM_TUNE(0x9A, O),
+        QM_MAIN(0xAE, RecordDelay), QM_MAIN(0xAF, CallModeDisKind), QM_MAIN(0xB1, BlueToothOn),
+        QM_MAIN(0xB2, MicInBlueTooth), QM_MAIN(0xB3, SpkInBlueTooth), QM_MAIN(0xB4, WtRecordNote),
+        QM_MAIN(0xB5, MeasurePeriod), QM_MAIN(0xB6, BhtMicGain), QM_MAIN(0xB7, BhtSpkGain),
+        QM_MAIN(0xB8, ChanNumDisKind), QM_MAIN(0xB9, MenuDisWorkContact), QM_MAIN(0xBA, WanderPerod),
+        {"KeyVoiceSet", a + 0xBB, 0, 4, [](P& r, std::uint64_t v) { setKeyVoiceSet(r.o.DisplayFlags, static_cast<int>(v)); }},
+        QM_MAIN_EX_NAMED(0xBC, "Ext46", CallSignDisColour),
+        QM_FLAG(0xBD, 0, LockFlags, DisUnitSet),
+        QM_FLAG(0xBE, 0, LockFlags, Knob_Lock), QM_FLAG(0xBE, 1, LockFlags, Keyboard_Lock),
+        QM_FLAG(0xBE, 3, LockFlags, SideKey_Lock), QM_FLAG(0xBE, 4, LockFlags, ForcedLock),
+        QM_MAIN(0xBF, WanderEffectWait), QM_MAIN_EX_NAMED(0xC0, "Ext6C", StandbyCharColour),
+        QM_MAIN_EX_NAMED(0xC1, "Ext6D", StandbyBackPic), QM_FLAG(0xC2, 0, DisplayFlags, TxLastCallDis),
+        QM_MAIN_EX_NAMED(0xC3, "Ext73", SmsFormatKind),
+        QM_MAIN_FREQUENCY(0xC4, ex, AutoRepFreq0), QM_MAIN_FREQUENCY(0xC8, ex, AutoRepFreq1),
+        QM_MAIN_FREQUENCY(0xCC, ex, AutoRepFreq2), QM_MAIN_FREQUENCY(0xD0, ex, AutoRepFreq3),
+        QM_MAIN_EX(0xD4, AutoRepeaterB), QM_MAIN_EX(0xD5, BookOwnId), QM_MAIN_EX(0xD6, AprsDistanceDis),
+        {"StartChUse", a + 0xD7, 0, 1, [](P& r, std::uint64_t v) { r.ex.StartChUse = static_cast<std::uint8_t>(v); }},
+        QM_MAIN_EX(0xD8, StartZone1), QM_MAIN_EX(0xD9, StartZone2),
+        {"StartCurChan1", a + 0xDA, 0, 8, [](P& r, std::uint64_t v) { r.ex.StartCurChan1 = static_cast<std::uint8_t>(v + 1); }},
+        {"StartCurChan2", a + 0xDB, 0, 8, [](P& r, std::uint64_t v) { r.ex.StartCurChan2 = static_cast<std::uint8_t>(v + 1); }},
+        QM_MAIN_EX(0xDC, CurRoamZone), QM_MAIN_EX(0xDD, BsModeCheck), QM_MAIN_EX(0xDE, TimeBsCheck),
+        QM_MAIN_EX(0xDF, BsCheckTimes), QM_MAIN_EX(0xE0, FixRomanStartOp), QM_MAIN_EX(0xE1, TxDimWait),
+        QM_MAIN_EX(0xE2, DiviDisEn), QM_MAIN_EX(0xE3, LastHeardChanSet), QM_MAIN_EX(0xE4, ChanNameColour),
+        QM_MAIN_EX(0xE5, OutRepNote), QM_MAIN_EX(0xE6, RxDimWait), QM_MAIN_EX(0xE7, TimeRoamOn),
+        QM_MAIN_EX(0xE8, RoamEffectChanDis), QM_MAIN_EX(0xE9, FixTimeMute), QM_MAIN_EX(0xEA, OutNoteTimes),
+        QM_MAIN_EX(0xEB, StartTestGps), QM_MAIN_EX(0xEC, StartResetEn),
+        QM_MAIN_EX_NAMED(0xED, "Ext3B", BtHoldTime), QM_MAIN_EX_NAMED(0xEE, "Ext3C", BtRxDelay),
+    };
+    // Bytes 0x21 (FM_En), 0x3D, 0x4E, 0x54..0x56, 0x6A..0x6D, 0xB0 and 0xEF
+    // hold no field.
+    const Span spans[] = {{a, 240}};
+    MainParts parts{};
+    MainParts sample{};
+    sample.o.FM_En = 1;
+    check<MainParts>(parts, sample, places, spans, optionsOf<MainParts>(*data, parts, [](DataSet& d, const MainParts& p) {
+                         d.Globe.Option = p.o;
+                         d.OptionEx = p.ex;
+                         d.ToneTips = p.tips;
+                         d.Globe.DTMF.Speed = p.speed;
+                     }));
+}
+
+#undef QM_MAIN
+#undef QM_MAIN_BITS
+#undef QM_MAIN_INDEX
+#undef QM_MAIN_EX
+#undef QM_MAIN_EX_NAMED
+#undef QM_MAIN_FREQUENCY
+#undef QM_TONE
+#undef QM_TUNE
+#undef QM_FLAG
+
+// ---- options: the extension settings area from 0x2501400 ----
+
+struct ExtensionParts {
+    TxAliasData alias;
+    OptionDataEx ex;
+    OptionToneTips tips;
+};
+
+#define QM_EXT(offset, name, accessor) \
+    {name, a + (offset), 0, 8, [](ExtensionParts& r, std::uint64_t v) { r.ex.accessor() = static_cast<std::uint8_t>(v); }}
+#define QM_EXT_FREQUENCY(offset, name, k)                                                                      \
+    {name, a + (offset), 0, 32,                                                                                 \
+     [](ExtensionParts& r, std::uint64_t v) { r.ex.setAutoRepFreqB(k, static_cast<double>(v) / 100000); }, \
+     {0x00DD40A0, 0x00DD4104}}  /* 145.0 and 145.001 MHz */
+#define QM_EXT_TONE(offset, tune, i)                                                                            \
+    {#tune "(" #i ").Freq", a + (offset) + 2 * (i), 0, 16,                                                     \
+     [](ExtensionParts& r, std::uint64_t v) { r.tips.tune[i].Freq = static_cast<std::int32_t>(v); }, Word},    \
+    {#tune "(" #i ").Time", a + (offset) + 10 + 2 * (i), 0, 16,                                                \
+     [](ExtensionParts& r, std::uint64_t v) { r.tips.tune[i].Time = static_cast<std::int32_t>(v) * 10; }, Word}
+#define QM_EXT_TUNE(offset, tune)                                                                               \
+    QM_EXT_TONE(offset, tune, 0), QM_EXT_TONE(offset, tune, 1), QM_EXT_TONE(offset, tune, 2),                   \
+        QM_EXT_TONE(offset, tune, 3), QM_EXT_TONE(offset, tune, 4)
+
+TEST_F(RecordLayout, ExtensionSettingsArea)
+{
+    using P = ExtensionParts;
+    constexpr std::uint32_t a = 0x2501400;
+    const Place<P> places[] = {
+        {"SctTxTalkAliasEn", a + 0x00, 0, 8, [](P& r, std::uint64_t v) { r.alias.SctTxTalkAliasEn = static_cast<std::uint8_t>(v); }},
+        {"SctTxTalkAliasKind", a + 0x01, 0, 8, [](P& r, std::uint64_t v) { r.alias.SctTxTalkAliasKind = static_cast<std::uint8_t>(v); }},
+        {"ExTxTalkAliasName", a + 0x02, 0, 27 * 8,
+         [](P& r, std::uint64_t v) { r.alias.ExTxTalkAliasName.assign(std::u16string(27, static_cast<char16_t>(v & 0xFF))); }, Text},
+        {"SctRxTalkAliasDis", a + 0x1E, 0, 8, [](P& r, std::uint64_t v) { r.alias.SctRxTalkAliasDis = static_cast<std::uint8_t>(v); }},
+        {"SctTalkAliasForm", a + 0x1F, 0, 8, [](P& r, std::uint64_t v) { r.alias.SctTalkAliasForm = static_cast<std::uint8_t>(v); }},
+        QM_EXT(0x20, "Ext3D", WorkModeB),
+        QM_EXT(0x21, "Ext3E", BtPttHold),
+        // Stored one below: 1-based choices.
+        {"Ext3F", a + 0x22, 0, 8, [](P& r, std::uint64_t v) { r.ex.VhfAutoRepB() = static_cast<std::uint8_t>(v + 1); }},
+        {"Ext40", a + 0x23, 0, 8, [](P& r, std::uint64_t v) { r.ex.UhfAutoRepB() = static_cast<std::uint8_t>(v + 1); }},
+        QM_EXT_FREQUENCY(0x24, "ExtFreq0", 0),
+        QM_EXT_FREQUENCY(0x28, "ExtFreq1", 1),
+        QM_EXT_FREQUENCY(0x2C, "ExtFreq2", 2),
+        QM_EXT_FREQUENCY(0x30, "ExtFreq3", 3),
+        QM_EXT(0x34, "Ext43", BtSleepTime),
+        QM_EXT(0x35, "Ext44", GpsMode),
+        QM_EXT(0x36, "Ext45", SteTime),
+        QM_EXT(0x37, "Ext68", DialGroupHold),
+        QM_EXT(0x38, "Ext69", DialPrivateHold),
+        QM_EXT(0x39, "Ext6A", ChanNameColourB),
+        QM_EXT(0x3A, "Ext6B", EncryptionType),
+        QM_EXT(0x3B, "Ext6E", TotPredict),
+        QM_EXT(0x3C, "Ext6F", TxPowAgc),
+        QM_EXT(0x3D, "Ext70", ZoneNameColourA),
+        QM_EXT(0x3E, "Ext71", ZoneNameColourB),
+        QM_EXT(0x3F, "Ext72", AutoShutdownType),
+        QM_EXT(0x40, "Ext74", ChanInfoDisSet),
+        QM_EXT(0x41, "Ext75", AnaIdleTone),
+        QM_EXT(0x42, "Ext76", DateDisFormat),
+        QM_EXT(0x43, "Ext77", AnaMicGain),
+        QM_EXT(0x44, "Ext78", GpsOptionB),
+        QM_EXT_TUNE(0x46, ToneTip4),
+        QM_EXT_TUNE(0x5A, ToneTip5),
+        // Stored two above.
+        {"Ext79", a + 0x6E, 0, 8, [](P& r, std::uint64_t v) { r.ex.PreWaveTime() = static_cast<std::uint8_t>(v - 2); }},
+        QM_EXT(0x6F, "Ext7A", LowBandOption),
+    };
+    // Byte 0x1D is 0; 0x45 and 0x70..0x1FF hold no field.
+    const Span spans[] = {{a, 0x70}};
+    ExtensionParts parts{};
+    check<ExtensionParts>(parts, ExtensionParts{}, places, spans,
+                          optionsOf<ExtensionParts>(*data, parts, [](DataSet& d, const ExtensionParts& p) {
+                              d.TxAlias = p.alias;
+                              d.OptionEx = p.ex;
+                              d.ToneTips = p.tips;
+                          }));
+}
+
+#undef QM_EXT
+#undef QM_EXT_FREQUENCY
+#undef QM_EXT_TONE
+#undef QM_EXT_TUNE
+
+// ---- options: the power-on texts and password from 0x2500600, the GPS
+// example text from 0x2501280 ----
+
+TEST_F(RecordLayout, OptionTexts)
+{
+    using O = OptionData;
+    const Place<O> places[] = {
+        {"Start_Char", 0x2500600, 0, 14 * 8, filled<&O::Start_Char, 14>, Text},
+        {"Start_Char2", 0x2500610, 0, 14 * 8, filled<&O::Start_Char2, 14>, Text},
+        {"Password_Char", 0x2500620, 0, 8 * 8, filled<&O::Password_Char, 8>, Text8},
+    };
+    // Bytes 14, 15 of each power-on text are 0; 0x2500628..0x250062F hold no
+    // field.
+    const Span spans[] = {{0x2500600, 48}, {0x2501280, 48}};
+    check<OptionData>(data->Globe.Option, OptionData{}, places, spans, setCommDataByOption);
+
+    const Place<FixedText<32>> gps[] = {
+        {"GpsExampleText", 0x2501280, 0, 32 * 8,
+         [](FixedText<32>& t, std::uint64_t v) { t.assign(std::u16string(32, static_cast<char16_t>(v & 0xFF))); }, Text},
+    };
+    const Span gpsSpans[] = {{0x2501280, 48}};  // byte 32 is 0; 33..47 hold no field
+    check<FixedText<32>>(data->GpsExampleText, FixedText<32>{}, gps, gpsSpans, setCommDataByOption);
+}
+
+// ---- APRS: the settings from 0x2501000, call list entry 4, the beacon
+// text ----
+
+// Encodes with the program's GPS switch on, so the fixed position switch is
+// the field's.
+void setCommDataByOptionWithGps(EncodeContext& ctx)
+{
+    ctx.annexGps = 1;
+    setCommDataByOption(ctx);
+}
+
+#define QM_APRS(offset, field) {#field, a + (offset), 0, 8, plain<&A::field>}
+#define QM_APRS_ELEMENT(offset, field, i, size) \
+    {#field "(" #i ")", a + (offset) + (size) * (i), 0, 8 * (size), [](A& r, std::uint64_t v) { r.field[i] = static_cast<std::remove_reference_t<decltype(r.field[i])>>(v); }}
+#define QM_APRS_BCD_FREQUENCY(offset, name, field) \
+    {name, a + (offset), 0, 32, [](A& r, std::uint64_t v) { r.field = std::stod(bcdDigits(v, 4)) / 100000; }, Bcd}
+#define QM_APRS_TG(i) \
+    {"AprsTg(" #i ")", a + 0x50 + 4 * (i), 0, 32, [](A& r, std::uint64_t v) { r.DigiUpTg[i] = std::stoi(bcdDigits(v, 4)); }, Bcd}
+#define QM_APRS_CHANNEL(i) \
+    {"DigiUpChan(" #i ")", a + 0x40 + 2 * (i), 0, 16, [](A& r, std::uint64_t v) { r.DigiUpChan[i] = static_cast<std::int16_t>(v + 1); }, {0x0555, 0x0AAA}}
+#define QM_APRS_CHECK(i) \
+    {"AprsCheck" #i, a + 0xA8, i, 1, [](A& r, std::uint64_t v) { r.AprsRxFilter[i] = static_cast<std::uint8_t>(v); }}
+
+TEST_F(RecordLayout, AprsSettings)
+{
+    using A = APRSData;
+    constexpr std::uint32_t a = 0x2501000;
+    // The path's characters 2..36, from byte 0x83.
+    auto pathSecond = [](A& r, std::uint64_t v) {
+        for (std::size_t i = 1; i < r.GateAddEx.units.size(); ++i)
+            r.GateAddEx.units[i] = static_cast<char16_t>(v & 0xFF);
+    };
+    const Place<A> places[] = {
+        QM_APRS(0x00, AprsUpDate),
+        QM_APRS_BCD_FREQUENCY(0x01, "AprsTxFreq", AprsTxFreq),
+        QM_APRS(0x05, AprsTxDelay), QM_APRS(0x06, AprsTxCdt), QM_APRS(0x07, AprsCtc),
+        {"AprsDcs", a + 0x08, 0, 16, plain<&A::AprsDcs>, Word},
+        QM_APRS(0x0A, AprsTxSpace), QM_APRS(0x0B, AprsFixTime), QM_APRS(0x0C, AprsBeep),
+        QM_APRS(0x0D, FixPoinsion),
+        QM_APRS(0x0E, LatiDegree), QM_APRS(0x0F, LatiMinInt), QM_APRS(0x10, LatiMinMark), QM_APRS(0x11, LatiKind),
+        QM_APRS(0x12, LongtiDegree), QM_APRS(0x13, LongtiMinInt), QM_APRS(0x14, LongtiMinMark), QM_APRS(0x15, LongtiKind),
+        {"DestAdd", a + 0x16, 0, 6 * 8, filled<&A::DestAdd, 6>, Text8},
+        QM_APRS(0x1C, DestId),
+        {"SourceAdd", a + 0x1D, 0, 6 * 8, filled<&A::SourceAdd, 6>, Text8},
+        QM_APRS(0x23, SourceId),
+        {"GateAdd", a + 0x24, 0, 20 * 8, filled<&A::GateAdd, 20>, Text},
+        {"GateAddEx(1)", a + 0x38, 0, 8, [](A& r, std::uint64_t v) { r.GateAddEx.units[0] = static_cast<char16_t>(v); }, Text},
+        {"GpsTable", a + 0x39, 0, 8, filled<&A::GpsTable, 1>, Text},
+        {"GpsIcon", a + 0x3A, 0, 8, filled<&A::GpsIcon, 1>, Text},
+        QM_APRS(0x3B, AprsTxPower), QM_APRS(0x3C, AprsPrewave), QM_APRS(0x3D, AprsUpKind),
+        QM_APRS(0x3E, DigiAprsUpDate),
+        // Stored one below the report channel's number.
+        {"DigiUpNum", a + 0x3F, 0, 8, [](A& r, std::uint64_t v) { r.DigiUpNum = static_cast<std::uint8_t>(v + 1); }},
+        QM_APRS_CHANNEL(0), QM_APRS_CHANNEL(1), QM_APRS_CHANNEL(2), QM_APRS_CHANNEL(3),
+        QM_APRS_CHANNEL(4), QM_APRS_CHANNEL(5), QM_APRS_CHANNEL(6), QM_APRS_CHANNEL(7),
+        QM_APRS_TG(0), QM_APRS_TG(1), QM_APRS_TG(2), QM_APRS_TG(3), QM_APRS_TG(4), QM_APRS_TG(5), QM_APRS_TG(6), QM_APRS_TG(7),
+        QM_APRS_ELEMENT(0x70, DigiUpCallType, 0, 1), QM_APRS_ELEMENT(0x70, DigiUpCallType, 1, 1),
+        QM_APRS_ELEMENT(0x70, DigiUpCallType, 2, 1), QM_APRS_ELEMENT(0x70, DigiUpCallType, 3, 1),
+        QM_APRS_ELEMENT(0x70, DigiUpCallType, 4, 1), QM_APRS_ELEMENT(0x70, DigiUpCallType, 5, 1),
+        QM_APRS_ELEMENT(0x70, DigiUpCallType, 6, 1), QM_APRS_ELEMENT(0x70, DigiUpCallType, 7, 1),
+        QM_APRS(0x78, AprsRoamSet),
+        QM_APRS_ELEMENT(0x79, DigiAprsSlot, 0, 1), QM_APRS_ELEMENT(0x79, DigiAprsSlot, 1, 1),
+        QM_APRS_ELEMENT(0x79, DigiAprsSlot, 2, 1), QM_APRS_ELEMENT(0x79, DigiAprsSlot, 3, 1),
+        QM_APRS_ELEMENT(0x79, DigiAprsSlot, 4, 1), QM_APRS_ELEMENT(0x79, DigiAprsSlot, 5, 1),
+        QM_APRS_ELEMENT(0x79, DigiAprsSlot, 6, 1), QM_APRS_ELEMENT(0x79, DigiAprsSlot, 7, 1),
+        QM_APRS(0x81, AprsStepSel),
+        {"AprsTimeSel", a + 0x82, 0, 8, plain<&A::AprsDisTime>},
+        {"GateAddEx(2..36)", a + 0x83, 0, 35 * 8, pathSecond, Text},
+        {"AprsHeight", a + 0xA6, 0, 16, plain<&A::AprsAltitude>, Word},
+        QM_APRS_CHECK(0), QM_APRS_CHECK(1), QM_APRS_CHECK(2), QM_APRS_CHECK(3),
+        QM_APRS_CHECK(4), QM_APRS_CHECK(5), QM_APRS_CHECK(6), QM_APRS_CHECK(7),
+        {"AprsCheck8", a + 0xA9, 0, 8, [](A& r, std::uint64_t v) { r.AprsRxFilter[8] = static_cast<std::uint8_t>(v); }},
+        {"AprsOptA", a + 0xAA, 0, 8, plain<&A::AnaAprsBandwidth>},
+        {"AprsOptB", a + 0xAB, 0, 8, plain<&A::AprsAltUnit>},
+        QM_APRS_BCD_FREQUENCY(0xAC, "AprsFreq(0)", AnaAprsFreq[0]), QM_APRS_BCD_FREQUENCY(0xB0, "AprsFreq(1)", AnaAprsFreq[1]),
+        QM_APRS_BCD_FREQUENCY(0xB4, "AprsFreq(2)", AnaAprsFreq[2]), QM_APRS_BCD_FREQUENCY(0xB8, "AprsFreq(3)", AnaAprsFreq[3]),
+        QM_APRS_BCD_FREQUENCY(0xBC, "AprsFreq(4)", AnaAprsFreq[4]), QM_APRS_BCD_FREQUENCY(0xC0, "AprsFreq(5)", AnaAprsFreq[5]),
+        QM_APRS_BCD_FREQUENCY(0xC4, "AprsFreq(6)", AnaAprsFreq[6]), QM_APRS_BCD_FREQUENCY(0xC8, "AprsFreq(7)", AnaAprsFreq[7]),
+    };
+    // Bytes 0xCC..0xFF hold no field.
+    const Span spans[] = {{a, 256}};
+    check<APRSData>(data->Aprs, APRSData{}, places, spans, setCommDataByOptionWithGps);
+}
+
+#undef QM_APRS
+#undef QM_APRS_ELEMENT
+#undef QM_APRS_BCD_FREQUENCY
+#undef QM_APRS_TG
+#undef QM_APRS_CHANNEL
+#undef QM_APRS_CHECK
+
+TEST_F(RecordLayout, AprsCallListEntryAndBeacon)
+{
+    using C = AprsCallEntry;
+    constexpr std::uint32_t a = 0x2501800 + 8 * 4;
+    const Place<C> places[] = {
+        {"Enable", a + 0, 0, 8, plain<&C::Enable>},
+        {"CallSign", a + 1, 0, 6 * 8, filled<&C::CallSign, 6>, Text8},
+        {"SSID", a + 7, 0, 8, plain<&C::SSID>},
+    };
+    const Span spans[] = {{a, 8}};
+    check<AprsCallEntry>(data->Aprs.AprsCallList[4], AprsCallEntry{}, places, spans, setCommDataByOption);
+
+    const Place<FixedText<60>> beacon[] = {
+        {"AprsTxText", 0x2501200, 0, 60 * 8,
+         [](FixedText<60>& t, std::uint64_t v) { t.assign(std::u16string(60, static_cast<char16_t>(v & 0xFF))); }, Text},
+    };
+    const Span beaconSpans[] = {{0x2501200, 64}};  // byte 60 is 0; 61..63 hold no field
+    check<FixedText<60>>(data->Aprs.AprsTxText, FixedText<60>{}, beacon, beaconSpans, setCommDataByOption);
+}
+
+// ---- roaming: channel 12 and zone 3 ----
+
+TEST_F(RecordLayout, RoamingChannel)
+{
+    using W = Wander_CHData;
+    constexpr std::uint32_t a = 0x1040000 + 32 * 12;
+    const Place<W> places[] = {
+        {"RX_Freq", a + 0, 0, 32, megahertz<&W::RX_Freq>, Bcd},
+        {"TX_Freq", a + 4, 0, 32, megahertz<&W::TX_Freq>, Bcd},
+        {"CC", a + 8, 0, 8, plain<&W::CC>},
+        {"Slot", a + 9, 0, 8, plain<&W::Slot>},
+        {"WCName", a + 10, 0, 16 * 8, filled<&W::WCName, 16>, Text},
+    };
+    // Byte 26 is 0; 27..31 are not written.
+    const Span spans[] = {{a, 32}, {0x1042000 + 1, 1, 0x10}};
+    Wander_CHData sample{};
+    sample.Valid = 1;
+    check<Wander_CHData>(data->RoamChannels[12], sample, places, spans, setCommDataByOption);
+}
+
+TEST_F(RecordLayout, RoamingZone)
+{
+    using Z = RomaZoneData;
+    constexpr std::uint32_t a = 0x1043000 + 128 * 3;
+    const Place<Z> places[] = {
+        {"RomaCH_Index(0)", a + 0, 0, 8, [](Z& z, std::uint64_t v) { z.RomaCH_Index[0] = static_cast<std::int16_t>(v); }},
+        {"RomaCH_Index(1)", a + 1, 0, 8, [](Z& z, std::uint64_t v) { z.RomaCH_Index[1] = static_cast<std::int16_t>(v); }},
+        {"Name", a + 64, 0, 16 * 8, filled<&Z::Name, 16>, Text},
+    };
+    const Span spans[] = {
+        {a, 2},
+        {a + 2, 62, 0xFF},          // no further members
+        {a + 64, 64},               // byte 80 is 0; 81..127 are not written
+        {0x1042080, 1, 0x08},       // in use
+    };
+    RomaZoneData sample{};
+    sample.Valid = 1;
+    sample.RomaCH_Count = 2;
+    check<RomaZoneData>(data->RoamZones[3], sample, places, spans, setCommDataByOption);
 }
 
 } // namespace
