@@ -189,6 +189,7 @@ int checkOwnFileModel(std::u16string_view model, std::u16string_view hardware)
         return 1;
     const std::u16string_view h = rtrimNullView(hardware);
     return h == u"V100" || h == u"V101" ? 0 : 2;
+}
 
 bool showBodyRead(UserInterface& ui, const BodyReadResult& read)
 {
