@@ -9,6 +9,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/model_dialog.h"
 #include "app/ui/tool_mode_dialog.h"
+#include "csv/ui/export_window.h"
 #include "program/program_context.h"
 
 namespace qm {
@@ -43,6 +44,11 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         dialog.exec();
         if (dialog.changed())
             setFormFont(window, ctx);
+    });
+    window.setCommand("MnuToolOut", [&window, &ctx, &ui, &tips] {
+        csv::ExportWindow dialog(ctx, ui, tips, &window);
+        setFormFont(dialog, ctx);
+        dialog.exec();
     });
     window.setCommand("MnuHelpAbout", [&window, &ctx, &ui, &tips] {
         std::function<void()> showLog;
