@@ -109,6 +109,20 @@ bool applyOtherwise(const Otherwise& otherwise, std::byte* record, FieldRef fiel
     return false;
 }
 
+// The cell's number rounded into a whole-number type first (a failure,
+// empty, when it does not fit).
+std::optional<double> preRounded(double value, FieldType type)
+{
+    if (type == FieldType::Int16) {
+        if (auto v = toInt16(value))
+            return *v;
+        return std::nullopt;
+    }
+    if (auto v = toInt32(value))
+        return *v;
+    return std::nullopt;
+}
+
 bool storeNumberCell(const ListTable& table, const NumberCell& c, const ColumnTexts& texts, std::byte* record,
                      std::u16string_view cell)
 {
@@ -116,31 +130,25 @@ bool storeNumberCell(const ListTable& table, const NumberCell& c, const ColumnTe
         setValid(table, record, c.valid, true);
         return writeNumber(record, c.field, c.valueTextValue);
     }
-    std::optional<double> value = parseNumber(cell);
-    if (value && c.preRound != FieldType::None) {
-        std::optional<double> rounded;
-        if (c.preRound == FieldType::Int16) {
-            if (auto v = toInt16(*value))
-                rounded = *v;
-        } else if (auto v = toInt32(*value)) {
-            rounded = *v;
-        }
+    std::optional<double> parsed = parseNumber(cell);
+    bool numeric = parsed.has_value();
+    double x = numeric ? *parsed : 0;
+    if (numeric && c.preRound != FieldType::None) {
+        std::optional<double> rounded = preRounded(x, c.preRound);
         if (!rounded)
             return false;
-        value = rounded;
+        x = *rounded;
     }
-    if (value) {
-        double x = *value * c.div / c.mul;
-        if (c.accept.set && (x < c.accept.low || x > c.accept.high))
-            value.reset();
-        else
-            value = c.clamp.set ? std::clamp(x, c.clamp.low, c.clamp.high) : x;
+    if (numeric) {
+        x = x * c.div / c.mul;
+        numeric = !c.accept.set || (x >= c.accept.low && x <= c.accept.high);
+        if (c.clamp.set)
+            x = std::clamp(x, c.clamp.low, c.clamp.high);
     }
-    setValid(table, record, c.valid, value.has_value());
-    if (!value)
+    setValid(table, record, c.valid, numeric);
+    if (!numeric)
         return applyOtherwise(c.notNumber, record, c.field);
-    double stored = isWhole(c.field.type) ? roundHalfEven(*value) - c.add : *value - c.add;
-    return writeNumber(record, c.field, stored);
+    return writeNumber(record, c.field, (isWhole(c.field.type) ? roundHalfEven(x) : x) - c.add);
 }
 
 bool storeTextCell(const ListTable& table, const TextCell& c, std::byte* record, std::u16string_view cell)

@@ -21,6 +21,7 @@ namespace {
 
 constexpr auto CloseCaption = langKey(29103);
 constexpr int BoxMinimumChars = 48;
+constexpr int ScreenRoomForTheRest = 120;  // pixels
 
 QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -66,10 +67,13 @@ CsvFilesWindow::CsvFilesWindow(ProgramContext& ctx, HelpTipRequests& tips, const
     scroll->setWidget(frame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Every row in view where the screen has room for them.
+    // Every row in view where the screen has room for them beside the
+    // buttons and the title bar; the rows' sizes are known once polished.
+    for (QWidget* control : frame->findChildren<QWidget*>())
+        control->ensurePolished();
     int wanted = frame->sizeHint().height() + 2 * scroll->frameWidth();
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        wanted = std::min(wanted, screen->availableGeometry().height() * 3 / 4);
+        wanted = std::min(wanted, screen->availableGeometry().height() - ScreenRoomForTheRest);
     scroll->setMinimumHeight(wanted);
     scroll->setMinimumWidth(frame->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
                             2 * scroll->frameWidth());

@@ -23,6 +23,7 @@ struct Shown {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 void clickWhenShown(QMessageBox::StandardButton button, Shown& shown)
@@ -33,7 +34,7 @@ void clickWhenShown(QMessageBox::StandardButton button, Shown& shown)
             clickWhenShown(button, shown);
             return;
         }
-        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()};
         box->button(button)->click();
     });
 }
@@ -64,6 +65,12 @@ TEST(QtUserInterface, AMessageBoxAnswersWithTheButtonClicked)
     EXPECT_EQ(ui.message(u"Band Error!", Buttons::OkCancel, Icon::Critical, u"Band"), Answer::Ok);
     EXPECT_EQ(shown.title, "Band");
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
+
+    // Texts from files and lists are never read as markup.
+    clickWhenShown(QMessageBox::Ok, shown);
+    ui.message(u"ImportFromFileErrorr---1--<b>x</b>.csv");
+    EXPECT_EQ(shown.format, Qt::PlainText);
+    EXPECT_EQ(shown.text, "ImportFromFileErrorr---1--<b>x</b>.csv");
 }
 
 } // namespace
