@@ -237,7 +237,6 @@ struct RefCell {
 struct CellTarget {
     DataSet& data;
     ImportRefs& refs;
-    const LangTexts& texts;
     int kind;
     int index;  // 0-based record index
     bool sameName;

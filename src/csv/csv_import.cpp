@@ -221,7 +221,7 @@ FileOutcome FileImport::storeLine(std::int32_t n, int lineNumber)
         if (!run_.seams.checkLine(run_, line))
             return {FileOutcome::Stopped, {}};
     }
-    CellTarget target{run_.copies(), run_.refs, run_.texts, table_.kind, record - 1, run_.sameName};
+    CellTarget target{run_.copies(), run_.refs, table_.kind, record - 1, run_.sameName};
     for (std::size_t i = 0; i < count; ++i) {
         std::int16_t id = run_.columnMap[i];
         if (id <= 0)
@@ -324,15 +324,13 @@ FileOutcome FileImport::readSevenFieldRecords(std::u16string_view text, std::int
             carry = dropped.substr(dropped.find(u'\n') + 1);
         }
         if (std::any_of(fields.begin(), fields.end(), [](const auto& f) { return !f.empty(); })) {
-            cells_.assign(fields.begin(), fields.end());
-            CellTarget target{run_.copies(), run_.refs, run_.texts, table_.kind, n - 1, run_.sameName};
-            for (int i = 0; i < SevenFields; ++i) {
-                std::int16_t id = run_.columnMap[static_cast<std::size_t>(i)];
-                if (id <= 0)
+            CellTarget target{run_.copies(), run_.refs, table_.kind, n - 1, run_.sameName};
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                auto id = static_cast<std::size_t>(std::max<std::int16_t>(run_.columnMap[i], 0));
+                if (id == 0)
                     continue;
-                auto at = static_cast<std::size_t>(id);
-                if (n > table_.capacity || !storeCell(table_, *columns_[at], texts_[at], target, cells_[static_cast<std::size_t>(i)]))
-                    return failed(FileError::Reading, record, i + 1);
+                if (n > table_.capacity || !storeCell(table_, *columns_[id], texts_[id], target, fields[i]))
+                    return failed(FileError::Reading, record, static_cast<int>(i) + 1);
             }
         }
         progress_.nextStep();

@@ -93,13 +93,7 @@ void clearGroupLists(ImportRun& run) { clearEach(run.copies().GroupLists, empty_
 void clearFiveToneIds(ImportRun& run)
 {
     clearEach(run.copies().Globe.Tone5.Info, [](Tone5EncodeEntry& e, int i) {
-        e.ID = static_cast<std::int16_t>(i + 1);
-        e.Valid = 0;
-        e.CodeType = 0;
-        e.ToneSet = 0;
-        e.ToneCount = 0;
-        e.ToneLong = 70;
-        blank(e.Tones);
+        empty_slot::tone5Encode(e, i);
         blank(e.ToneShow);
     });
 }
@@ -121,19 +115,7 @@ void clearQuickCalls(ImportRun& run)
 
 void clearStateTexts(ImportRun& run) { clearEach(run.copies().Globe.OneKey.S_Content, empty_slot::stateText); }
 
-void clearOneTouchKeys(ImportRun& run)
-{
-    clearEach(run.copies().Globe.OneKey.OneKeys, [](OneKeyEntry& k, int i) {
-        k.Kind = 1;
-        k.MenuType = static_cast<std::int16_t>(i % 13 + 1);
-        k.CallAttr = 1;
-        k.CallList = 0;
-        k.CallKind = 0;
-        k.Content_ID = 0;
-        k.KeyRefA = -1;
-        k.KeyRefB = -1;
-    });
-}
+void clearOneTouchKeys(ImportRun& run) { clearEach(run.copies().Globe.OneKey.OneKeys, empty_slot::oneKey); }
 
 void clearRepeaterOffsets(ImportRun& run) { run.copies().AutoRepFreqs.fill(0.0); }
 void clearRoamChannels(ImportRun& run)

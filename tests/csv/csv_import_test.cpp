@@ -100,6 +100,34 @@ TEST_F(CsvImport, RecordNumbersComeFromTheirCellElseFromTheLine)
     EXPECT_EQ(run.copies().RadioIDs[3].Name.text(), u"line 4") << "3.5 rounds to 4; line 4 is written after it";
 }
 
+TEST_F(CsvImport, HeaderCellsAreTrimmedMatchedExactlyAndCountedToTheMapSize)
+{
+    // The name column stands fourth, beyond the three cells radio IDs look at.
+    auto path = file("ids.csv", {u"\" " + T(10100) + u" \",\"" + T(10101) + u" \",\"x\",\"" + T(10103) + u"\"",
+                                 u"\"1\",\"5\",\"\",\"Ann\""});
+    ASSERT_EQ(importFiles({{KindRadioIds, path}}), RunResult::Completed);
+    EXPECT_EQ(run.copies().RadioIDs[0].Code, 5);
+    EXPECT_EQ(run.copies().RadioIDs[0].Name.text(), u"");
+
+    ui.messages.clear();
+    std::u16string lower = T(10101);
+    lower[0] = u't';
+    EXPECT_EQ(importFiles({{KindRadioIds, file("lower.csv", {u"\"" + lower + u"\""})}}), RunResult::Stopped);
+    EXPECT_EQ(messages().size(), 1u) << "no case folding";
+}
+
+TEST_F(CsvImport, OneTouchKeysAreNumberedByTheirNames)
+{
+    std::u16string header = u"\"" + T(30330) + u"\",\"" + T(30336) + u"\"";
+    auto path = file("keys.csv", {header, u"\"" + T(30070) + u"\",\"20\"", u"\"" + T(30304) + u"0\",\"70\"",
+                                  u"\"3\",\"30\""});
+    ASSERT_EQ(importFiles({{KindOneTouchKeys, path}}), RunResult::Completed);
+    const auto& keys = run.copies().Globe.OneKey.OneKeys;
+    EXPECT_EQ(keys[1].Content_ID, 20) << "the second key's own name";
+    EXPECT_EQ(keys[6].Content_ID, 70) << "\"Key 0\" is key 7";
+    EXPECT_EQ(keys[2].Content_ID, 30) << "a number is no key name: the line's position";
+}
+
 TEST_F(CsvImport, AnyErrorOfAFileEndsTheRunWithItsPlace)
 {
     const std::u16string longName(250, u'n');

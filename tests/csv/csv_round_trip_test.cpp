@@ -136,6 +136,18 @@ TEST_P(CsvRoundTrip, EveryListComesBackAsExported)
     const DataSet& c = clearedRun.copies();
     const DataSet& copy = run.copies();
     const bool withIds = sameName();
+    // A channel's frequencies travel with the same-name option only.
+    auto rx = [&](long ch) { return withIds ? getChannelRxFre(s, ch) : -1.0; };
+    auto tx = [&](long ch) { return withIds ? getChannelTxFre(s, ch) : -1.0; };
+    // What a member list cell of channels carries into a reference record.
+    auto channelMembers = [&](auto& refs, const auto& members, int count) {
+        for (int k = 0; k < count; ++k) {
+            auto m = static_cast<std::size_t>(k);
+            refs.MemberNames[m] = getChannelName(s, members[m], u"");
+            refs.MemberRx[m] = rx(members[m]);
+            refs.MemberTx[m] = tx(members[m]);
+        }
+    };
 
     expectList<ChannelData>("channel", s.Channels, c.Channels, copy.Channels, inUseRecord,
                             [](ChannelData& e, const ChannelData& ch) {
@@ -204,14 +216,7 @@ TEST_P(CsvRoundTrip, EveryListComesBackAsExported)
         const ZoneData& z = s.Zones[static_cast<std::size_t>(i)];
         ZoneImportRefs expected;
         if (z.Valid > 0) {
-            auto rx = [&](long ch) { return withIds ? getChannelRxFre(s, ch) : -1.0; };
-            auto tx = [&](long ch) { return withIds ? getChannelTxFre(s, ch) : -1.0; };
-            for (int k = 0; k < z.CHs; ++k) {
-                auto m = static_cast<std::size_t>(k);
-                expected.MemberNames[m] = getChannelName(s, z.CH_Index[m], u"");
-                expected.MemberRx[m] = rx(z.CH_Index[m]);
-                expected.MemberTx[m] = tx(z.CH_Index[m]);
-            }
+            channelMembers(expected, z.CH_Index, z.CHs);
             expected.ChannelA = getChannelName(s, z.CurWorkCH, u"");
             expected.ChannelB = getChannelName(s, z.CurWorkCH_Sub, u"");
             expected.ChannelARx = rx(z.CurWorkCH);
@@ -236,14 +241,7 @@ TEST_P(CsvRoundTrip, EveryListComesBackAsExported)
         const ScanData& sc = s.ScanLists[static_cast<std::size_t>(i)];
         ScanImportRefs expected;
         if (sc.Valid > 0) {
-            auto rx = [&](long ch) { return withIds ? getChannelRxFre(s, ch) : -1.0; };
-            auto tx = [&](long ch) { return withIds ? getChannelTxFre(s, ch) : -1.0; };
-            for (int k = 0; k < sc.CHs; ++k) {
-                auto m = static_cast<std::size_t>(k);
-                expected.MemberNames[m] = getChannelName(s, sc.CH_Index[m], u"");
-                expected.MemberRx[m] = rx(sc.CH_Index[m]);
-                expected.MemberTx[m] = tx(sc.CH_Index[m]);
-            }
+            channelMembers(expected, sc.CH_Index, sc.CHs);
             expected.PriorityCh1 = getScanChSelText(s, texts, sc.Set.Scn_PriorityCH1, u"");
             expected.PriorityCh2 = getScanChSelText(s, texts, sc.Set.Scn_PriorityCH2, u"");
             expected.PriorityCh1Rx = rx(sc.Set.Scn_PriorityCH1 - 2);

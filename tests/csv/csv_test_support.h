@@ -40,7 +40,7 @@ protected:
     bool store(int kind, int id, std::u16string_view cell, int index = 0, bool extended = false)
     {
         const Column& column = columnOf(kind, id, extended);
-        CellTarget target{run.copies(), run.refs, texts, kind, index, run.sameName};
+        CellTarget target{run.copies(), run.refs, kind, index, run.sameName};
         return storeCell(*findListTable(kind), column, columnTexts(column, texts), target, cell);
     }
 
