@@ -137,11 +137,9 @@ bool FileCommands::saveAs()
 
 bool FileCommands::saveCurrentFile()
 {
-    if (!saveFileData(ctx_, ui_))
+    if (!saveFileData(ctx_, ui_, hooks_.showCaption))
         return false;
     writeSetupText(ctx_, "LastFile", ctx_.curFileName);
-    if (hooks_.showListByData)
-        hooks_.showListByData();
     return true;
 }
 

@@ -31,6 +31,8 @@ struct FileCommandHooks {
     // Shows the whole working data set again, the caption with the current
     // file's name included (ShowListByData).
     std::function<void()> showListByData;
+    // Shows the caption again with the current file's name.
+    std::function<void()> showCaption;
 };
 
 class FileCommands {
@@ -79,8 +81,9 @@ public:
     void exportRelatedModel(const RelatedModelExport& exportFile);
 
 private:
-    // SaveCurrentFile: saves to the current file and makes it the last file
-    // of the next start.
+    // SaveCurrentFile: saves to the current file, shows its name in the
+    // caption before the success message and makes it the last file of the
+    // next start.
     bool saveCurrentFile();
     std::u16string filter(bool withDcf) const;
 

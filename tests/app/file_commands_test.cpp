@@ -35,7 +35,10 @@ protected:
     ProgramContext ctx{folder.path(), folder.config()};
     test::ScriptedUi ui;
     int refreshed = 0;
-    FileCommands commands{ctx, ui, {[this] { ++refreshed; }}};
+    // The file names the caption showed, each with the messages shown by then.
+    std::vector<std::pair<std::u16string, std::size_t>> captions;
+    FileCommands commands{ctx, ui,
+                          {[this] { ++refreshed; }, [this] { captions.emplace_back(ctx.curFileName, ui.messages.size()); }}};
     std::filesystem::path saved;
 };
 
@@ -208,6 +211,8 @@ TEST_F(FileCommandsTest, SaveWithoutAFileIsSaveAs)
     EXPECT_FALSE(ctx.noFileName);
     EXPECT_EQ(lastFile(), ctx.curFileName);
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"Save File OK"});
+    // The caption named the new file before the message came.
+    EXPECT_EQ(captions, (std::vector<std::pair<std::u16string, std::size_t>>{{ctx.curFileName, 0}}));
 }
 
 TEST_F(FileCommandsTest, FailedSaveAsKeepsTheFormerName)
@@ -217,6 +222,7 @@ TEST_F(FileCommandsTest, FailedSaveAsKeepsTheFormerName)
     EXPECT_FALSE(commands.saveAs());
     EXPECT_EQ(ctx.curFileName, u"current.rdt");
     EXPECT_EQ(lastFile(), u"before.rdt");
+    EXPECT_TRUE(captions.empty());
 }
 
 TEST_F(FileCommandsTest, SaveQuestionSavesOnYes)

@@ -5,9 +5,11 @@
 #include "app/page_tree.h"
 #include "app/product.h"
 #include "app/ui/form_texts.h"
+#include "app/ui/list_edit_ui.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/page_tree_view.h"
+#include "app/ui/qt_translations.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
 #include "common/ui/help_tip_watch.h"
@@ -26,6 +28,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -47,7 +50,6 @@ QString qtPath(const std::filesystem::path& file) { return QString::fromStdU16St
 constexpr int MinimumWindowWidth = 200;  // 3000 twips
 constexpr int MinimumTreeWidth = 2;      // 30 twips
 constexpr int MinimumQuickHelpHeight = 5;  // 70 twips: the bar's 40 and 30 of pane
-constexpr int TreeWidth = 220;           // before the user moves the bar
 constexpr int QuickHelpHeight = 110;     // the same for the quick-help pane
 
 bool showsRowMoves(int listType) { return listType == LtChannels || listType == LtZones || listType == LtRoamChannels; }
@@ -75,9 +77,11 @@ MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, HelpTips& helpTip
     buildMainMenus(*this, ctx_);
     buildPanes();
     connectOwnCommands();
-    buildMainToolBar(*toolBar_, *this);
+    buildMainToolBar(*toolBar_, *this, [this](std::string_view name) { runCommand(name); });
+    listEdit_ = new ListEditUi(*this, *grids_, ctx_, ui_);
     watchControlTips(*this, helpTips_);
 
+    useQtTranslation(ctx_.settings.language.langIndex);
     setFormLang(*this, ctx_);
     restorePlacement();
 
@@ -112,7 +116,6 @@ void MainWindow::buildPanes()
     treeSplitter_->addWidget(gridStack_);
     treeSplitter_->setStretchFactor(0, 0);
     treeSplitter_->setStretchFactor(1, 1);
-    treeSplitter_->setSizes({TreeWidth, 4 * TreeWidth});
 
     quickHelp_ = new QGroupBox(ProductTitle);
     quickHelp_->setObjectName(QStringLiteral("Frame_QH"));
@@ -193,7 +196,15 @@ void MainWindow::runCommand(std::string_view name)
         found->second();
 }
 
-void MainWindow::loadShowTree() { tree_->rebuild(pageTreeNodes(ctx_)); }
+void MainWindow::loadShowTree()
+{
+    tree_->rebuild(pageTreeNodes(ctx_));
+    // As wide as the longest caption needs, within the bar's limits; the
+    // grids take the rest.
+    const int treeWidth =
+        std::clamp(tree_->captionsWidth(), MinimumTreeWidth, std::max(MinimumTreeWidth, width() / 2));
+    treeSplitter_->setSizes({treeWidth, std::max(treeWidth, width() - treeWidth)});
+}
 
 void MainWindow::showListGrid(int listType)
 {
@@ -215,23 +226,13 @@ void MainWindow::showListGrid(int listType)
     }
 }
 
-int MainWindow::visibleRowCount() const
-{
-    const auto* grid = static_cast<const QTableView*>(gridStack_->currentWidget());
-    if (!grid->model())
-        return 0;
-    const int viewHeight = grid->viewport()->height();
-    int count = 0;
-    for (int row = std::max(grid->rowAt(0), 0); row < grid->model()->rowCount(); ++row) {
-        if (grid->rowViewportPosition(row) + grid->rowHeight(row) > viewHeight)
-            break;
-        ++count;
-    }
-    return count;
-}
+int MainWindow::visibleRowCount() const { return grids_->visibleRowCount(ctx_.editState.editListType); }
+
+RecordEditors& MainWindow::recordEditors() { return listEdit_->recordEditors(); }
 
 void MainWindow::formReLoad()
 {
+    useQtTranslation(ctx_.settings.language.langIndex);
     setFormLang(*this, ctx_);
     grids_->setUpGrids();
     loadShowTree();
@@ -309,10 +310,34 @@ bool MainWindow::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         if (screen())
             ctx_.run.screenIs800x600 = screen()->size() == QSize(800, 600);
+        if (fitFrame_)
+            fitFrameToScreen(true);
         if (!ui_.raiseProgress())
             showActivationTips();
     }
     return QMainWindow::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window system has the window.
+    if (fitFrame_)
+        QTimer::singleShot(0, this, [this] { fitFrameToScreen(false); });
+}
+
+void MainWindow::fitFrameToScreen(bool last)
+{
+    if (!fitFrame_ || !screen())
+        return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    setGeometry(screen()->availableGeometry().marginsRemoved(frame));
+    // A window system that has not framed the window yet gets another try
+    // when the window first becomes active.
+    fitFrame_ = !last && frame.isNull();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -356,6 +381,8 @@ void MainWindow::restorePlacement()
     QSettings settings(qtPath(placementFile(ctx_)), QSettings::IniFormat);
     settings.beginGroup(PlacementGroup);
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    // A first run covers the screen's available area, frame included.
+    fitFrame_ = settings.childKeys().isEmpty();
     move(placementValue(settings, QStringLiteral("MainLeft"), screenArea.left()),
          placementValue(settings, QStringLiteral("MainTop"), screenArea.top()));
     resize(placementValue(settings, QStringLiteral("MainWidth"), screenArea.width()),

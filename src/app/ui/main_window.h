@@ -36,8 +36,10 @@ namespace qm {
 
 struct ProgramContext;
 class HelpTips;
+class ListEditUi;
 class ListGrids;
 class PageTreeView;
+class RecordEditors;
 
 // The window placement's file in the user's configuration folder.
 inline constexpr std::string_view PlacementFileName = "QM73_B.conf";
@@ -54,9 +56,9 @@ public:
         std::function<bool()> save;
     };
 
-    // Loads the window: menus, texts, placement, grids, tree, the channel
-    // grid shown. The help tips write into its quick-help pane while it
-    // exists.
+    // Loads the window: menus, texts (Qt's own in the same language),
+    // placement, grids, tree, the channel grid shown. The help tips write
+    // into its quick-help pane while it exists.
     MainWindow(ProgramContext& ctx, UserInterface& ui, HelpTips& helpTips, QWidget* parent = nullptr);
     ~MainWindow() override;
 
@@ -73,6 +75,8 @@ public:
     HelpTips& helpTips() { return helpTips_; }
 
     ListGrids& grids() { return *grids_; }
+    // The one-record dialogs that a grid row opens, by list type.
+    RecordEditors& recordEditors();
     PageTreeView& tree() { return *tree_; }
 
     // Rebuilds the page tree: no node selected, the grid shown stays.
@@ -91,6 +95,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildPanes();
@@ -103,11 +108,15 @@ private:
     void unload();
     void restorePlacement();
     void savePlacement();
+    // Sizes the window so that its frame covers the screen's available area;
+    // `last` ends the tries.
+    void fitFrameToScreen(bool last);
 
     ProgramContext& ctx_;
     UserInterface& ui_;
     HelpTips& helpTips_;
     DataFileHooks dataFile_;
+    bool fitFrame_ = false;  // the first run's placement, until the frame is known
     std::map<std::string, std::function<void()>, std::less<>> commands_;
 
     QToolBar* toolBar_ = nullptr;
@@ -117,6 +126,7 @@ private:
     QSplitter* helpSplitter_ = nullptr;  // the horizontal bar above the quick-help pane
     QGroupBox* quickHelp_ = nullptr;
     ListGrids* grids_ = nullptr;
+    ListEditUi* listEdit_ = nullptr;
 };
 
 } // namespace qm

@@ -81,9 +81,10 @@ std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& u
         window = std::make_unique<MainWindow>(ctx, ui, helpTips);
         ui.setOwner(window.get());
         // The commands live as long as the window.
-        auto files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[w = window.get()] {
-                                                        w->grids().showListByData();
-                                                    }});
+        FileCommandHooks hooks;
+        hooks.showListByData = [w = window.get()] { w->grids().showListByData(); };
+        hooks.showCaption = [w = window.get()] { w->grids().showCaption(); };
+        auto files = std::make_shared<FileCommands>(ctx, ui, std::move(hooks));
         connectFileCommands(*window, files);
         connectDialogCommands(*window, ctx, ui, helpTips, files);
         window->show();

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace qm {
 namespace {
@@ -61,6 +64,20 @@ std::optional<std::filesystem::path> chosen(const QString& file)
 
 QString qpath(const std::filesystem::path& file) { return QString::fromStdU16String(file.u16string()); }
 
+// A box sizes itself by its text; a longer title would be cut in the title
+// bar. The title bar's font is the window system's: the box's own stands
+// in for it, with room for the bar's icon and buttons.
+void makeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int barHeight = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 5 * barHeight;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 // Lets the progress window paint while the operation runs. User input
 // waits until the operation is over: no command can start inside it.
 void repaintProgress() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
@@ -75,6 +92,7 @@ Answer QtUserInterface::message(std::u16string_view text, Buttons buttons, Icon 
     QMessageBox box(boxIcon(icon), titleOr(title), qs(text), boxButtons(buttons), owner_);
     // Texts may come from files and lists: never read as markup.
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     if (buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     return answerOf(box.exec());

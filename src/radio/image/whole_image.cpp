@@ -1,9 +1,16 @@
 #include "radio/image/whole_image.h"
 
+#include "codeplug/data_parts.h"
+#include "codeplug/member_repair.h"
 #include "radio/image/address_book_codec.h"
 #include "radio/image/channel_codec.h"
+#include "radio/image/contact_codec.h"
 #include "radio/image/fm_codec.h"
+#include "radio/image/group_list_codec.h"
+#include "radio/image/key_codec.h"
+#include "radio/image/position_zone_codec.h"
 #include "radio/image/radio_id_codec.h"
+#include "radio/image/scan_list_codec.h"
 #include "radio/image/sms_codec.h"
 #include "radio/image/zone_codec.h"
 
@@ -21,16 +28,25 @@ enum class Runs {
     Always,         // tests its own parts of the choice
 };
 
-// One codec of a record kind: its name (the start of its error message),
-// the procedure and the choice it belongs to.
+// One codec of a record kind: the name its error message starts with, the
+// procedure and the choice it belongs to. Some codecs share a message name.
+// A decoder also names the parts of the data set it reads or writes: a
+// decode copies only those into its scratch set and commits only those. A
+// decoder that runs whatever the choice uses parts with "Other Data" and
+// contactListParts with the contact list. Unnamed, they are the whole set.
 template <class Context>
 struct CodecStep {
     std::u16string_view name;
     void (*run)(Context&);
     Runs runs;
+    DataParts parts = DataParts::all();
+    DataParts contactListParts = DataParts::all();
 };
 
-// The radio's order of encoding.
+// Repeated zone and scan list members removed after the decode of the lists.
+void checkZoneScanMembers(DecodeContext& ctx) { checkZoneScanMembers(ctx.data); }
+
+// The radio's order of encoding; the contacts last, whatever the choice.
 constexpr CodecStep<EncodeContext> Encoders[] = {
     {u"SetCommDataByChannel", setCommDataByChannel, Runs::WithOtherData},
     {u"FixZoneValid", fixZoneValid, Runs::WithOtherData},
@@ -39,24 +55,65 @@ constexpr CodecStep<EncodeContext> Encoders[] = {
     {u"SetCommDataByCB", setCommDataByCB, Runs::WithOtherData},
     {u"SetCommDataByPreSMS", setCommDataByPreSMS, Runs::WithOtherData},
     {u"SetCommDataByFM", setCommDataByFM, Runs::WithOtherData},
+    {u"SetCommDataByScan", setCommDataByScan, Runs::WithOtherData},
+    {u"SetCommDataByGCall", setCommDataByGCall, Runs::WithOtherData},
+    {u"SetCommDataByEMG_Code", setCommDataByAESKey, Runs::WithOtherData},
+    {u"SetCommDataByAutoRepFreqs", setCommDataByAutoRepFreqs, Runs::WithOtherData},
+    {u"SetCommDataByEMG_Code", setCommDataByEMG_Code, Runs::WithOtherData},
+    {u"SetCommDataByEMG_Code", setCommDataByZoneBars, Runs::WithOtherData},
+    {u"SetCommDataByEMG_Code", setCommDataByARC4Key, Runs::WithOtherData},
+    {u"SetCommDataByContact", setCommDataByContact, Runs::Always},
 };
 
 // The radio's order of decoding: the channels before anything that refers
-// to channels, the contacts after everything that refers to contacts.
+// to channels; the contacts after the lists whose contact references they
+// resolve; the repeated members removed after the code pairs; the ARC4 keys
+// last.
 constexpr CodecStep<DecodeContext> Decoders[] = {
-    {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData},
-    {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData},
-    {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData},
-    {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData},
-    {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData},
-    {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData},
+    {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData, {DataPart::Channels}},
+    {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData, {DataPart::RadioIDs}},
+    {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData, {DataPart::Zones}},
+    {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData, {DataPart::AddressBook}},
+    {u"GetGCallFromCommData", getGCallFromCommData, Runs::WithOtherData, {DataPart::GroupLists}},
+    // The contacts with the channels, one-touch keys and group lists that
+    // refer to them; the received contacts.
+    {u"GetContactFromCommData", getContactFromCommData, Runs::Always,
+     {DataPart::Contacts, DataPart::Channels, DataPart::Globe, DataPart::GroupLists}, {DataPart::RxContacts}},
+    {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData, {DataPart::Sms}},
+    {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData, {DataPart::FM}},
+    {u"GetScanFromCommData", getScanFromCommData, Runs::WithOtherData, {DataPart::ScanLists}},
+    {u"GetEMG_CodeFromCommData", getAESKeyFromCommData, Runs::WithOtherData, {DataPart::AesKeys}},
+    {u"GetAutoRepFreqsFromCommData", getAutoRepFreqsFromCommData, Runs::WithOtherData, {DataPart::AutoRepFreqs}},
+    {u"GetEMG_CodeFromCommData", getZoneBarsFromCommData, Runs::WithOtherData, {DataPart::PositionZones}},
+    {u"GetEMG_CodeFromCommData", getEMG_CodeFromCommData, Runs::WithOtherData, {DataPart::CodePairs}},
+    {u"CheckZoneScanMembers", checkZoneScanMembers, Runs::WithOtherData, {DataPart::Zones, DataPart::ScanLists}},
+    {u"GetEMG_CodeFromCommData", getARC4KeyFromCommData, Runs::WithOtherData, {DataPart::Arc4Keys}},
 };
 
 bool chosen(Runs runs, const TransferObjSel& sel) { return runs == Runs::Always || isChosen(sel, ObjOtherData); }
 
+// The parts of the data set that the chosen decoders read or write.
+DataParts decodedParts(const TransferObjSel& sel)
+{
+    DataParts parts;
+    for (const auto& step : Decoders) {
+        if (!chosen(step.runs, sel))
+            continue;
+        if (step.runs == Runs::WithOtherData || isChosen(sel, ObjOtherData))
+            parts = parts | step.parts;
+        if (step.runs == Runs::Always && isChosen(sel, ObjContactList))
+            parts = parts | step.contactListParts;
+    }
+    return parts;
+}
+
 } // namespace
 
-void prepareListData(EncodeContext& ctx) { packAddressBook(ctx.data.AddressBook); }
+void prepareListData(EncodeContext& ctx)
+{
+    ctx.contactKeys = prepareContactLists(ctx.data, ctx.sel);
+    packAddressBook(ctx.data.AddressBook);
+}
 
 bool setCommDataByAll(EncodeContext& ctx)
 {
@@ -109,21 +166,21 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
         ui.message(u"GetModel_Error");
         return false;
     }
-    auto scratch = std::make_unique<DataSet>(*ctx.working);
+    DataParts parts = decodedParts(sel);
+    std::unique_ptr<DataSet> scratch = scratchWith(*ctx.working, parts);
     DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, ui, sel, commLog};
     if (!getAllFromCommData(dc))
         return false;
     ctx.band = std::move(band);
-    // Into the same data set, so that whoever holds it sees the radio's data.
-    *ctx.working = std::move(*scratch);
+    commitScratch(ctx.working, std::move(scratch), parts);
     return true;
 }
 
 bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
-                    UserInterface& ui)
+                    UserInterface& ui, EncodeProgress* progress)
 {
     BlockMarker marker(std::move(marks), ctx.blockMarking);
-    EncodeContext ec{*ctx.working, image, marker, codePage, ui, sel};
+    EncodeContext ec{*ctx.working, image, marker, codePage, ui, sel, progress};
     return setCommDataByAll(ec);
 }
 

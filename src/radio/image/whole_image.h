@@ -10,8 +10,10 @@
 
 namespace qm {
 
-// Prepares the lists for an encode: packs the analog address book (and,
-// with the contacts, the contact lists). Changes the data set itself.
+// Prepares the lists for an encode: packs the contact lists under the
+// object choice (references to moved contacts follow them) and the analog
+// address book, and sets the keys of the contact ID tables. Changes the
+// data set itself.
 void prepareListData(EncodeContext& ctx);
 
 // Encodes the data set into the image and marks what it wrote. Every
@@ -37,15 +39,18 @@ struct RadioBand {
 bool getModel(BandState& band, const RadioBand& radio);
 
 // The end of a radio read: the radio's band and every chosen record kind
-// are decoded into a copy of the working data, which is copied back into
-// the working data only when everything succeeded. On a failure the message
-// has been shown and the user's data and band are as they were.
+// are decoded into a scratch set holding the parts of the working data that
+// the chosen decoders use; the working data takes them over only when
+// everything succeeded (commitScratch: the working set may be exchanged for
+// another). On a failure the message has been shown and the user's data and
+// band are as they were.
 bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, const TransferObjSel& sel,
                      int codePage, UserInterface& ui, CommLog* commLog = nullptr);
 
 // Encodes the working data for a write: marks go into marks (the transfer
-// plan, or the production map while the production window is open).
+// plan, or the production map while the production window is open); the
+// long work of a large received-contact list reports to progress.
 bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
-                    UserInterface& ui);
+                    UserInterface& ui, EncodeProgress* progress = nullptr);
 
 } // namespace qm

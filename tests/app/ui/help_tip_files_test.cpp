@@ -15,7 +15,6 @@
 #include "support/qt_application.h"
 #include "support/scripted_ui.h"
 
-#include <QSettings>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -31,7 +30,6 @@ TEST(HelpTipFiles, EveryLanguageHasEveryTip)
 {
     test::qtApplication();
     test::ProgramFolder dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
     std::vector<HelpNode> english;
     for (int langIndex = 1; langIndex <= 5; ++langIndex) {
         ProgramContext ctx{dir.path(), dir.config()};

@@ -26,7 +26,6 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -63,11 +62,12 @@ class MainCommands : public ::testing::Test {
 protected:
     MainCommands()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
         initAllData(ctx);
         ctx.run.helpTipsOn = tips.loadHelpTips();
         window = std::make_unique<MainWindow>(ctx, ui, tips);
-        files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[this] { window->grids().showListByData(); }});
+        files = std::make_shared<FileCommands>(ctx, ui,
+                                               FileCommandHooks{[this] { window->grids().showListByData(); },
+                                                                [this] { window->grids().showCaption(); }});
         connectDialogCommands(*window, ctx, ui, tips, files);
     }
 

@@ -6,6 +6,7 @@
 #include "app/ui/main_menus.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
+#include "program/language.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "support/program_folder.h"
@@ -16,7 +17,11 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QScreen>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -315,6 +320,74 @@ TEST_F(MainWindowTest, ARebuildOfTheTreeSelectsNothingAndKeepsTheGrid)
     EXPECT_EQ(window->tree().currentItem(), nullptr);
     EXPECT_EQ(ctx.editState.editListType, LtScanLists);
     EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtScanLists));
+}
+
+// Qt's own texts (here a box's Cancel button) follow the window's language,
+// at loading and again after a change of language.
+TEST_F(MainWindowTest, QtsOwnTextsFollowTheLanguage)
+{
+    auto cancelText = [] {
+        QMessageBox box(QMessageBox::Warning, "", "", QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text().remove('&');
+    };
+    ctx.settings.language = languageOfIndex(5);
+    auto window = makeWindow();
+    EXPECT_EQ(cancelText(), "Отмена");
+    ctx.settings.language = languageOfIndex(1);
+    window->formReLoad();
+    EXPECT_EQ(cancelText(), "Cancel");
+}
+
+// What a text needs in a widget's font, in pixels.
+int textWidth(const QWidget& widget, const QString& text) { return widget.fontMetrics().horizontalAdvance(text); }
+
+// The first start in each language: the window with its frame covers the
+// screen's available area, no column title of a grid and no page
+// caption is cut. A picture of each, to look at: the build folder's
+// screenshots/main_window_<language file>.png.
+TEST_F(MainWindowTest, FirstStartShowsEveryTitleAndCaptionWhole)
+{
+    for (int langIndex = 1; langIndex <= 5; ++langIndex) {
+        ctx.settings.language = languageOfIndex(langIndex);
+        SCOPED_TRACE(ctx.settings.language.langFile);
+        auto window = makeWindow();
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(window->frameGeometry(), window->screen()->availableGeometry());
+
+        PageTreeView& tree = window->tree();
+        tree.expandAll();
+        QApplication::processEvents();
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            int depth = 0;
+            for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+                ++depth;
+            const int textLeft = (depth + (tree.rootIsDecorated() ? 1 : 0)) * tree.indentation();
+            EXPECT_LE(textLeft + textWidth(tree, (*it)->text(0)), tree.viewport()->width())
+                << (*it)->text(0).toStdString() << " is cut";
+        }
+
+        for (int listType = 0; listType < ListTypeCount; ++listType) {
+            QTableView* grid = window->grids().grid(listType);
+            QHeaderView* titles = grid->horizontalHeader();
+            for (int column = 0; column + 1 < titles->count(); ++column) {
+                if (grid->isColumnHidden(column))
+                    continue;
+                // Titles wrap between words within the title row.
+                const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+                const QRect needs = titles->fontMetrics().boundingRect(
+                    QRect(0, 0, titles->sectionSize(column) - 4, titles->height()), Qt::TextWordWrap, title);
+                EXPECT_LE(needs.width(), titles->sectionSize(column) - 4) << title.toStdString() << " is cut";
+                EXPECT_LE(needs.height(), titles->height() - 4) << title.toStdString() << " is cut";
+            }
+        }
+        // The picture as on a screen of 1600 by 1000, to see the grid's titles.
+        window->resize(1600, 1000);
+        QApplication::processEvents();
+        const std::string& file = ctx.settings.language.langFile;
+        EXPECT_TRUE(window->grab().save(test::screenshotPath("main_window_" + file.substr(0, file.find('.')) + ".png")));
+        window->hide();
+    }
 }
 
 struct CloseCase {

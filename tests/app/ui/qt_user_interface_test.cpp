@@ -23,6 +23,7 @@ struct Shown {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    int width = 0;
     Qt::TextFormat format = Qt::AutoText;
 };
 
@@ -34,7 +35,8 @@ void clickWhenShown(QMessageBox::StandardButton button, Shown& shown)
             clickWhenShown(button, shown);
             return;
         }
-        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()};
+        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->width(),
+                 box->textFormat()};
         box->button(button)->click();
     });
 }
@@ -71,6 +73,22 @@ TEST(QtUserInterface, AMessageBoxAnswersWithTheButtonClicked)
     ui.message(u"ImportFromFileErrorr---1--<b>x</b>.csv");
     EXPECT_EQ(shown.format, Qt::PlainText);
     EXPECT_EQ(shown.text, "ImportFromFileErrorr---1--<b>x</b>.csv");
+}
+
+// A short text under a long title: the box is wide enough for the title and
+// the title bar's buttons.
+TEST(QtUserInterface, AMessageBoxIsWideEnoughForItsTitle)
+{
+    test::qtApplication();
+    ProgramContext ctx;
+    QtUserInterface qtUi(ctx);
+    UserInterface& ui = qtUi;
+    const std::u16string_view title = u"Изменение модели или диапазона радиостанции";
+    Shown shown;
+    clickWhenShown(QMessageBox::Ok, shown);
+    ui.message(u"OK?", Buttons::Ok, Icon::Warning, title);
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdU16String(std::u16string(title)));
+    EXPECT_GT(shown.width, titleWidth + 60);
 }
 
 } // namespace
