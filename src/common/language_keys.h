@@ -169,7 +169,9 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 30610, 30610, false, "caption of the progress window of local operations"},
 
     // CSV list files: the import and export windows, the list kinds'
-    // captions, and the header and value texts of their columns.
+    // captions, and the header and value texts of their columns. Texts
+    // the columns share with the channel, signalling and alert windows are
+    // listed with those windows.
     {Other, 29100, 29104, false, "import window: caption, list file button and question, import, close, list file filter"},
     {Other, 29105, 29106, false, "where a file error lies: \"line %1\", \"line %1, column %2\""},
     {Other, 29110, 29129, false, "CSV list kinds 0..19: channels .. APRS (captions and file names)"},
@@ -177,32 +179,18 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 29130, 29132, false, "export window: caption, list file button and question, export"},
     {Other, 30603, 30603, false, "progress text while CSV files are imported"},
     {Other, 99120, 99120, false, "the export file exists: replace it?"},
-    {Other, 1602, 1602, false, "DTMF encode file: code header"},
     {Other, 2402, 2410, false, "scan list file headers: talk back, priority (also the priority texts' stem), "
                                "priority channels 1 and 2, revert channel, four scan times"},
     {Other, 2432, 2435, false, "scan list revert channels: selected, talk back, last called, last used"},
     {Other, 3102, 3102, false, "5-tone standard 15: user defined"},
     {Other, 11515, 11516, false, "group list file: extended header mark; member column stem"},
-    {Other, 19900, 19905, false, "channel file headers: through mode, SMS confirmation, RX only, auto scan, "
-                                 "analog APRS mute, channel alias"},
-    {Other, 20001, 20002, false, "channel file headers: channel name, custom CTCSS"},
-    {Other, 20010, 20010, false, "channel file header: RX frequency"},
-    {Other, 20012, 20012, false, "channel file header: frequency correction"},
-    {Other, 20020, 20037, false, "channel file headers: type .. receive group list"},
-    {Other, 20039, 20049, false, "channel file headers: encryption .. ranging"},
-    {Other, 20050, 20050, false, "channel values: off, none"},
-    {Other, 20053, 20075, false, "channel values: types, powers, bandwidths, optional signals, TX permits, "
-                                 "squelch modes, PTT IDs"},
-    {Other, 20081, 20088, false, "channel values: busy lock (header), digital TX permits, on, encryption kinds"},
-    {Other, 20150, 20157, false, "channel file headers: 2-tone decode .. DMR mode"},
-    {Other, 20162, 20163, false, "channel file headers: 5-tone BOT, 5-tone EOT"},
+    {Other, 20045, 20045, false, "channel file header: encryption key"},
+    {Other, 20085, 20087, false, "channel values: on; encryption kinds normal, enhanced"},
     {Other, 20202, 20202, false, "zone file header: channels"},
     {Other, 20211, 20211, false, "zone file header: zone name"},
     {Other, 20221, 20222, false, "zone file headers: channel A, channel B"},
     {Other, 20301, 20301, false, "scan list file header: scan list name"},
     {Other, 20303, 20303, false, "scan list file header: channels"},
-    {Other, 20510, 20510, false, "\"ID\" after a contact header"},
-    {Other, 20521, 20521, false, "\"call type\" after a contact header"},
     {Other, 20553, 20554, false, "call alerts none, ring"},
     {Other, 21350, 21351, false, "FM channel scan off, on"},
     {Other, 22000, 22003, false, "position zone file headers: on/off, zone, latitude degrees, latitude minutes"},
@@ -214,9 +202,6 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 29931, 29938, false, "APRS file headers: TX delay .. fixed beacon"},
     {Other, 29943, 29948, false, "APRS file headers: destination SSID .. longitude side"},
     {Other, 29952, 29954, false, "APRS file headers: digital report attribute, roaming, repeater delay"},
-    {Other, 29980, 29982, false, "APRS report values: off, BOT, EOT"},
-    {Other, 29985, 29985, false, "digital APRS report value: on"},
-    {Other, 29992, 29993, false, "APRS report kinds: analog, digital"},
     {Other, 2999715, 2999717, false, "APRS file headers of the call list: on/off, call sign, SSID"},
     {Other, 2999722, 2999730, false, "APRS file headers of the received packet filters"},
     {Other, 30310, 30312, false, "quick call file headers"},
@@ -225,10 +210,9 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 30350, 30362, false, "quick call and one-touch key values: none, systems, kinds, targets, call kinds"},
     {Other, 30370, 30384, false, "one-touch key menus 1..13, call kind 3, menu 14"},
     {Other, 99014, 99015, false, "\"RX frequency\", \"TX frequency\" after a channel header"},
-    {Option, 60053, 60055, false, "signalling files: number, first tone, second tone"},
     {Option, 60061, 60061, false, "5-tone file: standard"},
     {Option, 60079, 60080, false, "5-tone file: code, tone length"},
-    {Option, 60304, 60305, false, "2-tone and 5-tone files: shown name"},
+    {Option, 60305, 60305, false, "5-tone file: shown name"},
 
     // The optional settings window (editors/options): its pages, captions,
     // choice texts, key functions and tone frames.
@@ -263,6 +247,40 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 390069, 390069, false, "options: black standby background"},
     {Other, 390601, 390601, false, "options: call display by contact name"},
 
+    // The signalling windows (editors/signalling): DTMF, its special code,
+    // 2-tone and alert. The alert's man-down captions are the options'
+    // hidden 30153 and 30194.
+    {Other, 1602, 1612, false, "DTMF: code frame, input hint, captions of the choice lists, side tone"},
+    {Other, 1614, 1615, false, "DTMF: PTT ID, D code pause"},
+    {Other, 1650, 1651, false, "DTMF decoding responses 0 and 1"},
+    {Other, 1653, 1653, false, "DTMF decoding response 2"},
+    {Other, 1741, 1741, false, "DTMF: transmitting time"},
+    {Other, 1755, 1755, false, "DTMF: off"},
+    {Other, 1780, 1781, false, "DTMF: units of the transmitting time and of the D code pause"},
+    {Other, 3001, 3004, false, "DTMF: kill code equals stun code; own ID; special code button; special code "
+                               "dialog caption"},
+    {Option, 60043, 60048, false, "2-tone: page captions encode and decode, tone and gap times"},
+    {Option, 60050, 60051, false, "2-tone: response, window caption"},
+    {Option, 60053, 60055, false, "2-tone grids: number, first tone, second tone"},
+    {Option, 60057, 60059, false, "2-tone responses"},
+    {Option, 60064, 60064, false, "special code: kind"},
+    {Option, 60069, 60069, false, "DTMF: remote kill code"},
+    {Option, 60076, 60076, false, "special code: called code"},
+    {Option, 60093, 60093, false, "DTMF: remote stun code"},
+    {Option, 60302, 60304, false, "DTMF: PTT ID start and end codes; 2-tone grids: name"},
+    {Option, 60307, 60307, false, "2-tone: auto reset time"},
+    {Option, 60312, 60312, false, "2-tone: side tone"},
+    {Other, 2436, 2436, false, "alert: no signalling"},
+    {Other, 2600, 2600, false, "alert window caption"},
+    {Other, 2602, 2610, false, "alert: captions of the analog alarm's choices"},
+    {Other, 2630, 2636, false, "alert: alarm kinds, channel selections, continuous cycles"},
+    {Other, 20510, 20510, false, "alert: number the digital alarm calls"},
+    {Other, 20521, 20526, false, "alert: captions of the digital alarm's choices"},
+    {Other, 30200, 30202, false, "alert: analog, digital and work-alone frames"},
+    {Other, 30220, 30222, false, "alert: work-alone response time, warning time, response"},
+    {Other, 30230, 30235, false, "alert: work-alone units and responses; digital alarm kinds 2 and 3"},
+    {Other, 30250, 30250, false, "alert: receive digital alarms"},
+
     // Files of the user's configuration folder.
     {Other, 99901, 99901, false, "a settings file cannot be written (its path follows)"},
 
@@ -271,6 +289,25 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // Record dialogs: the step buttons.
     {Other, 90003, 90004, false, "record dialogs: buttons Previous, Next"},
+
+    // Channel dialog (editors/channels): captions, labels and list rows.
+    {Other, 19900, 19905, false, "channel dialog: check boxes 10 to 15"},
+    {Other, 20001, 20002, false, "channel dialog: name label; user-defined CTCSS label and tone row"},
+    {Other, 20004, 20005, false, "channel dialog: digital and analog box captions"},
+    {Other, 20010, 20012, false, "channel dialog: RX and TX frequency, frequency correction labels"},
+    {Other, 20020, 20044, false, "channel dialog: list labels 0 to 19, check boxes 0 to 4"},
+    {Other, 20046, 20050, false, "channel dialog: check boxes 6 to 9; off, the first row of several lists"},
+    {Other, 20053, 20075, false, "channel dialog rows: channel types, powers, bandwidths, signalling kinds, busy "
+                                 "lock, squelch modes, PTT ID"},
+    {Other, 20077, 20084, false, "channel dialog: time slots, tone kinds, digital TX permit label and rows"},
+    {Other, 20088, 20088, false, "channel dialog: the fourth digital TX permit row"},
+    {Other, 20150, 20165, false, "channel dialog: list labels 20 to 35"},
+    {Other, 29979, 29982, false, "channel dialog: no 5-tone end code; APRS off, at the start, at the end of "
+                                 "transmission"},
+    {Other, 29985, 29985, false, "channel dialog: digital APRS report on"},
+    {Other, 29992, 29993, false, "channel dialog: APRS report kinds analog, digital"},
+    {Other, 2999709, 2999711, false, "channel dialog: DMR modes simplex TDMA, simplex, repeater"},
+    {Other, 2999736, 2999736, false, "channel dialog: DMR mode simplex TDMA, mode 2"},
 };
 
 } // namespace langkeys

@@ -33,6 +33,8 @@ RecordForm::RecordForm(int count) : controls_(static_cast<std::size_t>(std::max(
     define(FormCaption, ControlKind::Caption);
     define(PrevButton, ControlKind::Button);
     define(NextButton, ControlKind::Button);
+    define(OkButton, ControlKind::Button);
+    define(CancelButton, ControlKind::Button);
 }
 
 void RecordForm::define(int id, ControlKind kind, BoxRule rule)

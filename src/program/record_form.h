@@ -63,11 +63,14 @@ struct FormControl {
     std::uint32_t itemsRevision = 0;  // raised when the rows are replaced
 };
 
-// The controls every record dialog has; the dialog's own follow.
+// The controls every record dialog has; the dialog's own follow. The
+// window gives OK and Cancel their captions and keeps them enabled.
 enum StandardControl : int {
     FormCaption,
     PrevButton,
     NextButton,
+    OkButton,
+    CancelButton,
     FirstOwnControl,
 };
 

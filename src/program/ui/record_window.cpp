@@ -93,6 +93,8 @@ RecordWindow::RecordWindow(RecordModel& model, const LangTexts& texts, HelpTipRe
     connect(&button(Button::Prev), &QPushButton::clicked, this, [this] { step(StoreMove::Prev); });
     connect(&button(Button::Next), &QPushButton::clicked, this, [this] { step(StoreMove::Next); });
     bindings_.push_back({FormCaption, this});
+    bindings_.push_back({OkButton, &button(Button::Ok)});
+    bindings_.push_back({CancelButton, &button(Button::Cancel)});
     bindings_.push_back({PrevButton, &button(Button::Prev)});
     bindings_.push_back({NextButton, &button(Button::Next)});
 
@@ -145,11 +147,14 @@ void RecordWindow::connectWidget(int control, QWidget& widget)
     }
 }
 
-void RecordWindow::setFocusOrder(const std::vector<QWidget*>& order)
+void RecordWindow::setFocusOrder(std::span<const int> controls)
 {
-    focusOrder_ = order;
-    for (std::size_t k = 1; k < order.size(); ++k)
-        QWidget::setTabOrder(order[k - 1], order[k]);
+    focusOrder_.clear();
+    for (int control : controls)
+        if (QWidget* w = widgetOf(control))
+            focusOrder_.push_back(w);
+    for (std::size_t k = 1; k < focusOrder_.size(); ++k)
+        QWidget::setTabOrder(focusOrder_[k - 1], focusOrder_[k]);
 }
 
 int RecordWindow::controlOf(const QWidget& widget) const
@@ -158,6 +163,14 @@ int RecordWindow::controlOf(const QWidget& widget) const
         if (b.widget == &widget)
             return b.control;
     return -1;
+}
+
+QWidget* RecordWindow::widgetOf(int control) const
+{
+    for (const Binding& b : bindings_)
+        if (b.control == control)
+            return b.widget;
+    return nullptr;
 }
 
 void RecordWindow::run(RecordEditFrame& frame)

@@ -28,6 +28,7 @@
 
 #include <QDialog>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,13 @@ public:
     // of it: a QComboBox, QLineEdit, QCheckBox, QPushButton, QLabel or
     // QGroupBox, or any other widget for its enabled and shown state.
     void bind(int control, QWidget& widget);
-    // The order in which Tab moves through the controls (the window's
-    // buttons among them); the first that takes the focus has it when the
-    // window opens.
-    void setFocusOrder(const std::vector<QWidget*>& order);
+    // The order in which Tab moves through the bound controls (the
+    // window's buttons among them); the first that takes the focus has it
+    // when the window opens.
+    void setFocusOrder(std::span<const int> controls);
     QPushButton& button(Button which);
+    // The widget bound to a control; none when nothing is.
+    QWidget* widgetOf(int control) const;
 
     // Shows the model's state and runs the window until OK has stored the
     // record or the user left.

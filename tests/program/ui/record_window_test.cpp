@@ -99,7 +99,8 @@ protected:
         window.bind(Name, *name);
         window.bind(Kind, *kind);
         window.bind(Tick, *tick);
-        window.setFocusOrder({frequency, name, kind, tick});
+        const int order[] = {Frequency, Name, Kind, Tick};
+        window.setFocusOrder(order);
         window.sync();
         window.show();
         window.activateWindow();
