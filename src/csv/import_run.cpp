@@ -10,14 +10,6 @@ namespace {
 
 using empty_slot::blank;
 
-// Every record of a list, with its 0-based index.
-template <class Records, class Clear>
-void clearEach(Records& records, Clear clear)
-{
-    for (std::size_t i = 0; i < records.size(); ++i)
-        clear(records[i], static_cast<int>(i));
-}
-
 // Channels: the default channel of each number, not in use, named as a new
 // channel would be; one name index serves the whole list.
 void clearChannels(ImportRun& run)
@@ -26,7 +18,7 @@ void clearChannels(ImportRun& run)
     NameIndex names(*ctx.working, LtChannels);
     const std::u16string templateName = ctx.defaultChannel.Name.text();
     const double middle = ctx.band.Limits.rxMid(0);
-    clearEach(run.copies().Channels, [&](ChannelData& ch, int i) {
+    empty_slot::all(run.copies().Channels, [&](ChannelData& ch, int i) {
         ch = ctx.defaultChannel;
         ch.ID = static_cast<std::int16_t>(i + 1);
         ch.Valid = 0;
@@ -37,12 +29,12 @@ void clearChannels(ImportRun& run)
     });
 }
 
-void clearRadioIds(ImportRun& run) { clearEach(run.copies().RadioIDs, empty_slot::radioId); }
-void clearZones(ImportRun& run) { clearEach(run.copies().Zones, empty_slot::zone); }
+void clearRadioIds(ImportRun& run) { empty_slot::all(run.copies().RadioIDs, empty_slot::radioId<PersonData>); }
+void clearZones(ImportRun& run) { empty_slot::all(run.copies().Zones, empty_slot::zone); }
 
 void clearScanLists(ImportRun& run)
 {
-    clearEach(run.copies().ScanLists, [](ScanData& s, int i) {
+    empty_slot::all(run.copies().ScanLists, [](ScanData& s, int i) {
         s.ID = static_cast<std::int16_t>(i + 1);
         s.Valid = 0;
         s.CHs = 0;
@@ -53,7 +45,7 @@ void clearScanLists(ImportRun& run)
 
 void clearAddressBook(ImportRun& run)
 {
-    clearEach(run.copies().AddressBook, [](CBData& e, int i) {
+    empty_slot::all(run.copies().AddressBook, [](CBData& e, int i) {
         e.ID = static_cast<std::int16_t>(i + 1);
         e.Valid = 0;
         blank(e.CallID);
@@ -77,9 +69,9 @@ void clearContact(ContactData& c, int i)
     c.Remarks.setNul();
 }
 
-void clearContacts(ImportRun& run) { clearEach(run.copies().Contacts, clearContact); }
-void clearIdDatabase(ImportRun& run) { clearEach(run.copies().RxContacts, clearContact); }
-void clearSms(ImportRun& run) { clearEach(run.copies().preparedSms(), empty_slot::preparedSms); }
+void clearContacts(ImportRun& run) { empty_slot::all(run.copies().Contacts, clearContact); }
+void clearIdDatabase(ImportRun& run) { empty_slot::all(run.copies().RxContacts, clearContact); }
+void clearSms(ImportRun& run) { empty_slot::all(run.copies().preparedSms(), empty_slot::preparedSms); }
 
 void clearFmChannels(ImportRun& run)
 {
@@ -88,21 +80,21 @@ void clearFmChannels(ImportRun& run)
         empty_slot::fm(fm[static_cast<std::size_t>(i)], i);
 }
 
-void clearGroupLists(ImportRun& run) { clearEach(run.copies().GroupLists, empty_slot::groupList); }
+void clearGroupLists(ImportRun& run) { empty_slot::all(run.copies().GroupLists, empty_slot::groupList); }
 
 void clearFiveToneIds(ImportRun& run)
 {
-    clearEach(run.copies().Globe.Tone5.Info, [](Tone5EncodeEntry& e, int i) {
+    empty_slot::all(run.copies().Globe.Tone5.Info, [](Tone5EncodeEntry& e, int i) {
         empty_slot::tone5Encode(e, i);
         blank(e.ToneShow);
     });
 }
 
-void clearTwoToneIds(ImportRun& run) { clearEach(run.copies().Globe.Tone2.Inf, empty_slot::tone2Encode); }
+void clearTwoToneIds(ImportRun& run) { empty_slot::all(run.copies().Globe.Tone2.Inf, empty_slot::tone2Encode); }
 
 void clearDtmfIds(ImportRun& run)
 {
-    clearEach(run.copies().Globe.DTMF.EncInfo, [](DTMFCodeEntry& e, int) {
+    empty_slot::all(run.copies().Globe.DTMF.EncInfo, [](DTMFCodeEntry& e, int) {
         blank(e.Code);
         e.Length = 0;
     });
@@ -110,22 +102,22 @@ void clearDtmfIds(ImportRun& run)
 
 void clearQuickCalls(ImportRun& run)
 {
-    clearEach(run.copies().Globe.OneKey.Q_Call, [](QuickCallEntry& q, int) { q = QuickCallEntry{0, 0}; });
+    empty_slot::all(run.copies().Globe.OneKey.Q_Call, [](QuickCallEntry& q, int) { q = QuickCallEntry{0, 0}; });
 }
 
-void clearStateTexts(ImportRun& run) { clearEach(run.copies().Globe.OneKey.S_Content, empty_slot::stateText); }
+void clearStateTexts(ImportRun& run) { empty_slot::all(run.copies().Globe.OneKey.S_Content, empty_slot::stateText); }
 
-void clearOneTouchKeys(ImportRun& run) { clearEach(run.copies().Globe.OneKey.OneKeys, empty_slot::oneKey); }
+void clearOneTouchKeys(ImportRun& run) { empty_slot::all(run.copies().Globe.OneKey.OneKeys, empty_slot::oneKey); }
 
 void clearRepeaterOffsets(ImportRun& run) { run.copies().AutoRepFreqs.fill(0.0); }
 void clearRoamChannels(ImportRun& run)
 {
-    clearEach(run.copies().RoamChannels, [](Wander_CHData& c, int) { c.Valid = 0; });
+    empty_slot::all(run.copies().RoamChannels, [](Wander_CHData& c, int) { c.Valid = 0; });
 }
 
 void clearRoamZones(ImportRun& run)
 {
-    clearEach(run.copies().RoamZones, [](RomaZoneData& z, int i) {
+    empty_slot::all(run.copies().RoamZones, [](RomaZoneData& z, int i) {
         z.ID = static_cast<std::int16_t>(i + 1);
         z.Valid = 0;
         z.RomaCH_Count = 0;
