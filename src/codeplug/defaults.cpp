@@ -293,17 +293,7 @@ void initOneKey(OneKeyData& k)
     for (auto& q : k.Q_Call)
         q.Kind = q.Call_ID = 0;
     empty_slot::all(k.S_Content, empty_slot::stateText);
-    for (int i = 0; i < 18; ++i) {
-        auto& e = k.OneKeys[i];
-        e.Kind = 1;
-        e.MenuType = static_cast<std::int16_t>(i % 13 + 1);
-        e.CallAttr = 1;
-        e.CallList = 0;
-        e.CallKind = 0;
-        e.Content_ID = 0;
-        e.KeyRefA = -1;
-        e.KeyRefB = -1;
-    }
+    empty_slot::all(k.OneKeys, empty_slot::oneKey);
 }
 
 void initKeys(DataSet& d)

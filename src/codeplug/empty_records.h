@@ -133,6 +133,20 @@ inline void stateText(StateTextEntry& e, int slot)
     blank(e.Content);
 }
 
+// A one-touch key: kind 1, menu type (slot mod 13) + 1, a quick call of
+// none, and no key references.
+inline void oneKey(OneKeyEntry& k, int slot)
+{
+    k.Kind = 1;
+    k.MenuType = static_cast<std::int16_t>(slot % 13 + 1);
+    k.CallAttr = 1;
+    k.CallList = 0;
+    k.CallKind = 0;
+    k.Content_ID = 0;
+    k.KeyRefA = -1;
+    k.KeyRefB = -1;
+}
+
 // Empties every slot of a list.
 template <class Records, class Empty>
 void all(Records& records, Empty empty)

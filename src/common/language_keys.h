@@ -170,7 +170,52 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // Older data files and the K212RXP export.
     {Other, 30600, 30600, false, "progress text while an older data file is read"},
-    {Other, 11515, 11515, false, "the header cell that marks the wider receive group list CSV header"},
+
+    // CSV list files: the import and export windows, the list kinds'
+    // captions, and the header and value texts of their columns. Texts
+    // the columns share with the channel, signalling and alert windows are
+    // listed with those windows.
+    {Other, 29100, 29104, false, "import window: caption, list file button and question, import, close, list file filter"},
+    {Other, 29105, 29106, false, "where a file error lies: \"line %1\", \"line %1, column %2\""},
+    {Other, 29110, 29129, false, "CSV list kinds 0..19: channels .. APRS (captions and file names)"},
+    {Other, 291100, 291102, false, "CSV list kinds 20..22: position zones, AES keys, ARC4 keys"},
+    {Other, 29130, 29132, false, "export window: caption, list file button and question, export"},
+    {Other, 30603, 30603, false, "progress text while CSV files are imported"},
+    {Other, 99120, 99120, false, "the export file exists: replace it?"},
+    {Other, 2402, 2410, false, "scan list file headers: talk back, priority (also the priority texts' stem), "
+                               "priority channels 1 and 2, revert channel, four scan times"},
+    {Other, 2432, 2435, false, "scan list revert channels: selected, talk back, last called, last used"},
+    {Other, 3102, 3102, false, "5-tone standard 15: user defined"},
+    {Other, 11515, 11516, false, "group list file: extended header mark; member column stem"},
+    {Other, 20045, 20045, false, "channel file header: encryption key"},
+    {Other, 20085, 20087, false, "channel values: on; encryption kinds normal, enhanced"},
+    {Other, 20202, 20202, false, "zone file header: channels"},
+    {Other, 20211, 20211, false, "zone file header: zone name"},
+    {Other, 20221, 20222, false, "zone file headers: channel A, channel B"},
+    {Other, 20301, 20301, false, "scan list file header: scan list name"},
+    {Other, 20303, 20303, false, "scan list file header: channels"},
+    {Other, 20553, 20554, false, "call alerts none, ring"},
+    {Other, 21350, 21351, false, "FM channel scan off, on"},
+    {Other, 22000, 22003, false, "position zone file headers: on/off, zone, latitude degrees, latitude minutes"},
+    {Other, 22005, 22007, false, "position zone file headers: north/south, longitude degrees, longitude minutes"},
+    {Other, 22009, 22010, false, "position zone file headers: east/west, radius"},
+    {Other, 29905, 29911, false, "APRS file headers: TX frequency, destination, own call sign, path, symbol table, "
+                                 "map symbol, beacon text"},
+    {Other, 29916, 29917, false, "APRS file headers: talk group, analog frequency"},
+    {Other, 29931, 29938, false, "APRS file headers: TX delay .. fixed beacon"},
+    {Other, 29943, 29948, false, "APRS file headers: destination SSID .. longitude side"},
+    {Other, 29952, 29954, false, "APRS file headers: digital report attribute, roaming, repeater delay"},
+    {Other, 2999715, 2999717, false, "APRS file headers of the call list: on/off, call sign, SSID"},
+    {Other, 2999722, 2999730, false, "APRS file headers of the received packet filters"},
+    {Other, 30310, 30312, false, "quick call file headers"},
+    {Other, 30320, 30321, false, "state text file headers"},
+    {Other, 30330, 30336, false, "one-touch key file headers"},
+    {Other, 30350, 30362, false, "quick call and one-touch key values: none, systems, kinds, targets, call kinds"},
+    {Other, 30370, 30384, false, "one-touch key menus 1..13, call kind 3, menu 14"},
+    {Other, 99014, 99015, false, "\"RX frequency\", \"TX frequency\" after a channel header"},
+    {Option, 60061, 60061, false, "5-tone file: standard"},
+    {Option, 60079, 60080, false, "5-tone file: code, tone length"},
+    {Option, 60305, 60305, false, "5-tone file: shown name"},
 
     // The optional settings window (editors/options): its pages, captions,
     // choice texts, key functions and tone frames.

@@ -27,13 +27,16 @@ public:
                            std::u16string_view title = {}) = 0;
 
     // File choosers; nothing when the user cancels. filter is in the form
-    // "Data file (*.rdt)".
+    // "Data file (*.rdt)", several separated by ";;". The save chooser asks
+    // before it names an existing file unless askReplace is false (the
+    // caller asks itself).
     virtual std::optional<std::filesystem::path> chooseOpenFile(std::u16string_view title,
                                                                 std::u16string_view filter,
                                                                 const std::filesystem::path& start) = 0;
     virtual std::optional<std::filesystem::path> chooseSaveFile(std::u16string_view title,
                                                                 std::u16string_view filter,
-                                                                const std::filesystem::path& start) = 0;
+                                                                const std::filesystem::path& start,
+                                                                bool askReplace = true) = 0;
 
     // The progress window of a long local operation, driven by
     // ProgressDisplay (common/progress_display.h). showProgress shows it

@@ -147,6 +147,20 @@ std::string encode(std::u16string_view text, int codePage)
     return out;
 }
 
+std::optional<std::string> encodeExact(std::u16string_view text, int codePage)
+{
+    const Table& t = table(codePage);
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char16_t u : text) {
+        bool mapped = (u < 0x80 && t.single[u] == u) || t.byteCount[u] != 0;
+        if (!mapped)
+            return std::nullopt;
+        appendUnit(t, u, out);
+    }
+    return out;
+}
+
 std::u16string decode(std::string_view bytes, int codePage)
 {
     const Table& t = table(codePage);

@@ -5,12 +5,16 @@
 // become '?'.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace qm::codepage {
 
 std::string encode(std::u16string_view text, int codePage);
+// The bytes of the text; nothing when the code page lacks one of its
+// characters.
+std::optional<std::string> encodeExact(std::u16string_view text, int codePage);
 std::u16string decode(std::string_view bytes, int codePage);
 
 // Bytes the text takes in the code page.

@@ -231,6 +231,21 @@ std::u16string formatFixed(double x, int decimals)
     return toU16(whole);
 }
 
+std::u16string formatSignificant(double x, int digits)
+{
+    if (!std::isfinite(x))
+        return toU16(std::isnan(x) ? "nan" : (x < 0 ? "-inf" : "inf"));
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, digits);
+    std::string text(buf, res.ptr);
+    // to_chars writes "1e+20"; the exponent mark is written upper-case.
+    if (auto e = text.find('e'); e != std::string::npos)
+        text[e] = 'E';
+    if (text == "-0")
+        text = "0";
+    return toU16(text);
+}
+
 std::u16string formatDigits(std::int64_t n, int minDigits)
 {
     // The magnitude as unsigned, so the most negative value has one too.

@@ -56,6 +56,11 @@ std::optional<std::int32_t> parseInt32(std::u16string_view text);
 // halves away from zero (2.675 -> "2.68"). A result of zero has no sign.
 std::u16string formatFixed(double x, int decimals);
 
+// x with up to `digits` significant digits and no trailing zeros, in plain
+// decimal notation while the exponent lies in -4..digits-1, else as
+// mantissa and exponent ("1.5E+20"); parseNumber reads every result back.
+std::u16string formatSignificant(double x, int digits = 15);
+
 // n in decimal with leading zeros to at least minDigits digits ("00000000"
 // is minDigits 8); a negative n gets "-" in front of the digits.
 std::u16string formatDigits(std::int64_t n, int minDigits);

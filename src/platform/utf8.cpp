@@ -37,6 +37,33 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
+// The character that starts at bytes[i] and its length in bytes; length 0
+// when no valid UTF-8 sequence starts there.
+struct Decoded {
+    char32_t c = 0;
+    std::size_t length = 0;
+};
+
+Decoded decodeAt(std::string_view bytes, std::size_t i)
+{
+    auto b = static_cast<std::uint8_t>(bytes[i]);
+    int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || i + extra >= bytes.size())
+        return {};
+    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        auto t = static_cast<std::uint8_t>(bytes[i + k]);
+        if ((t & 0xC0) != 0x80)
+            return {};
+        c = (c << 6) | (t & 0x3F);
+    }
+    // Overlong forms, surrogates and values above U+10FFFF are not UTF-8.
+    static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
+    if (c < minimum[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return {};
+    return {c, static_cast<std::size_t>(extra) + 1};
+}
+
 } // namespace
 
 std::u16string fromUtf8(std::string_view bytes)
@@ -45,34 +72,31 @@ std::u16string fromUtf8(std::string_view bytes)
     out.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
-        auto b = static_cast<std::uint8_t>(bytes[i]);
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0 || i + extra >= bytes.size()) {
+        Decoded d = decodeAt(bytes, i);
+        if (d.length == 0) {
             out.push_back(static_cast<char16_t>(Replacement));
             ++i;
             continue;
         }
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto t = static_cast<std::uint8_t>(bytes[i + k]);
-            if ((t & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            c = (c << 6) | (t & 0x3F);
-        }
-        // Overlong forms, surrogates and values above U+10FFFF are not UTF-8.
-        static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (!valid || c < minimum[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-            out.push_back(static_cast<char16_t>(Replacement));
-            ++i;
-            continue;
-        }
-        appendUtf16(out, c);
-        i += extra + 1;
+        appendUtf16(out, d.c);
+        i += d.length;
     }
     return out;
+}
+
+bool isUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<std::uint8_t>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        Decoded d = decodeAt(bytes, i);
+        if (d.length == 0)
+            return false;
+        i += d.length;
+    }
+    return true;
 }
 
 std::string toUtf8(std::u16string_view text)

@@ -10,6 +10,9 @@ namespace qm {
 // Bytes that are not valid UTF-8 become U+FFFD.
 std::u16string fromUtf8(std::string_view bytes);
 
+// True when every byte sequence is valid UTF-8.
+bool isUtf8(std::string_view bytes);
+
 // Unpaired surrogates become U+FFFD.
 std::string toUtf8(std::u16string_view text);
 

@@ -527,10 +527,10 @@ TEST(GCallHeader, TheMarkerOfTheWiderHeader)
 {
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
-    EXPECT_TRUE(isGCallHeaderEx(ctx, u"No.,Name,Member1,Member2"));
-    EXPECT_TRUE(isGCallHeaderEx(ctx, u"Member1"));
+    EXPECT_TRUE(isGCallHeaderEx(ctx, u"No.,Name,Contact1,Contact2"));
+    EXPECT_TRUE(isGCallHeaderEx(ctx, u"Contact"));
     EXPECT_FALSE(isGCallHeaderEx(ctx, u"No.,Name,Members"));
-    EXPECT_FALSE(isGCallHeaderEx(ctx, u"No.,Name,member1"));
+    EXPECT_FALSE(isGCallHeaderEx(ctx, u"No.,Name,contact1"));
     EXPECT_FALSE(isGCallHeaderEx(ctx, u""));
 
     // Without language files the marker is empty: in every text but the empty one.

@@ -15,9 +15,10 @@ Answer ScriptedUi::message(std::u16string_view text, Buttons buttons, Icon icon,
     return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
 }
 
-std::optional<std::filesystem::path> ScriptedUi::chooseOpenFile(std::u16string_view, std::u16string_view,
+std::optional<std::filesystem::path> ScriptedUi::chooseOpenFile(std::u16string_view, std::u16string_view filter,
                                                                 const std::filesystem::path&)
 {
+    filters.emplace_back(filter);
     if (files.empty())
         return std::nullopt;
     auto f = files.front();
@@ -26,7 +27,7 @@ std::optional<std::filesystem::path> ScriptedUi::chooseOpenFile(std::u16string_v
 }
 
 std::optional<std::filesystem::path> ScriptedUi::chooseSaveFile(std::u16string_view t, std::u16string_view f,
-                                                                const std::filesystem::path& s)
+                                                                const std::filesystem::path& s, bool)
 {
     return chooseOpenFile(t, f, s);
 }

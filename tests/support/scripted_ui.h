@@ -24,6 +24,8 @@ public:
     std::deque<Answer> answers;
     // Paths returned by the file choosers in order; empty = cancelled.
     std::deque<std::optional<std::filesystem::path>> files;
+    // The filters the choosers were given, in order.
+    std::vector<std::u16string> filters;
 
     std::vector<Shown> messages;
 
@@ -36,7 +38,7 @@ public:
     std::optional<std::filesystem::path> chooseOpenFile(std::u16string_view, std::u16string_view,
                                                         const std::filesystem::path&) override;
     std::optional<std::filesystem::path> chooseSaveFile(std::u16string_view, std::u16string_view,
-                                                        const std::filesystem::path&) override;
+                                                        const std::filesystem::path&, bool askReplace = true) override;
     void showProgress(std::u16string_view text) override;
     void setProgressBar(ProgressBar bar, int percent) override;
     void closeProgress() override;

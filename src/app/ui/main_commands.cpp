@@ -12,6 +12,7 @@
 #include "app/ui/model_dialog.h"
 #include "app/ui/tool_mode_dialog.h"
 #include "app/ui/list_grids.h"
+#include "csv/ui/export_window.h"
 #include "editors/options/ui/options_form.h"
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
@@ -61,6 +62,11 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         dialog.exec();
         if (dialog.changed())
             setFormFont(window, ctx);
+    });
+    window.setCommand("MnuToolOut", [&window, &ctx, &ui, &tips] {
+        csv::ExportWindow dialog(ctx, ui, tips, &window);
+        setFormFont(dialog, ctx);
+        dialog.exec();
     });
     window.setCommand("Frm_Opt", [&window, &ctx, &tips] {
         runSettingsForm<OptionsForm>(window, ctx, tips,

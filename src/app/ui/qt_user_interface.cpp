@@ -90,6 +90,8 @@ QtUserInterface::~QtUserInterface() { delete progress_; }
 Answer QtUserInterface::message(std::u16string_view text, Buttons buttons, Icon icon, std::u16string_view title)
 {
     QMessageBox box(boxIcon(icon), titleOr(title), qs(text), boxButtons(buttons), owner_);
+    // Texts may come from files and lists: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     makeRoomForTitle(box);
     if (buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel)
         box.setEscapeButton(QMessageBox::Cancel);
@@ -105,9 +107,13 @@ std::optional<std::filesystem::path> QtUserInterface::chooseOpenFile(std::u16str
 
 std::optional<std::filesystem::path> QtUserInterface::chooseSaveFile(std::u16string_view title,
                                                                      std::u16string_view filter,
-                                                                     const std::filesystem::path& start)
+                                                                     const std::filesystem::path& start,
+                                                                     bool askReplace)
 {
-    return chosen(QFileDialog::getSaveFileName(owner_, titleOr(title), qpath(start), qs(filter)));
+    QFileDialog::Options options;
+    if (!askReplace)
+        options |= QFileDialog::DontConfirmOverwrite;
+    return chosen(QFileDialog::getSaveFileName(owner_, titleOr(title), qpath(start), qs(filter), nullptr, options));
 }
 
 void QtUserInterface::showProgress(std::u16string_view text)

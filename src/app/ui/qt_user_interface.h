@@ -28,7 +28,8 @@ public:
     std::optional<std::filesystem::path> chooseOpenFile(std::u16string_view title, std::u16string_view filter,
                                                         const std::filesystem::path& start) override;
     std::optional<std::filesystem::path> chooseSaveFile(std::u16string_view title, std::u16string_view filter,
-                                                        const std::filesystem::path& start) override;
+                                                        const std::filesystem::path& start,
+                                                        bool askReplace = true) override;
     void showProgress(std::u16string_view text) override;
     void setProgressBar(ProgressBar bar, int percent) override;
     void closeProgress() override;

@@ -12,6 +12,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/model_dialog.h"
 #include "app/ui/page_tree_view.h"
+#include "csv/ui/export_window.h"
 #include "editors/options/ui/options_form.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
@@ -160,6 +161,20 @@ TEST_F(MainCommands, AboutOffersTheLogViewerOnceThereIsOne)
     });
     run("MnuHelpAbout");
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(MainCommands, ExportOpensTheListExportWindow)
+{
+    QString title;
+    bool modal = false;
+    whenShown<csv::ExportWindow>([&](csv::ExportWindow& d) {
+        title = d.windowTitle();
+        modal = d.isModal();
+        child<QPushButton>(d, "Command_Close").click();
+    });
+    run("MnuToolOut");
+    EXPECT_EQ(title.toStdU16String(), getLangText(ctx, langKey(29130)));
+    EXPECT_TRUE(modal);
 }
 
 TEST_F(MainCommands, ExportWaitsForTheRelatedModelsExport)

@@ -24,6 +24,7 @@ struct Shown {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     int width = 0;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 void clickWhenShown(QMessageBox::StandardButton button, Shown& shown)
@@ -34,7 +35,8 @@ void clickWhenShown(QMessageBox::StandardButton button, Shown& shown)
             clickWhenShown(button, shown);
             return;
         }
-        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->width()};
+        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->width(),
+                 box->textFormat()};
         box->button(button)->click();
     });
 }
@@ -65,6 +67,12 @@ TEST(QtUserInterface, AMessageBoxAnswersWithTheButtonClicked)
     EXPECT_EQ(ui.message(u"Band Error!", Buttons::OkCancel, Icon::Critical, u"Band"), Answer::Ok);
     EXPECT_EQ(shown.title, "Band");
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
+
+    // Texts from files and lists are never read as markup.
+    clickWhenShown(QMessageBox::Ok, shown);
+    ui.message(u"ImportFromFileErrorr---1--<b>x</b>.csv");
+    EXPECT_EQ(shown.format, Qt::PlainText);
+    EXPECT_EQ(shown.text, "ImportFromFileErrorr---1--<b>x</b>.csv");
 }
 
 // A short text under a long title: the box is wide enough for the title and

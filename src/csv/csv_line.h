@@ -1,0 +1,58 @@
+#pragma once
+// The line format of CSV files: every cell between double quotes (a quote
+// inside doubled), cells separated by commas, lines ended by CR LF. Read
+// back, a line ends at CR, LF or CR LF; a quote anywhere opens or closes
+// quoted mode, and a doubled quote inside quotes stands for one quote.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm::csv {
+
+// The cells of a line. Only the last cell loses its trailing blanks and
+// everything from its first NUL; the others keep their blanks. False when
+// the line has more than MaxLineCells cells: cells then holds the first
+// MaxLineCells.
+bool splitCsvLine(std::u16string_view line, std::vector<std::u16string>& cells);
+
+// The cell between double quotes, a quote inside it doubled.
+void appendQuoted(std::u16string& out, std::u16string_view cell);
+
+// The lines of a text, one at a time, empty ones included, each without
+// its line end.
+class LineReader {
+public:
+    explicit LineReader(std::u16string_view text) : text_(text) {}
+
+    // False at the end of the text.
+    bool next(std::u16string_view& line);
+    // The number of the line last given, from 1.
+    int lineNumber() const { return lineNumber_; }
+
+private:
+    std::u16string_view text_;
+    std::size_t pos_ = 0;
+    int lineNumber_ = 0;
+};
+
+// The items of a contact download or a 7-field file: items are separated
+// by commas; blanks before an item are skipped; an item that starts with
+// a double quote runs to the next double quote (commas and line ends in
+// it belong to it) and loses its quotes; any other item ends at a comma,
+// CR or CR LF and loses its trailing blanks. A lone LF ends no item.
+class ItemReader {
+public:
+    explicit ItemReader(std::u16string_view text) : text_(text) {}
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+    // The next item; false at the end of the text.
+    bool next(std::u16string& item);
+
+private:
+    std::u16string_view text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace qm::csv

@@ -1,0 +1,141 @@
+// The CSV line format: quoting, splitting into cells, line ends, the item
+// reader of contact downloads and 7-field files, and the characters of a
+// file (ANSI code page or UTF-8).
+
+#include "csv/csv_file_text.h"
+#include "csv/csv_line.h"
+#include "csv/list_kinds.h"
+#include "platform/utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace qm::csv {
+namespace {
+
+std::vector<std::u16string> split(std::u16string_view line, bool expectSplit = true)
+{
+    std::vector<std::u16string> cells;
+    EXPECT_EQ(splitCsvLine(line, cells), expectSplit) << toUtf8(line);
+    return cells;
+}
+
+std::u16string repeatedCells(int count)
+{
+    std::u16string line;
+    for (int i = 0; i < count; ++i)
+        line += i == 0 ? u"\"x\"" : u",\"x\"";
+    return line;
+}
+
+TEST(CsvLine, CellsSplitAsQuotesAndCommasSay)
+{
+    struct Case {
+        std::u16string line;
+        std::vector<std::u16string> cells;
+    };
+    const Case cases[] = {
+        {u"\"a\"\"b\"", {u"a\"b"}},                 // a doubled quote inside quotes is one quote
+        {u"\"a,b\"", {u"a,b"}},                     // a comma inside quotes stays in the cell
+        {u" a , b ", {u" a ", u" b"}},              // blanks stay, except at the end of the last cell
+        {u"\"x\",\"\",\"y\"", {u"x", u"", u"y"}},
+        {u"a\"b,c\"d", {u"ab,cd"}},                 // a quote anywhere opens quoted mode
+        {u"", {u""}},
+        {u",,", {u"", u"", u""}},
+        {std::u16string(u"a,b\0c  ", 7), {u"a", u"b"}},  // the last cell is cut at its NUL
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(split(c.line), c.cells) << toUtf8(c.line);
+}
+
+TEST(CsvLine, AQuotedCellReadsBackWhole)
+{
+    for (std::u16string cell : {u"Bob's \"Base\", North", u"\"", u"\"\"", u",", u"Zürich 北京"}) {
+        std::u16string line;
+        appendQuoted(line, cell);
+        line += u",";
+        appendQuoted(line, u"next");
+        EXPECT_EQ(split(line), (std::vector<std::u16string>{cell, u"next"})) << toUtf8(cell);
+    }
+}
+
+TEST(CsvLine, ThreeHundredCellsSplitAndOneMoreIsRefused)
+{
+    EXPECT_EQ(split(repeatedCells(MaxLineCells)).size(), 300u);
+    std::vector<std::u16string> cells = split(repeatedCells(MaxLineCells + 1), false);
+    EXPECT_EQ(cells.size(), 300u) << "the first 300 cells are kept";
+    split(repeatedCells(MaxLineCells) + u",", false);
+}
+
+TEST(CsvLine, LinesEndAtCrLfOrCrLf)
+{
+    struct Case {
+        std::u16string text;
+        std::vector<std::u16string> lines;
+    };
+    const Case cases[] = {
+        {u"a\r\nb\r\n", {u"a", u"b"}},
+        {u"a\nb\n", {u"a", u"b"}},
+        {u"a\rb", {u"a", u"b"}},
+        {u"a\r\n\r\nb", {u"a", u"", u"b"}},
+        {u"a\n\rb", {u"a", u"", u"b"}},  // LF then CR: two line ends
+        {u"", {}},
+    };
+    for (const Case& c : cases) {
+        LineReader reader(c.text);
+        std::vector<std::u16string> lines;
+        std::u16string_view line;
+        while (reader.next(line)) {
+            lines.emplace_back(line);
+            EXPECT_EQ(reader.lineNumber(), static_cast<int>(lines.size()));
+        }
+        EXPECT_EQ(lines, c.lines) << toUtf8(c.text);
+    }
+}
+
+TEST(CsvLine, ItemsOfDownloadsAndSevenFieldFiles)
+{
+    ItemReader reader(u"  a ,\"b,c\" x,d\r\ne\nf,\"g\nh\"\r\n");
+    std::vector<std::u16string> items;
+    for (std::u16string item; reader.next(item);)
+        items.push_back(item);
+    // Blanks before an item are skipped, a quoted item runs to its closing
+    // quote, a lone LF ends no item.
+    EXPECT_EQ(items, (std::vector<std::u16string>{u"a", u"b,c", u"d", u"e\nf", u"g\nh"}));
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST(CsvFileText, ExportKeepsTheAnsiCodePageAndFallsBackToUtf8)
+{
+    // Characters the code page has: its own bytes, no mark.
+    EXPECT_EQ(encodeFileText(u"Zürich", 1252), "Z\xFC" "rich");
+    EXPECT_EQ(encodeFileText(u"北京", 936), "\xB1\xB1\xBE\xA9");
+    // A character the code page lacks: the whole file as UTF-8 with its mark.
+    EXPECT_EQ(encodeFileText(u"Zürich 北京", 1252), "\xEF\xBB\xBF" + toUtf8(u"Zürich 北京"));
+}
+
+TEST(CsvFileText, ImportTellsUtf8FromTheAnsiCodePage)
+{
+    struct Case {
+        std::string bytes;
+        int codePage;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF" "a,b", 1252, u"a,b"},              // the mark: UTF-8, without the mark
+        {toUtf8(u"Zürich"), 1252, u"Zürich"},              // valid UTF-8 beyond ASCII
+        {"Z\xFC" "rich", 1252, u"Zürich"},                 // not UTF-8: the code page
+        {"\xB1\xB1\xBE\xA9", 936, u"北京"},
+        {"\xEF\xBB\xBF" + toUtf8(u"北京"), 1252, u"北京"},
+        {"plain", 1252, u"plain"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> bytes(c.bytes.begin(), c.bytes.end());
+        EXPECT_EQ(decodeFileText(bytes, c.codePage), c.text) << c.bytes;
+    }
+}
+
+} // namespace
+} // namespace qm::csv
