@@ -7,6 +7,7 @@
 #include "codeplug/data_set.h"
 #include "codeplug/list_clipboard.h"
 #include "codeplug/radio_info.h"
+#include "pictures/picture_state.h"
 #include "program/edit_state.h"
 #include "program/run_state.h"
 #include "program/settings.h"
@@ -76,6 +77,10 @@ struct ProgramContext {
 
     // ---- Radio memory image codec: block write flags and production mode.
     BlockMarkingState blockMarking;
+
+    // --- Pictures: the boot image and standby pictures (pictures/picture_state.h) ---
+    PictureState pictures;
+    // --- end of pictures ---
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
     std::filesystem::path configFile(std::string_view name) const { return configFolder / name; }
