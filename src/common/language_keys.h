@@ -214,6 +214,9 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // List row editing.
     {Other, 99140, 99140, false, "an insert pushes channel 4000, in use, out of the list: go on?"},
+
+    // Record dialogs: the step buttons.
+    {Other, 90003, 90004, false, "record dialogs: buttons Previous, Next"},
 };
 
 } // namespace langkeys
