@@ -6,6 +6,7 @@
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
+#include "app/ui/record_editor_commands.h"
 #include "app/ui/qt_user_interface.h"
 #include "files/data_file.h"
 #include "radio/link/qt/serial_ports.h"
@@ -87,6 +88,7 @@ std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& u
         auto files = std::make_shared<FileCommands>(ctx, ui, std::move(hooks));
         connectFileCommands(*window, files);
         connectDialogCommands(*window, ctx, ui, helpTips, files);
+        connectRecordEditors(*window, ctx, ui, helpTips);
         window->show();
     });
     return window;
