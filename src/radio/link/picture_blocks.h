@@ -5,6 +5,7 @@
 // in between.
 
 #include "radio/link/frames.h"
+#include "radio/link/transfer_mode.h"
 
 #include <array>
 #include <cstddef>
@@ -37,6 +38,19 @@ public:
     virtual void restart() = 0;
     // The transfer has ended, the port is closed; its message follows.
     virtual void end(bool ok) = 0;
+};
+
+// The radio link as the picture window uses it.
+class PictureLink {
+public:
+    virtual ~PictureLink() = default;
+    // Opens the port and starts a picture read (TransferMode::PictureRead)
+    // or write (PictureWrite) whose blocks come from blocks, which must
+    // outlive the transfer. False, after the port's message, when the port
+    // did not open or another transfer runs.
+    virtual bool startPicture(TransferMode mode, PictureBlocks& blocks) = 0;
+    // Ends the running transfer as failed: port closed, its message shown.
+    virtual void cancel() = 0;
 };
 
 } // namespace qm
