@@ -2,6 +2,7 @@
 
 #include "import/engine/load_road.h"
 #include "import/k212rx/k212rx_layout.h"
+#include "import/k212rx/k212rx_record_file.h"
 
 namespace qm::k212rx {
 namespace {
@@ -47,6 +48,11 @@ const engine::FamilyRow familyRow{
     .keyNames = KeyNames,
 };
 
-OtherModelReader reader() { return engine::readerOf<Family>(); }
+OtherModelReader reader()
+{
+    OtherModelReader entry = engine::readerOf<Family>();
+    entry.loadRecordFile = &record_file::loadRecordFile;
+    return entry;
+}
 
 } // namespace qm::k212rx

@@ -17,7 +17,8 @@ extern const engine::FamilyRow familyRow;
 // The tree of a K212RX body.
 std::span<const engine::NodeRow<Body>> treeTable();
 
-// The reader table's entry: the data files "V1231" to "V1244".
+// The reader table's entry: the data files "V1231" to "V1244", and the
+// record files (import/k212rx/k212rx_record_file.h).
 OtherModelReader reader();
 
 } // namespace qm::k212rx
