@@ -250,6 +250,14 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 390069, 390069, false, "options: black standby background"},
     {Other, 390601, 390601, false, "options: call display by contact name"},
 
+    // The picture window: boot image and standby pictures.
+    {Other, 30500, 30507, false, "picture window: boot image caption; buttons open picture, open bin, save bin, "
+                                 "read, write; standby picture 1 and 2 captions"},
+    {Other, 30510, 30518, false, "picture window: filters of pictures, bin to open, bin to save; boot image read "
+                                 "and write questions, no boot image to write; picture opened, bin opened, bin saved"},
+    {Other, 30523, 30525, false, "picture window: standby picture read and write questions, no standby picture to "
+                                 "write"},
+
     // The signalling windows (editors/signalling): DTMF, its special code,
     // 2-tone and alert. The alert's man-down captions are the options'
     // hidden 30153 and 30194.

@@ -7,6 +7,7 @@
 #include "codeplug/data_set.h"
 #include "codeplug/list_clipboard.h"
 #include "codeplug/radio_info.h"
+#include "pictures/picture_state.h"
 #include "program/edit_state.h"
 #include "program/run_state.h"
 #include "program/settings.h"
@@ -78,6 +79,10 @@ struct ProgramContext {
 
     // ---- Radio memory image codec: block write flags and production mode.
     BlockMarkingState blockMarking;
+
+    // --- Pictures: the boot image and standby pictures (pictures/picture_state.h) ---
+    PictureState pictures;
+    // --- end of pictures ---
 
     // --- Related models' files: each reader's body fields, kept from one
     // load of its model to the next and changed only by a load that
