@@ -207,6 +207,10 @@ void RecordEditSession::store(StoreMove move)
         return;
 
     dialog_.model().finishEditing(move);
+    if (std::optional<LangKey> failed = dialog_.model().keepCheck(*ctx_.working, index)) {
+        ui_.message(getLangText(ctx_, *failed));
+        return;
+    }
     if (rtrimNullStr(dialog_.model().keyField()).empty()) {
         if (!isAlwaysInUse(listType_, r))
             withListRecord(*ctx_.working, listType_, index, [](auto& record) { setInUse(record, 0); });

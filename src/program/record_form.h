@@ -23,6 +23,7 @@ namespace qm {
 // gets round it.
 enum class BoxChars : std::uint8_t {
     Any,
+    Digits,       // digits only (radio IDs, numbers)
     Number,       // digits and "." (frequencies, tones)
     SignedWhole,  // digits and "-" (the frequency correction)
     Ascii,        // characters 0 to 127
@@ -95,6 +96,11 @@ public:
     bool setChecked(int id, bool checked);
     void setEnabled(int id, bool enabled);
     void setVisible(int id, bool visible);
+
+    // A name box's byte limit: when its text, without leading and trailing
+    // blanks, takes more than maxBytes in the code page, it becomes that
+    // text cut to maxBytes; a text within the limit stays as typed.
+    void limitBytes(int id, int maxBytes, int codePage);
 
     // The text of the row chosen; empty when none is.
     std::u16string chosenText(int id) const;

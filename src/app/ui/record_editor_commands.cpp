@@ -6,7 +6,9 @@
 #include "app/ui/main_window.h"
 #include "codeplug/list_type.h"
 #include "editors/channels/ui/channel_dialog.h"
+#include "editors/contacts/ui/contact_dialog.h"
 #include "editors/contacts/ui/contact_picker_dialog.h"
+#include "editors/contacts/ui/radio_id_dialog.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
@@ -53,6 +55,19 @@ void connectRecordEditors(MainWindow& window, ProgramContext& ctx, UserInterface
         return dialog;
     };
     window.recordEditors().setEditor(LtChannels, channelDialog);
+    // The digital and the received contacts share their dialog.
+    auto contactDialog = [&window, &ctx, &tips] {
+        auto dialog = std::make_unique<ContactDialog>(ctx, tips, &window);
+        setFormFont(dialog->window(), ctx);
+        return dialog;
+    };
+    window.recordEditors().setEditor(LtContacts, contactDialog);
+    window.recordEditors().setEditor(LtRxContacts, contactDialog);
+    window.recordEditors().setEditor(LtRadioIds, [&window, &ctx, &tips] {
+        auto dialog = std::make_unique<RadioIdDialog>(ctx, tips, &window);
+        setFormFont(dialog->window(), ctx);
+        return dialog;
+    });
     window.setCommand("MnuToolDefaultCH", [&ctx, channelDialog] { editDefaultChannel(ctx, *channelDialog()); });
 }
 

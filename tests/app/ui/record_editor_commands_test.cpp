@@ -146,5 +146,29 @@ TEST_F(RecordEditorCommands, ChannelContactButtonPicksFromTheContactPicker)
     EXPECT_EQ(ctx.working->Channels[1].Call_ID, 3);
 }
 
+TEST_F(RecordEditorCommands, ContactDialogEditsNextOkAndRepaintsBothRows)
+{
+    window->showListGrid(LtContacts);
+    QString captionOnFive;
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        typeAndClick(w, "TextBox1_1", QStringLiteral("TG 90"), "Command_Next");  // "TG 91"
+        captionOnFive = w.windowTitle();
+        auto* id = w.findChild<QLineEdit*>(QStringLiteral("TextBox1_0"));
+        id->setFocus();
+        id->insert(QStringLiteral("4711"));
+        typeAndClick(w, "TextBox1_1", QStringLiteral("Fifth"), "CommandOK");
+    });
+    QTableView& grid = *window->grids().grid(LtContacts);
+    emit grid.doubleClicked(grid.model()->index(3, 1));
+    EXPECT_TRUE(captionOnFive.endsWith("---5"));
+    EXPECT_EQ(ctx.working->Contacts[3].Name.text(), u"TG 90");
+    EXPECT_EQ(ctx.working->Contacts[4].Name.text(), u"Fifth");
+    EXPECT_EQ(ctx.working->Contacts[4].Code, 4711);
+    EXPECT_EQ(ctx.working->Contacts[4].Valid, 1);
+    EXPECT_EQ(gridName(4, LtContacts), "TG 90");
+    EXPECT_EQ(gridName(5, LtContacts), "Fifth");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
 } // namespace
 } // namespace qm
