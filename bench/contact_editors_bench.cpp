@@ -3,11 +3,11 @@
 // contact dialog stepped over unused rows (each shows the first free default
 // name of 200,000 records). Target: under 50 ms each.
 
-#include "app/grid_view.h"
 #include "app/record_editing.h"
 #include "codeplug/list_type.h"
 #include "editors/contacts/contact_editor.h"
 #include "editors/contacts/contact_picker_model.h"
+#include "no_grid.h"
 #include "offscreen_application.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
@@ -22,18 +22,7 @@
 namespace qm {
 namespace {
 
-class NoGrid final : public GridView {
-public:
-    int currentRow(int) const override { return 1; }
-    int selectionEndRow(int) const override { return 1; }
-    int visibleRowCount(int) const override { return 20; }
-    bool isRowVisible(int, int) const override { return true; }
-    void reShowGridRow(int, int) override {}
-    void reShowGridRows(int, int, int) override {}
-    void reShowGridData(int) override {}
-    void selectRow(int, int) override {}
-    void setTopRow(int, int) override {}
-};
+using bench::NoGrid;
 
 std::filesystem::path programFolder()
 {

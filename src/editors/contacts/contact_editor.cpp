@@ -74,26 +74,25 @@ void ContactEditor::show(const DataSet& data, const RecordPosition& position)
 
 void ContactEditor::showRecord()
 {
-    const int storedType = edit_.Call_Type >= 0 && edit_.Call_Type <= 2 ? edit_.Call_Type : PrivateCall;
     if (edit_.Valid > 0) {
         for (const ContactBox& box : contactBoxes())
             form_.setText(box.control, box.read(edit_));
-        if (storedType != PrivateCall)
-            choose(ContactCallTypeChoice, storedType);
-        fillRings(storedType, edit_.MyFriend == 1);
-        return;
+        const int storedType = edit_.Call_Type >= 0 && edit_.Call_Type <= 2 ? edit_.Call_Type : PrivateCall;
+        choose(ContactCallTypeChoice, storedType);
+    } else {
+        form_.setText(ContactIdBox, {});
+        form_.setText(ContactNameBox, names_.defaultName(ctx_.ansiCodePage));
+        if (listType_ == LtContacts)
+            choose(ContactCallTypeChoice, GroupCall);
     }
-    fillRings(storedType, edit_.MyFriend == 1);
-    form_.setText(ContactIdBox, {});
-    form_.setText(ContactNameBox, names_.defaultName(ctx_.ansiCodePage));
-    if (listType_ == LtContacts)
-        choose(ContactCallTypeChoice, GroupCall);
+    fillRings(callType(), edit_.MyFriend == 1);
 }
 
 void ContactEditor::fillRings(int callType, bool friendMark)
 {
     std::vector<std::u16string> rows{texts_.text(RingNoneText)};
     if (callType == PrivateCall) {
+        // A friend's online alert has a text of its own.
         ringValues_ = {0, 1, 2};
         rows.push_back(texts_.text(RingText));
         rows.push_back(texts_.text(friendMark ? FriendAlertText : OnlineAlertText));

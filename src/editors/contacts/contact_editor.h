@@ -53,7 +53,8 @@ private:
     void showRecord();
     // The call type's rules, as a choice of the call type runs them.
     void callTypeRule();
-    // The ring list for the call type, on the stored ring value.
+    // The ring list for the call type, on the stored ring value; friendMark
+    // names the private call's online alert as a friend's.
     void fillRings(int callType, bool friendMark);
     // The ID box's leave rule; at the store, a taken all-call ID stays for
     // the check to refuse.

@@ -12,6 +12,7 @@
 #include "../../app/recording_grid.h"
 #include "support/edit_code_plug.h"
 #include "support/program_folder.h"
+#include "support/scripted_record_dialog.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -21,25 +22,7 @@
 namespace qm {
 namespace {
 
-// The contact model in a dialog whose buttons a script presses.
-class ScriptedContactDialog final : public RecordDialog {
-public:
-    using Step = std::function<void(ContactEditor&, RecordEditFrame&)>;
-
-    explicit ScriptedContactDialog(ProgramContext& ctx) : editor(ctx) {}
-
-    ContactEditor& model() override { return editor; }
-    void exec(RecordEditFrame& frame) override
-    {
-        for (std::size_t k = 0; k < steps.size() && !closed; ++k)
-            steps[k](editor, frame);
-    }
-    void close() override { closed = true; }
-
-    ContactEditor editor;
-    std::vector<Step> steps;
-    bool closed = false;
-};
+using ScriptedContactDialog = test::ScriptedRecordDialog<ContactEditor>;
 
 void typeInto(ContactEditor& editor, int box, std::u16string_view text)
 {
@@ -48,18 +31,12 @@ void typeInto(ContactEditor& editor, int box, std::u16string_view text)
     editor.leaveBox(box);
 }
 
-ScriptedContactDialog::Step type(int box, std::u16string text)
-{
-    return [box, text](ContactEditor& e, RecordEditFrame&) { typeInto(e, box, text); };
-}
+ScriptedContactDialog::Step type(int box, std::u16string text) { return test::typeStep<ContactEditor>(box, text); }
 ScriptedContactDialog::Step select(int control, int index)
 {
     return [control, index](ContactEditor& e, RecordEditFrame&) { e.choose(control, index); };
 }
-ScriptedContactDialog::Step press(StoreMove move)
-{
-    return [move](ContactEditor&, RecordEditFrame& frame) { frame.store(move); };
-}
+ScriptedContactDialog::Step press(StoreMove move) { return test::pressStep<ContactEditor>(move); }
 
 class ContactEditorTest : public ::testing::Test {
 protected:

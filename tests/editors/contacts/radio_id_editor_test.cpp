@@ -12,6 +12,7 @@
 #include "../../app/recording_grid.h"
 #include "support/edit_code_plug.h"
 #include "support/program_folder.h"
+#include "support/scripted_record_dialog.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -21,37 +22,10 @@
 namespace qm {
 namespace {
 
-class ScriptedRadioIdDialog final : public RecordDialog {
-public:
-    using Step = std::function<void(RadioIdEditor&, RecordEditFrame&)>;
+using ScriptedRadioIdDialog = test::ScriptedRecordDialog<RadioIdEditor>;
 
-    explicit ScriptedRadioIdDialog(ProgramContext& ctx) : editor(ctx) {}
-
-    RadioIdEditor& model() override { return editor; }
-    void exec(RecordEditFrame& frame) override
-    {
-        for (std::size_t k = 0; k < steps.size() && !closed; ++k)
-            steps[k](editor, frame);
-    }
-    void close() override { closed = true; }
-
-    RadioIdEditor editor;
-    std::vector<Step> steps;
-    bool closed = false;
-};
-
-ScriptedRadioIdDialog::Step type(int box, std::u16string text)
-{
-    return [box, text](RadioIdEditor& e, RecordEditFrame&) {
-        e.enterBox(box);
-        e.editText(box, text);
-        e.leaveBox(box);
-    };
-}
-ScriptedRadioIdDialog::Step press(StoreMove move)
-{
-    return [move](RadioIdEditor&, RecordEditFrame& frame) { frame.store(move); };
-}
+ScriptedRadioIdDialog::Step type(int box, std::u16string text) { return test::typeStep<RadioIdEditor>(box, text); }
+ScriptedRadioIdDialog::Step press(StoreMove move) { return test::pressStep<RadioIdEditor>(move); }
 
 class RadioIdEditorTest : public ::testing::Test {
 protected:
