@@ -13,11 +13,11 @@ bool charAllowed(BoxChars chars, char16_t c)
 {
     switch (chars) {
     case BoxChars::Any: return true;
-    case BoxChars::Digits: return isDigit(c);
     case BoxChars::Number: return isDigit(c) || c == u'.';
     case BoxChars::SignedWhole: return isDigit(c) || c == u'-';
     case BoxChars::Ascii: return c <= 127;
     case BoxChars::NoBar: return c != u'|';
+    case BoxChars::Digits: return isDigit(c);
     }
     return false;
 }

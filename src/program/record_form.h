@@ -23,11 +23,11 @@ namespace qm {
 // gets round it.
 enum class BoxChars : std::uint8_t {
     Any,
-    Digits,       // digits only (radio IDs, numbers)
     Number,       // digits and "." (frequencies, tones)
     SignedWhole,  // digits and "-" (the frequency correction)
     Ascii,        // characters 0 to 127
     NoBar,        // every character but "|"
+    Digits,       // digits only (radio IDs, numbers, a radius)
 };
 
 struct BoxRule {
