@@ -3,11 +3,11 @@
 // the row shown (checks, upkeep) and shows the next one, stepped through
 // the whole channel list. Target: under 30 ms per step.
 
-#include "app/grid_view.h"
 #include "app/record_editing.h"
 #include "codeplug/list_type.h"
 #include "editors/channels/ui/channel_dialog.h"
 #include "no_tips.h"
+#include "no_grid.h"
 #include "offscreen_application.h"
 #include "program/program_context.h"
 #include "support/code_plugs.h"
@@ -21,20 +21,8 @@
 namespace qm {
 namespace {
 
+using bench::NoGrid;
 using bench::NoTips;
-
-class NoGrid final : public GridView {
-public:
-    int currentRow(int) const override { return 1; }
-    int selectionEndRow(int) const override { return 1; }
-    int visibleRowCount(int) const override { return 20; }
-    bool isRowVisible(int, int) const override { return true; }
-    void reShowGridRow(int, int) override {}
-    void reShowGridRows(int, int, int) override {}
-    void reShowGridData(int) override {}
-    void selectRow(int, int) override {}
-    void setTopRow(int, int) override {}
-};
 
 std::filesystem::path programFolder()
 {

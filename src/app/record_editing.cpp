@@ -208,6 +208,10 @@ void RecordEditSession::store(StoreMove move)
         return;
 
     dialog_.model().finishEditing(move);
+    if (std::optional<LangKey> failed = dialog_.model().keepCheck(*ctx_.working, index)) {
+        ui_.message(getLangText(ctx_, *failed));
+        return;
+    }
     const std::u16string key = dialog_.model().keyField();
     if ((dialog_.model().blankKeyKeepsRecord() ? key : rtrimNullStr(key)).empty()) {
         if (!isAlwaysInUse(listType_, r))

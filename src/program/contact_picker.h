@@ -1,7 +1,9 @@
 #pragma once
 // The digital contact picker as the editors ask for it: they pass the
 // contact shown (its name, radio ID and call-type text) so the picker can
-// mark it, and get the contact chosen, or none when the user chose none.
+// mark it, and whether to offer a no-contact entry first; they get the
+// contact chosen (the no-contact entry as radio ID -1 and no call-type
+// text), or none when the user closed the picker without a choice.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +20,11 @@ struct ContactChoice {
     bool operator==(const ContactChoice&) const = default;
 };
 
-using ContactPicker = std::function<std::optional<ContactChoice>(const ContactChoice& current)>;
+struct ContactPickRequest {
+    ContactChoice current;
+    bool offerNone = false;
+};
+
+using ContactPicker = std::function<std::optional<ContactChoice>(const ContactPickRequest& request)>;
 
 } // namespace qm

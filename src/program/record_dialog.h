@@ -11,7 +11,8 @@
 //      1. finishEditing()  the leave rules of the box being edited, as if it
 //                          had lost the focus, so a value confirmed with a
 //                          key or pasted is never stored raw;
-//      2. keyField()       read and cleaned;
+//      2. keepCheck()      a check that runs whatever the key field holds;
+//         keyField()       read and cleaned;
 //      3. an empty key marks the record unused (never a VFO row); on to 6;
 //      4. ownCheck(), then writeFields() puts the shown fields into the
 //         record and the frame's uniqueness checks for the list run on it;
@@ -105,6 +106,15 @@ public:
     // Store step 2: the key field's text (the name, the ID number, the
     // number, the frequency); empty marks the record unused.
     virtual std::u16string keyField() const = 0;
+    // Store step 2, before the key field decides: a check that guards the
+    // record as stored (a record the list must keep in use); its message
+    // ends the store step with nothing stored.
+    virtual std::optional<LangKey> keepCheck(const DataSet& data, int recordIndex) const
+    {
+        (void)data;
+        (void)recordIndex;
+        return std::nullopt;
+    }
     // Whether a key of blanks only keeps the record in use: then only an
     // empty key marks it unused, and a blank name is stored as it is,
     // without the list's default name.

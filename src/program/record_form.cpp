@@ -1,5 +1,7 @@
 #include "program/record_form.h"
 
+#include "codeplug/text_cleanup.h"
+
 #include <algorithm>
 
 namespace qm {
@@ -108,6 +110,16 @@ int RecordForm::findItem(int id, std::u16string_view text) const
     const std::vector<std::u16string>& items = (*this)[id].items;
     auto it = std::find(items.begin(), items.end(), text);
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
+void RecordForm::limitBytes(int id, int maxBytes, int codePage)
+{
+    const std::u16string& text = (*this)[id].text;
+    const std::size_t first = text.find_first_not_of(u' ');
+    const std::u16string trimmed =
+        first == std::u16string::npos ? std::u16string{} : text.substr(first, text.find_last_not_of(u' ') - first + 1);
+    if (isOverByteLen(trimmed, maxBytes, codePage))
+        setText(id, cutByteLen(trimmed, maxBytes, codePage));
 }
 
 } // namespace qm

@@ -27,7 +27,7 @@ enum class BoxChars : std::uint8_t {
     SignedWhole,  // digits and "-" (the frequency correction)
     Ascii,        // characters 0 to 127
     NoBar,        // every character but "|"
-    Digits,       // digits only (a radius)
+    Digits,       // digits only (radio IDs, numbers, a radius)
 };
 
 struct BoxRule {
@@ -96,6 +96,11 @@ public:
     bool setChecked(int id, bool checked);
     void setEnabled(int id, bool enabled);
     void setVisible(int id, bool visible);
+
+    // A name box's byte limit: when its text, without leading and trailing
+    // blanks, takes more than maxBytes in the code page, it becomes that
+    // text cut to maxBytes; a text within the limit stays as typed.
+    void limitBytes(int id, int maxBytes, int codePage);
 
     // The text of the row chosen; empty when none is.
     std::u16string chosenText(int id) const;

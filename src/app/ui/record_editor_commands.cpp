@@ -6,8 +6,12 @@
 #include "app/ui/main_window.h"
 #include "codeplug/list_type.h"
 #include "editors/channels/ui/channel_dialog.h"
+#include "editors/contacts/ui/contact_dialog.h"
+#include "editors/contacts/ui/contact_picker_dialog.h"
+#include "editors/contacts/ui/radio_id_dialog.h"
 #include "program/language.h"
 #include "program/program_context.h"
+#include "program/program_lang_texts.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,15 +40,34 @@ void editDefaultChannel(ProgramContext& ctx, ChannelDialog& dialog)
 
 void connectRecordEditors(MainWindow& window, ProgramContext& ctx, UserInterface& ui, HelpTips& tips)
 {
+    // The contact picker the editors open from their contact buttons.
+    ContactPicker picker = [&window, &ctx, &tips](const ContactPickRequest& request) {
+        const ProgramLangTexts texts(ctx);
+        ContactPickerDialog dialog(*ctx.working, texts, tips, request, &window);
+        setFormFont(dialog, ctx);
+        return dialog.pick();
+    };
     // What the channel dialog keeps from one opening to the next.
     auto channelMemory = std::make_shared<ChannelEditorMemory>();
-    // The contact picker is not there yet: the contact button chooses none.
-    auto channelDialog = [&window, &ctx, &ui, &tips, channelMemory] {
-        auto dialog = std::make_unique<ChannelDialog>(ctx, ui, tips, *channelMemory, ContactPicker{}, &window);
+    auto channelDialog = [&window, &ctx, &ui, &tips, channelMemory, picker] {
+        auto dialog = std::make_unique<ChannelDialog>(ctx, ui, tips, *channelMemory, picker, &window);
         setFormFont(dialog->window(), ctx);
         return dialog;
     };
     window.recordEditors().setEditor(LtChannels, channelDialog);
+    // The digital and the received contacts share their dialog.
+    auto contactDialog = [&window, &ctx, &tips] {
+        auto dialog = std::make_unique<ContactDialog>(ctx, tips, &window);
+        setFormFont(dialog->window(), ctx);
+        return dialog;
+    };
+    window.recordEditors().setEditor(LtContacts, contactDialog);
+    window.recordEditors().setEditor(LtRxContacts, contactDialog);
+    window.recordEditors().setEditor(LtRadioIds, [&window, &ctx, &tips] {
+        auto dialog = std::make_unique<RadioIdDialog>(ctx, tips, &window);
+        setFormFont(dialog->window(), ctx);
+        return dialog;
+    });
     window.setCommand("MnuToolDefaultCH", [&ctx, channelDialog] { editDefaultChannel(ctx, *channelDialog()); });
 }
 

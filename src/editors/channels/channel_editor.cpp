@@ -747,7 +747,7 @@ void ChannelEditor::press(int control)
         memory_.tipsOff = true;
     const ContactSelector shown = splitContactText(contactText_);
     const std::optional<ContactChoice> chosen =
-        picker_ ? picker_(ContactChoice{form_[ContactButton].text, shown.id, shown.rest}) : std::nullopt;
+        picker_ ? picker_({ContactChoice{form_[ContactButton].text, shown.id, shown.rest}, false}) : std::nullopt;
     if (!chosen)
         return;
     showContact(chosen->name, decimalText(chosen->id) + u" " + chosen->callTypeText);

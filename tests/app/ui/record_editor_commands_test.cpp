@@ -1,8 +1,11 @@
 // The one-record dialogs as the main window opens them: a double-click on a
-// channel row, editing through Next and OK with the grid following, and
-// Tools > Default channel on the template.
+// channel row, editing through Next and OK with the grid following,
+// Tools > Default channel on the template, and the contact picker the
+// channel dialog opens.
 
 #include "app/ui/record_editor_commands.h"
+
+#include "editors/contacts/ui/contact_picker_dialog.h"
 
 #include "app/help_tips.h"
 #include "app/ui/list_grids.h"
@@ -20,6 +23,7 @@
 #include "support/scripted_ui.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,10 +61,10 @@ protected:
         QApplication::processEvents();
     }
 
-    // The text the channel grid shows in the row's name column.
-    QString gridName(int row)
+    // The text the list's grid shows in the row's name column.
+    QString gridName(int row, int listType = LtChannels)
     {
-        QTableView& grid = *window->grids().grid(LtChannels);
+        QTableView& grid = *window->grids().grid(listType);
         for (int column = 0; column < grid.model()->columnCount(); ++column)
             if (grid.model()->headerData(column, Qt::Horizontal).toString().contains("Name", Qt::CaseInsensitive))
                 return grid.model()->index(row - 1, column).data().toString();
@@ -118,6 +122,51 @@ TEST_F(RecordEditorCommands, DefaultChannelEditsTheTemplateWithoutStepButtons)
     EXPECT_FALSE(ctx.editDefaultChannel);
     EXPECT_TRUE(std::filesystem::exists(ctx.configFolder / DefaultChannelFile));
     EXPECT_EQ(ctx.working->Channels[0].Name.raw(), channelsBefore.Name.raw()) << "no list record";
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(RecordEditorCommands, ChannelContactButtonPicksFromTheContactPicker)
+{
+    window->showListGrid(LtChannels);
+    QTableView& grid = *window->grids().grid(LtChannels);
+    QString shownOnOpening;
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        test::whenShown<ContactPickerDialog>([&](ContactPickerDialog& picker) {
+            shownOnOpening = picker.grid().currentIndex().data().toString();
+            // "All", "Bob", "TG 9", "TG 91": the last one.
+            picker.grid().setCurrentIndex(picker.grid().model()->index(0, 3));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(&picker.grid(), &enter);
+        });
+        w.findChild<QPushButton*>(QStringLiteral("Command_Contact"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("CommandOK"))->click();
+    });
+    emit grid.doubleClicked(grid.model()->index(1, 1));  // "Digi 2" calls "Bob"
+    EXPECT_TRUE(shownOnOpening.startsWith("Bob("));
+    EXPECT_EQ(ctx.working->Channels[1].Call_ID, 3);
+}
+
+TEST_F(RecordEditorCommands, ContactDialogEditsNextOkAndRepaintsBothRows)
+{
+    window->showListGrid(LtContacts);
+    QString captionOnFive;
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        typeAndClick(w, "TextBox1_1", QStringLiteral("TG 90"), "Command_Next");  // "TG 91"
+        captionOnFive = w.windowTitle();
+        auto* id = w.findChild<QLineEdit*>(QStringLiteral("TextBox1_0"));
+        id->setFocus();
+        id->insert(QStringLiteral("4711"));
+        typeAndClick(w, "TextBox1_1", QStringLiteral("Fifth"), "CommandOK");
+    });
+    QTableView& grid = *window->grids().grid(LtContacts);
+    emit grid.doubleClicked(grid.model()->index(3, 1));
+    EXPECT_TRUE(captionOnFive.endsWith("---5"));
+    EXPECT_EQ(ctx.working->Contacts[3].Name.text(), u"TG 90");
+    EXPECT_EQ(ctx.working->Contacts[4].Name.text(), u"Fifth");
+    EXPECT_EQ(ctx.working->Contacts[4].Code, 4711);
+    EXPECT_EQ(ctx.working->Contacts[4].Valid, 1);
+    EXPECT_EQ(gridName(4, LtContacts), "TG 90");
+    EXPECT_EQ(gridName(5, LtContacts), "Fifth");
     EXPECT_TRUE(ui.messages.empty());
 }
 

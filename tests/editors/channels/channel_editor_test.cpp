@@ -84,8 +84,9 @@ protected:
     // A model showing the row, as the edit frame loads it.
     ChannelEditor& show(int row)
     {
-        editor = std::make_unique<ChannelEditor>(ctx, ui, memory, [this](const ContactChoice& shown) {
-            pickerSaw = shown;
+        editor = std::make_unique<ChannelEditor>(ctx, ui, memory, [this](const ContactPickRequest& request) {
+            pickerSaw = request.current;
+            EXPECT_FALSE(request.offerNone);
             return picked;
         });
         RecordPosition position;

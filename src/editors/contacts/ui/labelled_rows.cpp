@@ -1,0 +1,39 @@
+#include "editors/contacts/ui/labelled_rows.h"
+
+#include "program/ui/record_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <vector>
+
+namespace qm {
+
+void setLabelledRows(RecordWindow& window, std::span<const LabelledRow> rows)
+{
+    auto* content = new QWidget;
+    auto* grid = new QGridLayout(content);
+    std::vector<int> order;
+    int r = 0;
+    for (const LabelledRow& row : rows) {
+        auto* label = new QLabel;
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QWidget* widget = row.choice ? static_cast<QWidget*>(new QComboBox) : new QLineEdit;
+        widget->setObjectName(row.widgetName);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(widget, r, 1);
+        window.bind(row.label, *label);
+        window.bind(row.control, *widget);
+        order.push_back(row.control);
+        ++r;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(1, 180);
+    grid->setRowStretch(r, 1);
+    window.setContent(content);
+    window.setFocusOrder(order);
+}
+
+} // namespace qm
