@@ -327,13 +327,12 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 2999709, 2999711, false, "channel dialog: DMR modes simplex TDMA, simplex, repeater"},
     {Other, 2999736, 2999736, false, "channel dialog: DMR mode simplex TDMA, mode 2"},
 
-    // Contact picker (editors/contacts): caption and the no-contact entry.
+    // Contact picker (editors/contacts): the caption; its no-contact entry
+    // is the quick call's "none" (30350).
     {Other, 99119, 99119, false, "contact picker caption"},
-    {Other, 30350, 30350, false, "contact picker: the no-contact entry"},
     // Digital contact dialog (editors/contacts): labels and ring rows.
     {Other, 20511, 20516, false, "contact dialog: name, city, call sign, state, country, remarks labels"},
     {Other, 20520, 20520, false, "contact dialog: ring label"},
-    {Other, 20553, 20554, false, "contact dialog ring rows: none, ring"},
 
     // Radio ID dialog (editors/contacts): labels.
     {Other, 20110, 20111, false, "radio ID dialog: ID and name labels"},
