@@ -6,6 +6,7 @@
 // pseudo-terminal's work behind each read, write and purge). On the wire a 16-byte unit read
 // costs about 0.5 ms at 921600 baud: the link's share should stay far below.
 
+#include "platform/utf8.h"
 #include "radio/link/qt/serial_link.h"
 #include "radio/link/radio_memory_map.h"
 #include "radio/link/transfer_plan.h"
@@ -112,7 +113,7 @@ void PlanPassOfUnitReads(benchmark::State& state)
     bench::offscreenApplication();
     test::SimulatedRadio radio;
     SerialLink link;
-    if (link.open(QString::fromStdString(radio.portPath())) != PortProblem::None) {
+    if (link.open(fromUtf8(radio.portPath())) != PortProblem::None) {
         state.SkipWithError("cannot open the simulated radio's port");
         return;
     }

@@ -10,6 +10,7 @@
 #include "program/run_state.h"
 #include "program/settings.h"
 #include "radio/image/block_marking.h"
+#include "radio/link/comm_log.h"
 #include "recordings/recording_entry.h"
 
 #include <array>
@@ -65,6 +66,10 @@ struct ProgramContext {
 
     // ---- Radio memory image codec: block write flags and production mode.
     BlockMarkingState blockMarking;
+
+    // --- Radio link: the communication log, written while run.logFlag is on ---
+    CommLog commLog;
+    // --- end of radio link ---
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
 };

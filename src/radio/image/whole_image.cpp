@@ -119,11 +119,11 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
     return true;
 }
 
-bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
-                    UserInterface& ui)
+bool encodeForWrite(const ProgramContext& ctx, DataSet& data, RadioImage& image, UnitMarks marks,
+                    const TransferObjSel& sel, int codePage, UserInterface& ui)
 {
     BlockMarker marker(std::move(marks), ctx.blockMarking);
-    EncodeContext ec{*ctx.working, image, marker, codePage, ui, sel};
+    EncodeContext ec{data, image, marker, codePage, ui, sel};
     return setCommDataByAll(ec);
 }
 

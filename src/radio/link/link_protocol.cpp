@@ -1,5 +1,7 @@
 #include "radio/link/link_protocol.h"
 
+#include "radio/link/radio_memory_map.h"
+
 #include <algorithm>
 
 namespace qm {
@@ -36,6 +38,8 @@ LinkProtocol::Step LinkProtocol::transmit(TimePoint now)
 {
     recv_.clear();
     awaiting_ = true;
+    if (isSecretFrame(sendBuf_))
+        secretPending_ = true;
     totalDeadline_ = now + readTimeout_ * static_cast<int>(readLen_ + 1);
     deadline_ = totalDeadline_;
 
@@ -63,8 +67,16 @@ LinkProtocol::Step LinkProtocol::received(Bytes bytes, TimePoint now)
 
     awaiting_ = false;
     step.received = keepReceived();
+    step.receivedSecret = secretPending_;
     switch (judgeReply(expect_, step.received, replyOffset_, sendBuf_)) {
     case ReplyVerdict::Accepted:
+        // Exactly the reply expected (a reply that the caller judges proves
+        // nothing yet): what follows is framed again, and the reply of a
+        // frame that carries no secret carries none itself.
+        if (expect_.test != ReplyTest::Any) {
+            step.receivedSecret = isSecretFrame(sendBuf_);
+            secretPending_ = false;
+        }
         step.add(Event::Reply);
         break;
     case ReplyVerdict::BadChecksum:
@@ -90,6 +102,7 @@ LinkProtocol::Step LinkProtocol::expired(TimePoint now)
     }
     awaiting_ = false;
     step.received = keepReceived();
+    step.receivedSecret = secretPending_;
     step.add(Event::TimedOut);
     retryOrGiveUp(step, now);
     return step;

@@ -45,6 +45,11 @@ public:
         Bytes write;                        // bytes to send now; valid until the next call
         Bytes received;                     // reply bytes gathered, when a reply completed or its read ended
         std::optional<TimePoint> deadline;  // call expired() then; none while nothing is awaited
+        // The received bytes may carry secret radio memory: they came while
+        // the reply of a secret unit's frame was awaited, or before any reply
+        // was accepted since (the rest of such a reply may come late, after a
+        // time-out or behind garbage, wherever it then falls).
+        bool receivedSecret = false;
 
         bool has(Event e) const;
         std::span<const Event> events() const { return {events_.data(), eventCount_}; }
@@ -105,6 +110,7 @@ private:
     std::vector<std::uint8_t> lastReceived_;
     int retryCount_ = 0;
     bool awaiting_ = false;
+    bool secretPending_ = false;  // a secret unit's frame was sent and no reply accepted since
     TimePoint totalDeadline_{};
     TimePoint deadline_{};
 };

@@ -255,7 +255,7 @@ protected:
         ProgramContext other;
         *other.working = d;
         UnitMap plan;
-        ASSERT_TRUE(encodeForWrite(other, image, marksInto(plan), {0, 1}, 936, ui));
+        ASSERT_TRUE(encodeForWrite(other, *other.working, image, marksInto(plan), {0, 1}, 936, ui));
     }
 };
 

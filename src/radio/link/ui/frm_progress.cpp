@@ -1,0 +1,80 @@
+#include "radio/link/ui/frm_progress.h"
+
+#include "radio/link/ui/window_texts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qm {
+
+FrmProgress::FrmProgress(const ProgramContext& ctx, ProgressDisplay& display, std::function<void()> start,
+                         std::function<void()> cancel, QWidget* parent)
+    : QDialog(parent), display_(display), cancel_(std::move(cancel))
+{
+    setObjectName(QStringLiteral("FrmProgress"));
+    setModal(true);
+    useUserFont(*this, ctx);
+
+    status_ = new QLabel;
+    status_->setObjectName(QStringLiteral("Label1"));
+    status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    percent_ = new QLabel;
+    percent_->setObjectName(QStringLiteral("Label2"));
+    bar_ = new QProgressBar;
+    bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    bar_->setRange(0, 100);
+    bar_->setTextVisible(false);
+    bar_->setMinimumWidth(360);
+    auto* cancelButton = new QPushButton(langText(ctx, langKey(90001)));
+    cancelButton->setObjectName(QStringLiteral("CommandCancel"));
+    cancelButton->setAutoDefault(false);
+
+    // The status text ends just before the percentage.
+    auto* texts = new QHBoxLayout;
+    texts->addWidget(status_, 1);
+    texts->addWidget(percent_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(texts);
+    layout->addWidget(bar_);
+    layout->addLayout(buttons);
+
+    connect(cancelButton, &QPushButton::clicked, this, &FrmProgress::reject);
+    display_.changed = [this] { showDisplay(); };
+    showDisplay();
+
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer_Comm"));
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [start = std::move(start)] {
+        if (start)
+            start();
+    });
+    timer->start(StartDelayMs);
+}
+
+FrmProgress::~FrmProgress() { display_.changed = nullptr; }
+
+void FrmProgress::reject()
+{
+    if (cancel_)
+        cancel_();
+    else
+        QDialog::reject();
+}
+
+void FrmProgress::showDisplay()
+{
+    setWindowTitle(qtext(display_.caption()));
+    status_->setText(qtext(display_.status()));
+    percent_->setText(qtext(display_.percentText()));
+    bar_->setValue(display_.value());
+}
+
+} // namespace qm

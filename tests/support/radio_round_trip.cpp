@@ -1,0 +1,271 @@
+#include "support/radio_round_trip.h"
+
+#include "support/code_plugs.h"
+
+#include "codeplug/record_layout.h"
+#include "platform/utf8.h"
+#include "program/new_code_plug.h"
+
+#include <algorithm>
+#include <sstream>
+#include <type_traits>
+
+namespace qm::test {
+namespace {
+
+// ---- differences, field by field ----
+
+class Differences {
+public:
+    explicit Differences(std::size_t max) : max_(max) {}
+
+    template <class V>
+    void compare(const std::string& path, const V& a, const V& b)
+    {
+        if (full() || a == b)
+            return;
+        if constexpr (IsStdArray<V>::value) {
+            for (std::size_t i = 0; i < a.size() && !full(); ++i)
+                compare(path + "[" + std::to_string(i) + "]", a[i], b[i]);
+        } else if constexpr (HasLayout<V>::value) {
+            std::apply([&](const auto&... def) { (compare(path + "." + std::string(def.name), a.*(def.member), b.*(def.member)), ...); },
+                       Layout<V>::fields);
+        } else {
+            found_.push_back(path + ": " + shown(a) + " / " + shown(b));
+        }
+    }
+
+    std::vector<std::string> take() { return std::move(found_); }
+
+private:
+    bool full() const { return found_.size() >= max_; }
+
+    template <class V>
+    static std::string shown(const V& v)
+    {
+        if constexpr (IsFixedText<V>::value) {
+            return "\"" + toUtf8(v.raw()) + "\"";
+        } else if constexpr (std::is_arithmetic_v<V>) {
+            std::ostringstream out;
+            out.precision(12);
+            out << +v;
+            return out.str();
+        } else {
+            return "(differs)";
+        }
+    }
+
+    std::size_t max_;
+    std::vector<std::string> found_;
+};
+
+// ---- the losses ----
+
+template <class R, std::size_t N, class F>
+void forInUse(std::array<R, N>& records, F&& f)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (inUse(records[i].Valid))
+            f(records[i], static_cast<int>(i));
+}
+
+// A list or record that no codec carries: the reader keeps its own.
+#define QM_KEPT_BY_READER(member) [](DataSet& e, const DataSet& r) { e.member = r.member; }
+
+constexpr RoundTripLoss Losses[] = {
+    // Never part of the radio's memory.
+    {"the first three SMS lists", [](DataSet& e, const DataSet& r) {
+         for (int k = 0; k < SmsListCount - 1; ++k)
+             e.Sms[k] = r.Sms[k];
+     }},
+    {"the older layouts' lists", [](DataSet& e, const DataSet& r) {
+         e.Legacy44 = r.Legacy44;
+         e.Legacy52 = r.Legacy52;
+         e.LegacyBlobs = r.LegacyBlobs;
+         e.LegacyBlobBytes = r.LegacyBlobBytes;
+     }},
+
+    // Channels.
+    {"channels: the DMR mode is not kept; it follows from the simplex switch and the time slot setting",
+     [](DataSet& e, const DataSet&) {
+         forInUse(e.Channels, [](ChannelData& c, int) {
+             static constexpr std::int16_t ByTdma[] = {-1, 2, 3};
+             if (c.TDMA == 0)
+                 c.DmrMode = c.simplex == 1 ? 0 : 1;
+             else if (c.TDMA == 1 || c.TDMA == 2)
+                 c.DmrMode = ByTdma[c.TDMA];
+         });
+     }},
+    {"channels: the TX contact comes back as a reference still to be resolved (none from 7F000000h up)",
+     [](DataSet& e, const DataSet&) {
+         forInUse(e.Channels, [](ChannelData& c, int) {
+             const bool none = (static_cast<std::uint32_t>(c.Call_ID) >> 24) >= 0x7F;
+             c.Call_ID = none ? 0 : c.Call_ID;
+             c.PendingContactRef = none ? -1 : c.Call_ID;
+         });
+     }},
+    {"channels: the second reference field, which the radio does not keep, comes back as none (-1)",
+     [](DataSet& e, const DataSet&) {
+         forInUse(e.Channels, [](ChannelData& c, int) { c.AuxRef = -1; });
+     }},
+    {"channels: a 2-tone decode group below 1 comes back as 1",
+     [](DataSet& e, const DataSet&) {
+         forInUse(e.Channels, [](ChannelData& c, int) { c.R2ToneDecGroup = std::max<std::int16_t>(c.R2ToneDecGroup, 1); });
+     }},
+    {"channels: the names of VFO A and B are the reader's own",
+     [](DataSet& e, const DataSet& r) {
+         e.Channels[VfoA].Name = r.Channels[VfoA].Name;
+         e.Channels[VfoB].Name = r.Channels[VfoB].Name;
+     }},
+
+    // Zones.
+    {"zones: a current channel that is not one of the zone's members comes back as its first member",
+     [](DataSet& e, const DataSet&) {
+         forInUse(e.Zones, [](ZoneData& z, int) {
+             const auto members = std::span(z.CH_Index).first(static_cast<std::size_t>(z.CHs));
+             for (std::int16_t* current : {&z.CurWorkCH, &z.CurWorkCH_Sub})
+                 if (std::ranges::find(members, *current) == members.end())
+                     *current = members.front();
+         });
+     }},
+
+    // Names and texts.
+    {"radio ID and address book names and prepared SMS texts come back ended by a NUL",
+     [](DataSet& e, const DataSet&) {
+         forInUse(e.RadioIDs, [](PersonData& p, int) { p.Name.assignWithNul(p.Name.text()); });
+         forInUse(e.AddressBook, [](CBData& b, int) { b.CBName.assignWithNul(b.CBName.text()); });
+         forInUse(e.preparedSms(), [](PreSMSData& m, int) { m.Context.assignWithNul(m.Context.text()); });
+     }},
+    {"prepared SMS: the text slot comes back as the message's place in the list",
+     [](DataSet& e, const DataSet&) {
+         forInUse(e.preparedSms(), [](PreSMSData& m, int i) { m.SmsIndex = static_cast<std::int16_t>(i); });
+     }},
+
+    // FM.
+    {"FM: the VFO's scan switch is not kept", [](DataSet& e, const DataSet&) { e.FM[FmVfo].Scan = 0; }},
+
+    // No codec yet.
+    {"options, signalling, alarm and one-touch keys: no codec yet", QM_KEPT_BY_READER(Globe)},
+    {"scan lists: no codec yet", QM_KEPT_BY_READER(ScanLists)},
+    {"digital contacts: no codec yet", QM_KEPT_BY_READER(Contacts)},
+    {"received contacts: no codec yet", QM_KEPT_BY_READER(RxContacts)},
+    {"receive group lists: no codec yet", QM_KEPT_BY_READER(GroupLists)},
+    {"code pairs: no codec yet", QM_KEPT_BY_READER(CodePairs)},
+    {"auto-repeater offsets: no codec yet", QM_KEPT_BY_READER(AutoRepFreqs)},
+    {"2-tone decode entries: no codec yet", QM_KEPT_BY_READER(Tone2Decode)},
+    {"prompt tones: no codec yet", QM_KEPT_BY_READER(ToneTips)},
+    {"GPS example text: no codec yet", QM_KEPT_BY_READER(GpsExampleText)},
+    {"APRS settings: no codec yet", QM_KEPT_BY_READER(Aprs)},
+    {"roaming channels: no codec yet", QM_KEPT_BY_READER(RoamChannels)},
+    {"roaming zones: no codec yet", QM_KEPT_BY_READER(RoamZones)},
+    {"further options: no codec yet", QM_KEPT_BY_READER(OptionEx)},
+    {"talker alias: no codec yet", QM_KEPT_BY_READER(TxAlias)},
+    {"AES keys: no codec yet", QM_KEPT_BY_READER(AesKeys)},
+    {"ARC4 keys: no codec yet", QM_KEPT_BY_READER(Arc4Keys)},
+    {"position zones: no codec yet", QM_KEPT_BY_READER(PositionZones)},
+};
+
+#undef QM_KEPT_BY_READER
+
+} // namespace
+
+std::span<const RoundTripLoss> roundTripLosses() { return Losses; }
+
+std::unique_ptr<DataSet> expectedAfterRoundTrip(const DataSet& written, const DataSet& readerBefore)
+{
+    auto expected = std::make_unique<DataSet>(written);
+    for (const RoundTripLoss& loss : Losses)
+        loss.apply(*expected, readerBefore);
+    return expected;
+}
+
+std::vector<std::string> dataSetDifferences(const DataSet& a, const DataSet& b, std::size_t max)
+{
+    Differences d(max);
+#define QM_COMPARE(member) d.compare(#member, a.member, b.member)
+    QM_COMPARE(Globe);
+    QM_COMPARE(Channels);
+    QM_COMPARE(RadioIDs);
+    QM_COMPARE(Zones);
+    QM_COMPARE(ScanLists);
+    QM_COMPARE(AddressBook);
+    QM_COMPARE(Contacts);
+    QM_COMPARE(RxContacts);
+    QM_COMPARE(Legacy44);
+    QM_COMPARE(Sms);
+    QM_COMPARE(FM);
+    QM_COMPARE(Legacy52);
+    QM_COMPARE(GroupLists);
+    QM_COMPARE(CodePairs);
+    QM_COMPARE(AutoRepFreqs);
+    QM_COMPARE(Tone2Decode);
+    QM_COMPARE(ToneTips);
+    QM_COMPARE(GpsExampleText);
+    QM_COMPARE(Aprs);
+    QM_COMPARE(RoamChannels);
+    QM_COMPARE(RoamZones);
+    QM_COMPARE(OptionEx);
+    QM_COMPARE(TxAlias);
+    QM_COMPARE(AesKeys);
+    QM_COMPARE(Arc4Keys);
+    QM_COMPARE(PositionZones);
+#undef QM_COMPARE
+    std::vector<std::string> found = d.take();
+    if (found.size() < max && !(a.LegacyBlobs == b.LegacyBlobs && a.LegacyBlobBytes == b.LegacyBlobBytes))
+        found.push_back("LegacyBlobs: differ");
+    return found;
+}
+
+void fillRichCodePlug(ProgramContext& ctx, int rxContacts)
+{
+    initAllData(ctx);
+    DataSet& d = *ctx.working;
+    const auto full = fullCodePlug();
+    d.Channels = full->Channels;
+    d.RadioIDs = full->RadioIDs;
+    d.Zones = full->Zones;
+    d.ScanLists = full->ScanLists;
+    d.AddressBook = full->AddressBook;
+    d.Contacts = full->Contacts;
+    std::copy_n(full->RxContacts.begin(), rxContacts, d.RxContacts.begin());
+    d.preparedSms() = full->preparedSms();
+    d.FM = full->FM;
+    d.GroupLists = full->GroupLists;
+    d.RoamChannels = full->RoamChannels;
+    // Numbered by their places, as the program keeps them.
+    const auto number = [](auto& records) {
+        for (std::size_t i = 0; i < records.size(); ++i)
+            records[i].ID = static_cast<std::int16_t>(i + 1);
+    };
+    number(d.RadioIDs);
+    number(d.Zones);
+    number(d.ScanLists);
+    number(d.AddressBook);
+    number(d.preparedSms());
+    number(d.FM);
+    number(d.GroupLists);
+    number(d.Contacts);
+    for (int i = 0; i < CodePairCount; ++i)
+        d.CodePairs[i] = {100000 + i, 200000 + i};
+    for (int i = 0; i < 8; ++i) {
+        AESKeyData& aes = d.AesKeys[i];
+        aes.KeySet = 1;
+        aes.KeyNo = static_cast<std::uint8_t>(i + 1);
+        aes.KeyText.assign(std::u16string(64, static_cast<char16_t>(u'A' + i)));
+        aes.KeyOpt = 64;
+        ARC4KeyData& arc4 = d.Arc4Keys[i];
+        arc4.KeySet = 1;
+        arc4.KeyNo = static_cast<std::uint8_t>(i + 1);
+        arc4.KeyText.assign(std::u16string(10, static_cast<char16_t>(u'0' + i)));
+    }
+    for (int i = 0; i < 8; ++i) {
+        RomaZoneData& z = d.RoamZones[i];
+        z.Valid = 1;
+        z.Name.assign(u"Roam " + std::u16string(1, static_cast<char16_t>(u'A' + i)));
+        z.RomaCH_Count = 4;
+        for (int k = 0; k < z.RomaCH_Count; ++k)
+            z.RomaCH_Index[k] = static_cast<std::int16_t>(i * 4 + k);
+    }
+}
+
+} // namespace qm::test
