@@ -1,6 +1,7 @@
 // Encode and decode of a full code plug: 4,000 channels, 250 zones of 250
 // members, 250 radio IDs, 128 address-book entries, 100 prepared SMS and
-// 101 FM channels. Target: under 100 ms each.
+// 101 FM channels. Target: under 100 ms each. Clearing the 128 MiB radio
+// image before a read or a write: target under 50 ms.
 
 #include "program/program_context.h"
 #include "radio/image/whole_image.h"
@@ -52,6 +53,19 @@ void BM_DecodeFullCodePlug(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DecodeFullCodePlug)->Unit(benchmark::kMillisecond);
+
+void BM_ClearRadioImage(benchmark::State& state)
+{
+    RadioImage image;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::uint32_t a = 0; a < RadioAddressSpace; a += 4096)
+            image.put(a, 0xA5);
+        state.ResumeTiming();
+        image.clear();
+    }
+}
+BENCHMARK(BM_ClearRadioImage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qm

@@ -22,8 +22,8 @@ struct FullCodePlugFile {
         ctx.curFileName = (folder / "full.rdt").u16string();
     }
 
-    test::TempDir folder;
-    ProgramContext ctx{folder.path()};
+    test::TempDir folder, config;
+    ProgramContext ctx{folder.path(), config.path()};
     test::ScriptedUi ui;
 };
 

@@ -9,6 +9,7 @@
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
 #include "support/code_plugs.h"
+#include "support/temp_dir.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -56,7 +57,8 @@ struct Bench {
         window.show();
         QApplication::processEvents();
     }
-    ProgramContext ctx{programFolder()};
+    test::TempDir config;
+    ProgramContext ctx{programFolder(), config.path()};
     QWidget window;
     ListGrids grids{ctx, &window};
 };

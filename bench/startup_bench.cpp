@@ -1,12 +1,14 @@
 // Start-up to the main window shown, with the default code plug, on the
 // offscreen platform. The program folder is the benchmark's own folder,
-// beside which the build puts the language files, as beside the program.
+// beside which the build puts the language files, as beside the program;
+// the configuration folder a fresh one.
 
 #include "app/ui/main_window.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
 #include "offscreen_application.h"
 #include "program/program_context.h"
+#include "support/temp_dir.h"
 
 #include <QApplication>
 
@@ -22,8 +24,9 @@ void StartupToMainWindowShown(benchmark::State& state)
     QApplication& app = qm::bench::offscreenApplication();
     const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdU16String());
     const qm::StartupServices services = qm::systemStartupServices();
+    const qm::test::TempDir config;
     for (auto _ : state) {
-        auto ctx = std::make_unique<qm::ProgramContext>(folder);
+        auto ctx = std::make_unique<qm::ProgramContext>(folder, config.path());
         qm::QtUserInterface ui;
         auto window = qm::startProgram(*ctx, ui, services);
         app.processEvents();  // laid out and painted

@@ -10,9 +10,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    // The program folder: the folder of the executable, which holds the
-    // language files and the settings files.
-    qm::ProgramContext ctx(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
+    qm::nameApplication();
+    // The program folder, the folder of the executable, holds the language
+    // files and the defaults; the user's configuration folder what the
+    // program writes.
+    qm::ProgramContext ctx(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()),
+                           qm::userConfigFolder());
     qm::QtUserInterface ui;
     auto window = qm::startProgram(ctx, ui, qm::systemStartupServices());
     return app.exec();

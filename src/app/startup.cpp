@@ -65,6 +65,12 @@ void runStartup(ProgramContext& ctx, UserInterface& ui, const StartupServices& s
     // The system the program runs on: its locale and version answers.
     useSystemProfile(ctx, services.system);
 
+    // The user's configuration folder, with the installation's defaults of
+    // the files it lacks. A settings file that cannot be written is told to
+    // the user from here on.
+    ctx.settings.unwritable.ui = &ui;
+    seedConfigFolder(ctx);
+
     // Edition, the codec's block write flags (all on but the auto-repeater
     // offsets) and the option switches. The CTCSS and band tables need no
     // step: they are constant data.

@@ -238,10 +238,11 @@ void initOptionEx(OptionDataEx& o, const BandLimits& lim)
           &o.OutNoteTimes, &o.StartTestGps})
         *f = 0;
     o.StartResetEn = 1;
-    // Further option bytes by their number 1..93.
-    constexpr std::pair<int, std::uint8_t> exBytes[] = {{1, 10}, {2, 2}, {9, 1}, {11, 25}, {49, 1}};
-    for (auto [number, value] : exBytes)
-        o.OptExBytes[number - 1] = value;
+    o.BtHoldTime() = 10;
+    o.BtRxDelay() = 2;
+    o.BtSleepTime() = 1;
+    o.SteTime() = 25;
+    o.EncryptionType() = 1;
 }
 
 void initTxAlias(TxAliasData& t)

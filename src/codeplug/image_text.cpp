@@ -2,6 +2,7 @@
 
 #include "codeplug/fixed_text.h"
 #include "platform/code_page.h"
+#include "platform/system_code_pages.h"
 
 #include <stdexcept>
 
@@ -16,6 +17,24 @@ bool isTerminator(std::uint8_t b) { return b == 0x00 || b == 0xFF; }
 std::u16string cleanText(const std::string& bytes, int codePage)
 {
     return rtrimNullStr(codepage::decode(bytes, codePage));
+}
+
+// The German edition's bytes of a text: the low and then the high byte of
+// each character code, zero bytes dropped, cut before the first character
+// whose bytes would not all fit.
+std::string germanEditionBytes(std::u16string_view text, std::size_t maxBytes)
+{
+    std::string out;
+    for (char16_t u : text) {
+        const std::uint8_t unit[] = {static_cast<std::uint8_t>(u & 0xFF), static_cast<std::uint8_t>(u >> 8)};
+        std::size_t kept = (unit[0] != 0) + (unit[1] != 0);
+        if (out.size() + kept > maxBytes)
+            break;
+        for (std::uint8_t b : unit)
+            if (b != 0)
+                out.push_back(static_cast<char>(b));
+    }
+    return out;
 }
 
 } // namespace
@@ -49,7 +68,8 @@ void setStrToCommData(std::span<std::uint8_t> image, std::uint32_t address, std:
                       std::size_t length, int codePage)
 {
     requireInImage(image.size(), address, length);
-    std::string bytes = codepage::encodeCut(text, codePage, length);
+    std::string bytes = codePage == GermanEditionNames ? germanEditionBytes(text, length)
+                                                        : codepage::encodeCut(text, codePage, length);
     for (std::size_t i = 0; i < length; ++i)
         image[address + i] = i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0;
 }

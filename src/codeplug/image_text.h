@@ -5,8 +5,8 @@
 // one 256 KiB bank into the next. Readers stop at the first 0 or FF byte.
 //
 // The caller passes the code page of the names (936, the system's code page,
-// or 28591 for the one-to-one byte mapping of the German edition) and the
-// image bytes; every routine reads and writes only inside the field it is
+// or GermanEditionNames for the German edition's rule, which only the fixed
+// fields follow) and the image bytes; every routine reads and writes only inside the field it is
 // given and throws std::out_of_range when that field does not lie inside the
 // image.
 

@@ -142,12 +142,53 @@ struct OptionDataEx {
         StartCurChan2, MenuLowPower, BsModeCheck, TimeBsCheck, BsCheckTimes, FixRomanStartOp, TxDimWait,
         DiviDisEn, LastHeardChanSet, ChanNameColour, OutRepNote, RxDimWait, TimeRoamOn, CurRoamZone,
         RoamEffectChanDis, FixTimeMute, ComVersion, OutNoteTimes, StartTestGps, StartResetEn;
-    // Further option bytes, numbered 1..93, that the options form and the
-    // radio define (OptExBytes[k - 1] is byte k). Bytes 13..44 hold the
-    // second auto-repeater set as four 64-bit floats.
+    // Further option bytes, numbered 1..93 (OptExBytes[k - 1] is byte k),
+    // that the options form and the radio define; the accessors below name
+    // them. Bytes 13..44 hold the second auto-repeater set as four 64-bit
+    // floats (autoRepFreqB). The radio's own record has a filler byte between
+    // byte 12 and those floats that this stored form lacks.
     std::array<std::uint8_t, 93> OptExBytes;
 
     static constexpr int AutoRepFreqBFirstByte = 13;
+    // Bytes from here to 93 are spare: nothing names or edits them, and the
+    // data file does not carry them.
+    static constexpr int FirstSpareByte = 64;
+
+#define QM_OPT_EX_BYTE(name, number)                                       \
+    std::uint8_t& name() { return OptExBytes[(number) - 1]; }              \
+    const std::uint8_t& name() const { return OptExBytes[(number) - 1]; }
+    QM_OPT_EX_BYTE(BtHoldTime, 1)
+    QM_OPT_EX_BYTE(BtRxDelay, 2)
+    QM_OPT_EX_BYTE(WorkModeB, 3)
+    QM_OPT_EX_BYTE(BtPttHold, 4)
+    QM_OPT_EX_BYTE(VhfAutoRepB, 5)
+    QM_OPT_EX_BYTE(UhfAutoRepB, 6)
+    QM_OPT_EX_BYTE(VhfRepFlagB, 7)
+    QM_OPT_EX_BYTE(UhfRepFlagB, 8)
+    QM_OPT_EX_BYTE(BtSleepTime, 9)
+    QM_OPT_EX_BYTE(GpsMode, 10)
+    QM_OPT_EX_BYTE(SteTime, 11)
+    QM_OPT_EX_BYTE(CallSignDisColour, 12)
+    QM_OPT_EX_BYTE(DialGroupHold, 45)
+    QM_OPT_EX_BYTE(DialPrivateHold, 46)
+    QM_OPT_EX_BYTE(ChanNameColourB, 47)
+    QM_OPT_EX_BYTE(EncryptionType, 48)  // 0: channels use the numbered digital encryption; else AES/ARC4 keys
+    QM_OPT_EX_BYTE(StandbyCharColour, 49)
+    QM_OPT_EX_BYTE(StandbyBackPic, 50)
+    QM_OPT_EX_BYTE(TotPredict, 51)
+    QM_OPT_EX_BYTE(TxPowAgc, 52)
+    QM_OPT_EX_BYTE(ZoneNameColourA, 53)
+    QM_OPT_EX_BYTE(ZoneNameColourB, 54)
+    QM_OPT_EX_BYTE(AutoShutdownType, 55)
+    QM_OPT_EX_BYTE(SmsFormatKind, 56)
+    QM_OPT_EX_BYTE(ChanInfoDisSet, 57)
+    QM_OPT_EX_BYTE(AnaIdleTone, 58)
+    QM_OPT_EX_BYTE(DateDisFormat, 59)
+    QM_OPT_EX_BYTE(AnaMicGain, 60)
+    QM_OPT_EX_BYTE(GpsOptionB, 61)
+    QM_OPT_EX_BYTE(PreWaveTime, 62)
+    QM_OPT_EX_BYTE(LowBandOption, 63)
+#undef QM_OPT_EX_BYTE
 
     // Second auto-repeater set, MHz: k = 0 VHF minimum, 1 VHF maximum,
     // 2 UHF minimum, 3 UHF maximum (the order of AutoRepFreq0..3).

@@ -175,6 +175,9 @@ inline constexpr LangKeyRange Catalogue[] = {
                                  "alias, code pairs, position zones"},
     {Other, 12034, 12039, true, "further pages, shown only when the language file names them"},
     {Other, 13000, 13002, false, "page groups: general, digital, analog"},
+
+    // Files of the user's configuration folder.
+    {Other, 99901, 99901, false, "a settings file cannot be written (its path follows)"},
 };
 
 } // namespace langkeys

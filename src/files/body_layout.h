@@ -24,16 +24,18 @@ using namespace code;
 // ---- encodings of this layout ----
 
 // The 5-tone decode tones: at most 7 bytes. Versions up to 1238 carry at
-// most 6 bytes in an older field, which the newer one takes over.
+// most 6 bytes in an older field, which the newer one takes over; such a
+// body is built from the tones cut to 6.
 struct UncodeTonesText {
     static constexpr int WidenedAfter = 1238;
+    static constexpr int OldWidth = 6;
 
     static void put(FileBody& b, const Tone5Data& t)
     {
         if (b.version() > WidenedAfter)
             Z<7>::put(b, t.UncodeTones);
         else
-            Z<6>::put(b, t.Old_UncodeTones);
+            b.setByteDataStr(t.UncodeTones.text().substr(0, OldWidth), 0, OldWidth);
     }
     static void get(FileBody& b, Tone5Data& t)
     {
@@ -41,7 +43,7 @@ struct UncodeTonesText {
             Z<7>::get(b, t.UncodeTones);
             return;
         }
-        Z<6>::get(b, t.Old_UncodeTones);
+        Z<OldWidth>::get(b, t.Old_UncodeTones);
         t.UncodeTones.assignWithNul(t.Old_UncodeTones.text());
     }
     static void assign(Tone5Data& t, double) { t.UncodeTones.assign(u""); }
@@ -766,6 +768,9 @@ inline constexpr RecordBlock<APRSData> aprsFurtherBlock{33, "further APRS settin
 
 // ---- 34: further options and talker alias ----
 
+// A further option byte, by its accessor.
+#define QM_OPT_EX(name) ::qm::body::field<B>(#name, [](auto& r) -> auto& { return r.name(); })
+
 // The second auto-repeater set lies in further option bytes 13..44.
 template <int K>
 constexpr auto autoRepFreqBField = field<D<5, 4>>(
@@ -804,43 +809,41 @@ inline constexpr Field<OptionDataEx> optionExFields[] = {
     QM_BODY(OutNoteTimes, B).above(1257),
     QM_BODY(StartTestGps, B).above(1258),
     QM_BODY(StartResetEn, B).above(1259),
-    // Further option bytes 1..12 (OptExBytes[0..11]).
-    QM_BODY(OptExBytes[0], B).above(1261),
-    QM_BODY(OptExBytes[1], B).above(1262),
-    QM_BODY(OptExBytes[2], B).above(1263),
-    QM_BODY(OptExBytes[3], B).above(1264),
-    QM_BODY(OptExBytes[4], B).above(1264),
-    QM_BODY(OptExBytes[5], B).above(1264),
-    QM_BODY(OptExBytes[6], B).above(1264),
-    QM_BODY(OptExBytes[7], B).above(1264),
-    QM_BODY(OptExBytes[8], B).above(1265),
-    QM_BODY(OptExBytes[9], B).above(1265),
-    QM_BODY(OptExBytes[10], B).above(1265),
-    QM_BODY(OptExBytes[11], B).above(1265),
+    QM_OPT_EX(BtHoldTime).above(1261),
+    QM_OPT_EX(BtRxDelay).above(1262),
+    QM_OPT_EX(WorkModeB).above(1263),
+    QM_OPT_EX(BtPttHold).above(1264),
+    QM_OPT_EX(VhfAutoRepB).above(1264),
+    QM_OPT_EX(UhfAutoRepB).above(1264),
+    QM_OPT_EX(VhfRepFlagB).above(1264),
+    QM_OPT_EX(UhfRepFlagB).above(1264),
+    QM_OPT_EX(BtSleepTime).above(1265),
+    QM_OPT_EX(GpsMode).above(1265),
+    QM_OPT_EX(SteTime).above(1265),
+    QM_OPT_EX(CallSignDisColour).above(1265),
     autoRepFreqBField<0>.above(1266),
     autoRepFreqBField<1>.above(1266),
     autoRepFreqBField<2>.above(1266),
     autoRepFreqBField<3>.above(1266),
-    // Further option bytes 45..63 (OptExBytes[44..62]).
-    QM_BODY(OptExBytes[44], B).above(1269),
-    QM_BODY(OptExBytes[45], B).above(1269),
-    QM_BODY(OptExBytes[46], B).above(1272),
-    QM_BODY(OptExBytes[47], B).above(1272),
-    QM_BODY(OptExBytes[48], B).above(1273),
-    QM_BODY(OptExBytes[49], B).above(1275),
-    QM_BODY(OptExBytes[50], B).above(1276),
-    QM_BODY(OptExBytes[51], B).above(1276),
-    QM_BODY(OptExBytes[52], B).above(1278),
-    QM_BODY(OptExBytes[53], B).above(1278),
-    QM_BODY(OptExBytes[54], B).above(1278),
-    QM_BODY(OptExBytes[55], B).above(1280),
-    QM_BODY(OptExBytes[56], B).above(1287),
-    QM_BODY(OptExBytes[57], B).above(1287),
-    QM_BODY(OptExBytes[58], B).above(1287),
-    QM_BODY(OptExBytes[59], B).above(1287),
-    QM_BODY(OptExBytes[60], B).above(1290),
-    QM_BODY(OptExBytes[61], B).above(1297),
-    QM_BODY(OptExBytes[62], B).above(1298),
+    QM_OPT_EX(DialGroupHold).above(1269),
+    QM_OPT_EX(DialPrivateHold).above(1269),
+    QM_OPT_EX(ChanNameColourB).above(1272),
+    QM_OPT_EX(EncryptionType).above(1272),
+    QM_OPT_EX(StandbyCharColour).above(1273),
+    QM_OPT_EX(StandbyBackPic).above(1275),
+    QM_OPT_EX(TotPredict).above(1276),
+    QM_OPT_EX(TxPowAgc).above(1276),
+    QM_OPT_EX(ZoneNameColourA).above(1278),
+    QM_OPT_EX(ZoneNameColourB).above(1278),
+    QM_OPT_EX(AutoShutdownType).above(1278),
+    QM_OPT_EX(SmsFormatKind).above(1280),
+    QM_OPT_EX(ChanInfoDisSet).above(1287),
+    QM_OPT_EX(AnaIdleTone).above(1287),
+    QM_OPT_EX(DateDisFormat).above(1287),
+    QM_OPT_EX(AnaMicGain).above(1287),
+    QM_OPT_EX(GpsOptionB).above(1290),
+    QM_OPT_EX(PreWaveTime).above(1297),
+    QM_OPT_EX(LowBandOption).above(1298),
 };
 inline constexpr RecordBlock<OptionDataEx> optionExBlock{34, "further options", QM_RECORD(OptionEx), optionExFields};
 

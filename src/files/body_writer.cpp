@@ -195,7 +195,9 @@ FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& se
                                  int lastSection)
 {
     FileBodyResult result;
-    result.contactPackFlag = contactPackFlagFor(settings.editionCode);
+    // Versions without the flag byte always hold packed contacts.
+    result.contactPackFlag = packFlagBlock.gate.carriedBy(settings.version) ? contactPackFlagFor(settings.editionCode)
+                                                                            : packFlagBlock.absentFlag;
     FileBody body(settings.codePage);
     body.setVersion(settings.version);
     Writer writer(fileImage, body, result.contactPackFlag);

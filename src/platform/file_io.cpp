@@ -36,6 +36,26 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes)
     return true;
 }
 
+// The file that a path names once symbolic links are followed, the last
+// link's target even when it does not exist yet. A chain longer than the
+// system follows is an error, as it is for open().
+std::filesystem::path linkTarget(std::filesystem::path path, std::error_code& ec)
+{
+    constexpr int MaxLinks = 40;
+    for (int links = 0; links <= MaxLinks; ++links) {
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) {
+            ec.clear();  // a missing file is created; any other fault shows when writing
+            return path;
+        }
+        std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec)
+            return path;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return path;
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path)
@@ -76,9 +96,15 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
     return bytes;
 }
 
-std::error_code replaceFile(const std::filesystem::path& file,
+std::error_code replaceFile(const std::filesystem::path& path,
                             std::span<const std::span<const std::uint8_t>> parts)
 {
+    // Through a symbolic link the file it points to is replaced; the link
+    // stays.
+    std::error_code ec;
+    const std::filesystem::path file = linkTarget(path, ec);
+    if (ec)
+        return ec;
     std::string temp = file.string() + ".XXXXXX";
     errno = 0;
     int fd = ::mkstemp(temp.data());  // created for its owner alone
@@ -87,7 +113,6 @@ std::error_code replaceFile(const std::filesystem::path& file,
     bool written = true;
     for (auto part : parts)
         written = written && writeAll(fd, part);
-    std::error_code ec;
     if (!written)
         ec = errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
     if (!ec && (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::fsync(fd) != 0))

@@ -23,7 +23,8 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
 // Writes the parts, one after the other, into a new file beside `file` that
 // only its owner may read and write, and then puts it in the place of
 // `file`. Until the new file is complete the old one stays as it was; on a
-// failure the new file is removed and the error is returned.
+// failure the new file is removed and the error is returned. When `file` is
+// a symbolic link, the file it points to is replaced and the link kept.
 std::error_code replaceFile(const std::filesystem::path& file,
                             std::span<const std::span<const std::uint8_t>> parts);
 

@@ -154,16 +154,26 @@ std::string IniFile::text() const
     return out;
 }
 
+namespace {
+
+// The file as it is on disk now; empty when it is absent.
+IniFile readIniFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in)
+        text << in.rdbuf();
+    return IniFile(text.str());
+}
+
+} // namespace
+
 const IniFile& ProfileFiles::cached(const std::filesystem::path& file) const
 {
     auto it = files_.find(file);
     if (it != files_.end())
         return it->second;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    return files_.emplace(file, IniFile(text.str())).first->second;
+    return files_.emplace(file, readIniFile(file)).first->second;
 }
 
 std::u16string ProfileFiles::readString(const std::filesystem::path& file, std::string_view section,
@@ -185,7 +195,9 @@ bool ProfileFiles::writeString(const std::filesystem::path& file, std::string_vi
 {
     if (value.find_first_of(u"\r\n") != std::u16string_view::npos)
         return false;
-    IniFile changed = cached(file);
+    // Over the file as it is now: another running copy of the program or the
+    // user may have changed it since it was read.
+    IniFile changed = readIniFile(file);
     changed.setValue(section, key, toUtf8(value));
 
     // Write beside the file, then put it in place, so that a failed write

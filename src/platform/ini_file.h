@@ -43,8 +43,10 @@ private:
     std::unordered_map<std::string, std::size_t> index_;  // "section\nkey" in lower case -> line
 };
 
-// The profile files of one run. Each file is read once and kept; a write
-// changes the kept copy and the file together, or neither.
+// The profile files of one run. Each file is read once and kept for reading;
+// a write reads the file again, changes the one key and replaces the kept
+// copy and the file together, or neither, so that what another running copy
+// of the program or the user changed in the file is not lost.
 class ProfileFiles {
 public:
     // The value of the key as a text of at most bufferSize - 1 characters

@@ -30,7 +30,7 @@ int nameCodePage(const SystemProfile& system, std::string_view editionCode)
 {
     const std::string& lcid = system.systemLcidText;
     if (editionCode == "Soft_German" && lcid != "407")
-        return OneToOneCodePage;
+        return GermanEditionNames;
     bool chinese = lcid == "404" || lcid == "804";
     if (!chinese && system.winMajorVersion < 6)
         return systemAnsiCodePage(system);

@@ -6,6 +6,7 @@
 #include "codeplug/unique_names.h"
 
 #include "platform/file_io.h"
+#include "program/settings.h"
 
 #include <fstream>
 
@@ -13,26 +14,24 @@ namespace qm {
 
 void loadDefaultChannel(ProgramContext& ctx)
 {
-    auto bytes = readFileBytes(ctx.programFile(DefaultChannelFile));
+    auto bytes = readFileBytes(ctx.configFile(DefaultChannelFile));
     if (bytes && unpackRecord(*bytes, ctx.defaultChannel, ctx.ansiCodePage))
         return;
     initDefaultChannel(ctx.defaultChannel, ctx.band.Limits);
 }
 
-bool saveDefaultChannel(const ProgramContext& ctx)
+bool saveDefaultChannel(ProgramContext& ctx)
 {
-    auto path = ctx.programFile(DefaultChannelFile);
+    auto path = ctx.configFile(DefaultChannelFile);
     std::vector<std::uint8_t> bytes = packRecord(ctx.defaultChannel, ctx.ansiCodePage);
     // Bytes after the record in a longer file stay as they are.
     std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
     if (!out.is_open())
         out.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-    if (!out)
-        return false;
     out.seekp(0);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.flush();
-    return static_cast<bool>(out);
+    return reportUnwritten(ctx, path, static_cast<bool>(out));
 }
 
 ChannelData getDefaultChannel(const ProgramContext& ctx, int number)

@@ -1,7 +1,8 @@
 #pragma once
 // The default channel template of the run: new channels start from it, the
-// user can edit it, and it survives between runs in "Default.ini" (one
-// channel record in packed form from byte 0).
+// user can edit it, and it survives between runs in "Default.ini" of the
+// user's configuration folder (one channel record in packed form from byte
+// 0).
 
 #include "codeplug/default_channel.h"
 #include "program/program_context.h"
@@ -14,8 +15,8 @@ inline constexpr const char* DefaultChannelFile = "Default.ini";
 // or cannot be read whole.
 void loadDefaultChannel(ProgramContext& ctx);
 // Writes the template to Default.ini; false when the file cannot be written
-// (the template in memory stays as it is).
-bool saveDefaultChannel(const ProgramContext& ctx);
+// (the template in memory stays as it is), which is reported.
+bool saveDefaultChannel(ProgramContext& ctx);
 
 // A channel for row number (1-based) made from the template, not yet in use:
 // the band's middle frequency and the template's name made unique.

@@ -2,8 +2,9 @@
 
 namespace qm {
 
-ProgramContext::ProgramContext(std::filesystem::path folder)
-    : programFolder(std::move(folder)),
+ProgramContext::ProgramContext(std::filesystem::path program, std::filesystem::path config)
+    : programFolder(std::move(program)),
+      configFolder(std::move(config)),
       working(makeDataSet()),
       fileImage(makeDataSet()),
       recordings(RecordingCount)

@@ -22,10 +22,18 @@
 namespace qm {
 
 struct ProgramContext {
-    explicit ProgramContext(std::filesystem::path programFolder = {});
+    // The program folder holds what comes with the program and is only read;
+    // the configuration folder holds what the program writes for its user.
+    ProgramContext(std::filesystem::path programFolder, std::filesystem::path configFolder);
+    // Without folders, for work that reads and writes no file of the program.
+    ProgramContext() : ProgramContext({}, {}) {}
 
-    // The folder beside the executable that holds the program's own files.
+    // The folder beside the executable: language files, the edition files
+    // and the defaults a fresh configuration starts from.
     std::filesystem::path programFolder;
+    // The user's configuration folder: the settings files, the default
+    // channel, the window placement and the communication log.
+    std::filesystem::path configFolder;
 
     std::unique_ptr<DataSet> working;    // what the editors change
     std::unique_ptr<DataSet> fileImage;  // the data file's side and the snapshot
@@ -72,6 +80,7 @@ struct ProgramContext {
     // --- end of radio link ---
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
+    std::filesystem::path configFile(std::string_view name) const { return configFolder / name; }
 };
 
 } // namespace qm

@@ -1,11 +1,13 @@
 #include "program/settings.h"
 
 #include "codeplug/fixed_text.h"
+#include "common/user_interface.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "platform/system_code_pages.h"
 #include "platform/utf8.h"
+#include "program/language.h"
 #include "program/program_context.h"
 
 #include <algorithm>
@@ -62,14 +64,38 @@ std::string firstField(std::string_view text)
 
 } // namespace
 
-std::filesystem::path setupFilePath(const ProgramContext& ctx)
+void seedConfigFolder(ProgramContext& ctx)
 {
-    return ctx.programFolder / "language" / "mysetup.ini";
+    std::error_code ec;
+    std::filesystem::create_directories(ctx.configFolder, ec);
+    for (const SeededFile& seeded : SeededConfigFiles) {
+        const std::filesystem::path file = ctx.configFile(seeded.name);
+        if (std::filesystem::exists(std::filesystem::symlink_status(file, ec)))
+            continue;
+        // A new file of the user's own, whatever the access rights of the
+        // installed copy.
+        std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(ctx.programFile(seeded.programCopy));
+        if (bytes) {
+            const std::span<const std::uint8_t> parts[] = {*bytes};
+            reportUnwritten(ctx, file, !replaceFile(file, parts));
+        }
+    }
 }
-std::filesystem::path settingFlagsFilePath(const ProgramContext& ctx) { return ctx.programFile("Setting.ini"); }
+
+bool reportUnwritten(ProgramContext& ctx, const std::filesystem::path& file, bool written)
+{
+    UnwritableFiles& unwritable = ctx.settings.unwritable;
+    if (!written && unwritable.reported.insert(file).second && unwritable.ui)
+        unwritable.ui->message(getLangText(ctx, langKey(99901)) + u"\n" + file.u16string(), Buttons::Ok,
+                               Icon::Warning);
+    return written;
+}
+
+std::filesystem::path setupFilePath(const ProgramContext& ctx) { return ctx.configFile("mysetup.ini"); }
+std::filesystem::path settingFlagsFilePath(const ProgramContext& ctx) { return ctx.configFile("Setting.ini"); }
 std::filesystem::path editionFilePath(const ProgramContext& ctx) { return ctx.programFile("CountryData.ini"); }
 std::filesystem::path testDataFilePath(const ProgramContext& ctx) { return ctx.programFile("TestData.ini"); }
-std::filesystem::path extendedOptionsFilePath(const ProgramContext& ctx) { return ctx.programFile("Init.EXT"); }
+std::filesystem::path extendedOptionsFilePath(const ProgramContext& ctx) { return ctx.configFile("Init.EXT"); }
 
 void useSystemProfile(ProgramContext& ctx, const SystemProfile& system)
 {
@@ -94,7 +120,10 @@ std::int32_t readSetupInt32(const ProgramContext& ctx, std::string_view key, std
 
 bool writeSetupText(ProgramContext& ctx, std::string_view key, std::u16string_view value)
 {
-    return ctx.settings.profiles.writeString(setupFilePath(ctx), SetupSection, key, value);
+    if (value.find_first_of(u"\r\n") != std::u16string_view::npos)
+        return false;
+    const std::filesystem::path file = setupFilePath(ctx);
+    return reportUnwritten(ctx, file, ctx.settings.profiles.writeString(file, SetupSection, key, value));
 }
 
 bool writeSetupNumber(ProgramContext& ctx, std::string_view key, std::int64_t value)
@@ -149,7 +178,7 @@ void loadExtendedOptions(ProgramContext& ctx)
     std::copy(file.bytes.begin(), file.bytes.end(), options.begin());
 }
 
-bool saveExtendedOptions(const ProgramContext& ctx)
+bool saveExtendedOptions(ProgramContext& ctx)
 {
     const std::filesystem::path file = extendedOptionsFilePath(ctx);
     // Over the start of the file: a longer file keeps the rest.
@@ -159,7 +188,7 @@ bool saveExtendedOptions(const ProgramContext& ctx)
     const auto& options = ctx.settings.extendedOptions;
     out.write(reinterpret_cast<const char*>(options.data()), static_cast<std::streamsize>(options.size()));
     out.flush();
-    return static_cast<bool>(out);
+    return reportUnwritten(ctx, file, static_cast<bool>(out));
 }
 
 void readSettingFlags(ProgramContext& ctx)
@@ -180,16 +209,17 @@ void readSettingFlags(ProgramContext& ctx)
     }
 }
 
-bool writeSettingFlags(const ProgramContext& ctx)
+bool writeSettingFlags(ProgramContext& ctx)
 {
-    std::ofstream out(settingFlagsFilePath(ctx), std::ios::binary | std::ios::trunc);
-    for (std::int16_t flag : ctx.settings.settingFlags) {
-        auto value = static_cast<std::uint16_t>(flag);
-        out.put(static_cast<char>(value & 0xFF));
-        out.put(static_cast<char>(value >> 8));
+    std::array<std::uint8_t, SettingFlagsLength> record{};
+    for (std::size_t i = 0; i < ctx.settings.settingFlags.size(); ++i) {
+        auto value = static_cast<std::uint16_t>(ctx.settings.settingFlags[i]);
+        record[2 * i] = static_cast<std::uint8_t>(value & 0xFF);
+        record[2 * i + 1] = static_cast<std::uint8_t>(value >> 8);
     }
-    out.flush();
-    return static_cast<bool>(out);
+    const std::span<const std::uint8_t> parts[] = {record};
+    const std::filesystem::path file = settingFlagsFilePath(ctx);
+    return reportUnwritten(ctx, file, !replaceFile(file, parts));
 }
 
 } // namespace qm

@@ -1,11 +1,15 @@
 #pragma once
-// The settings and edition files beside the program file, and the values
-// read from them:
-// - "language/mysetup.ini", section "language": the user settings;
+// The settings and edition files, and the values read from them. The user's
+// configuration folder holds what the program writes:
+// - "mysetup.ini", section "language": the user settings;
 // - "Setting.ini": four 16-bit view flags, one binary record;
+// - "Init.EXT": the 100 option switches, one binary record.
+// The program folder holds what an installation brings, read only:
 // - "CountryData.ini": the edition code, a text file;
 // - "TestData.ini": the file that turns the factory test mode on;
-// - "Init.EXT": the 100 option switches, one binary record.
+// - defaults of the user's files ("language/mysetup.ini", "Setting.ini",
+//   "Init.EXT", "Default.ini"), copied into a configuration folder that
+//   lacks them.
 // The system profile and the language choice live here too, as the values
 // the rest of the program asks about the run.
 
@@ -15,12 +19,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace qm {
 
 struct ProgramContext;
+class UserInterface;
 
 // The user settings start-up reads from mysetup.ini. A fresh installation,
 // which has no mysetup.ini, starts with these values.
@@ -60,9 +66,17 @@ enum ExtendedOption : std::size_t {
 // of the production line: never log or show it.
 inline constexpr std::u16string_view DefaultFactoryAccessCode = u"H27PLN_3816_Mkbvgrz_SpolxQunTaea";
 
+// A settings file that cannot be written is told to the user once per file
+// and run: the settings changed since live in memory only.
+struct UnwritableFiles {
+    UserInterface* ui = nullptr;  // where it is told; none: nowhere
+    std::set<std::filesystem::path> reported;
+};
+
 struct Settings {
     SystemProfile system;
     ProfileFiles profiles;
+    UnwritableFiles unwritable;
 
     std::string editionCode;   // from CountryData.ini; empty without the file
     bool editionFlag = true;   // no edition, or the Chinese one: no object choice, fewer tools
@@ -79,7 +93,31 @@ struct Settings {
     LanguageChoice language;
 };
 
-// File paths in the program folder.
+// The files of the configuration folder that start as a copy of the
+// program folder's file, where the program folder holds one: the name in
+// the configuration folder, then the path in the program folder.
+struct SeededFile {
+    std::string_view name;
+    std::string_view programCopy;
+};
+inline constexpr std::array<SeededFile, 4> SeededConfigFiles{{
+    {"mysetup.ini", "language/mysetup.ini"},
+    {"Setting.ini", "Setting.ini"},
+    {"Init.EXT", "Init.EXT"},
+    {"Default.ini", "Default.ini"},
+}};
+
+// Creates the configuration folder and copies into it each seeded file it
+// lacks and the program folder holds. A copy that cannot be made is
+// reported.
+void seedConfigFolder(ProgramContext& ctx);
+
+// Passes `written` on; when it is false, tells the user (once per file and
+// run) that the file cannot be written.
+bool reportUnwritten(ProgramContext& ctx, const std::filesystem::path& file, bool written);
+
+// File paths: the first two and the last in the configuration folder, the
+// others in the program folder.
 std::filesystem::path setupFilePath(const ProgramContext& ctx);
 std::filesystem::path settingFlagsFilePath(const ProgramContext& ctx);
 std::filesystem::path editionFilePath(const ProgramContext& ctx);
@@ -96,6 +134,8 @@ void useSystemProfile(ProgramContext& ctx, const SystemProfile& system);
 std::u16string readSetupText(const ProgramContext& ctx, std::string_view key);
 std::int16_t readSetupInt16(const ProgramContext& ctx, std::string_view key, std::int16_t fallback);
 std::int32_t readSetupInt32(const ProgramContext& ctx, std::string_view key, std::int32_t fallback);
+// A value that cannot be written is reported (reportUnwritten); a value
+// holding a line break is refused without a report.
 bool writeSetupText(ProgramContext& ctx, std::string_view key, std::u16string_view value);
 bool writeSetupNumber(ProgramContext& ctx, std::string_view key, std::int64_t value);
 
@@ -121,11 +161,13 @@ void readTestData(ProgramContext& ctx);
 // file (which is not created).
 void loadExtendedOptions(ProgramContext& ctx);
 // Writes the 100 bytes over the start of the file, creating it when absent.
-bool saveExtendedOptions(const ProgramContext& ctx);
+// A file that cannot be written is reported.
+bool saveExtendedOptions(ProgramContext& ctx);
 
 // Setting.ini: 0 for every flag a short or absent file lacks; all four 1
 // when the file cannot be read.
 void readSettingFlags(ProgramContext& ctx);
-bool writeSettingFlags(const ProgramContext& ctx);
+// A file that cannot be written is reported.
+bool writeSettingFlags(ProgramContext& ctx);
 
 } // namespace qm

@@ -32,7 +32,7 @@ protected:
     std::u16string lastFile() const { return readSetupText(ctx, "LastFile"); }
 
     test::ProgramFolder folder;
-    ProgramContext ctx{folder.path()};
+    ProgramContext ctx{folder.path(), folder.config()};
     test::ScriptedUi ui;
     int refreshed = 0;
     FileCommands commands{ctx, ui, {[this] { ++refreshed; }}};

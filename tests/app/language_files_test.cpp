@@ -80,6 +80,27 @@ TEST(LanguageFiles, EnglishHoldsATextForEveryKeyTheCodeLooksUp)
     }
 }
 
+// Every language shows the whole program in its own words: a file that
+// lacks a text would show the English one in its place.
+TEST(LanguageFiles, EveryLanguageHoldsEveryCataloguedTextThatEnglishHolds)
+{
+    const IniFile english(fileText(EnglishLanguageFile));
+    for (std::string_view name : LanguageFiles) {
+        const IniFile file(fileText(name));
+        std::string lacking;
+        for (const auto& range : langkeys::Catalogue) {
+            const std::string_view section = sectionName(range.section);
+            for (std::int32_t n = range.first; n <= range.last; ++n) {
+                const std::string key = std::to_string(n);
+                std::optional<std::string> text = file.value(section, key);
+                if (english.value(section, key) && !(text && !text->empty()))
+                    lacking += "\n  [" + std::string(section) + "] " + key + " (" + std::string(range.meaning) + ")";
+            }
+        }
+        EXPECT_TRUE(lacking.empty()) << name << " lacks:" << lacking;
+    }
+}
+
 TEST(LanguageFiles, EveryFileHoldsOnlyCataloguedKeysAsUtf8)
 {
     for (std::string_view name : LanguageFiles) {

@@ -51,7 +51,7 @@ protected:
     }
 
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
 };
 
 TEST_F(PageTree, HoldsThePagesInTheirGroups)
@@ -116,7 +116,7 @@ TEST_F(PageTree, TheLanguageFileAndTheAprsSwitchDecideOnSettingsPages)
 
     // A text 12035 adds a page that does nothing.
     addEnglishTexts("12035=Extra\n");
-    ProgramContext extended{dir.path()};  // the language files are read once per run
+    ProgramContext extended{dir.path(), dir.config()};  // the language files are read once per run
     extended.settings.extendedOptions[ExtAprs] = 1;
     keys = keysOf(extended);
     EXPECT_TRUE(has(keys, "N29"));
@@ -127,7 +127,7 @@ TEST_F(PageTree, TheLanguageFileAndTheAprsSwitchDecideOnSettingsPages)
     // Without texts the settings pages go; the list pages stay, without
     // captions.
     std::filesystem::remove(dir / "language" / "english.ini");
-    ProgramContext bare{dir.path()};
+    ProgramContext bare{dir.path(), dir.config()};
     bare.settings.extendedOptions[ExtAprs] = 1;
     const std::vector<PageNode> nodes = pageTreeNodes(bare);
     EXPECT_EQ(nodes.size(), 4u + 16u + 10u) << "the groups, the list pages and the contact pages only";

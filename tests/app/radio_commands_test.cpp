@@ -112,7 +112,7 @@ struct TestProgram {
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
     SerialLink port;
     test::ScriptedUi ui;
     test::ScriptedTransferWindows windows;
@@ -509,7 +509,7 @@ TEST_F(RadioCommandsTest, OnePasswordPromptPerRunAndThePasswordNeverInTheLog)
     EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
     EXPECT_EQ(program.windows.passwordPrompts, 1) << "the password given holds for the run";
 
-    std::ifstream file(program.dir.path() / "Log_Str.txt", std::ios::binary);
+    std::ifstream file(program.dir.config() / "Log_Str.txt", std::ios::binary);
     std::stringstream log;
     log << file.rdbuf();
     EXPECT_NE(log.str().find("PC Rx:"), std::string::npos);

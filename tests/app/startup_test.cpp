@@ -31,12 +31,12 @@ class Startup : public ::testing::Test {
 protected:
     Startup() { services.today = 2024y / 5 / 1; }
 
-    void setup(std::string_view lines) { writeFile(dir / "language" / "mysetup.ini", "[language]\n" + std::string(lines)); }
+    void setup(std::string_view lines) { writeFile(dir.config() / "mysetup.ini", "[language]\n" + std::string(lines)); }
 
     void run(const std::function<void()>& showMainWindow = [] {}) { runStartup(ctx, ui, services, showMainWindow); }
 
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
     test::ScriptedUi ui;
     StartupServices services;
 };
@@ -66,7 +66,7 @@ TEST_F(Startup, ChoosesTheLanguageFromTheLocaleThenTheEdition)
         test::ProgramFolder folder;
         if (c.countryData)
             writeFile(folder / "CountryData.ini", *c.countryData);
-        ProgramContext fresh{folder.path()};
+        ProgramContext fresh{folder.path(), folder.config()};
         services.system.systemLcidText = c.systemLcid;
         runStartup(fresh, ui, services, [] {});
         EXPECT_EQ(fresh.settings.language.langFile, c.langFile);
@@ -76,7 +76,7 @@ TEST_F(Startup, ChoosesTheLanguageFromTheLocaleThenTheEdition)
 
 TEST_F(Startup, ShowsTheMainWindowOverTheDefaultCodePlugWithTheViewFlagsRead)
 {
-    writeFile(dir / "Setting.ini", std::string("\x01\x00\x00\x00\x01\x00\x07\x00", 8));
+    writeFile(dir.config() / "Setting.ini", std::string("\x01\x00\x00\x00\x01\x00\x07\x00", 8));
     setup("highunit=1\n");
     ctx.editState.editListType = 5;
     ctx.editState.editContactList = 3;
@@ -117,7 +117,7 @@ TEST_F(Startup, WritesThePortBackAndResetsAStoredHandleWithoutClosingIt)
     EXPECT_NE(::fcntl(fd, F_GETFD), -1) << "the handle was closed";
     ::close(fd);
     EXPECT_EQ(ctx.settings.user.commHandle, 0);
-    ProgramContext reread{dir.path()};
+    ProgramContext reread{dir.path(), dir.config()};
     EXPECT_EQ(readSetupText(reread, "CommHandle"), u"0");
     EXPECT_EQ(readSetupText(reread, "comPort"), u"/dev/ttyUSB3");
 }
@@ -141,16 +141,16 @@ TEST_F(Startup, ASavedPortTheSystemNoLongerHasGivesWayToItsFirstPort)
         SCOPED_TRACE(c.name);
         test::ProgramFolder folder;
         if (!c.saved.empty())
-            writeFile(folder / "language" / "mysetup.ini", "[language]\ncomPort=" + c.saved + "\n");
+            writeFile(folder.config() / "mysetup.ini", "[language]\ncomPort=" + c.saved + "\n");
         services.checkSavedPort = [&](const std::u16string& saved) -> std::u16string {
             if (std::find(c.systemPorts.begin(), c.systemPorts.end(), saved) != c.systemPorts.end())
                 return saved;
             return c.systemPorts.empty() ? u"" : c.systemPorts.front();
         };
-        ProgramContext fresh{folder.path()};
+        ProgramContext fresh{folder.path(), folder.config()};
         runStartup(fresh, ui, services, [] {});
         EXPECT_EQ(fresh.settings.user.comPort, c.port);
-        ProgramContext reread{folder.path()};
+        ProgramContext reread{folder.path(), folder.config()};
         EXPECT_EQ(readSetupText(reread, "comPort"), c.port) << "written back at once";
         EXPECT_EQ(readSetupText(reread, "CommHandle"), u"") << "no handle stored, none reset";
     }
@@ -183,8 +183,8 @@ TEST_F(Startup, LoadsTheLastFileOverTheDefaultCodePlug)
         if (c.create)
             writeFile(lastFile, "data");
         if (!c.lastFile.empty())
-            writeFile(folder / "language" / "mysetup.ini", "[language]\nLastFile=" + lastFile.string() + "\n");
-        ProgramContext fresh{folder.path()};
+            writeFile(folder.config() / "mysetup.ini", "[language]\nLastFile=" + lastFile.string() + "\n");
+        ProgramContext fresh{folder.path(), folder.config()};
         bool called = false;
         services.openFileData = nullptr;
         if (c.loads) {
@@ -211,7 +211,7 @@ TEST_F(Startup, LoadsTheHelpTipsOfTheChosenLanguage)
         asked = loading.settings.language.langFile;
         return true;
     };
-    ProgramContext fresh{dir.path()};
+    ProgramContext fresh{dir.path(), dir.config()};
     runStartup(fresh, ui, services, [] {});
     EXPECT_EQ(asked, "German.ini");
     EXPECT_TRUE(fresh.run.helpTipsOn);

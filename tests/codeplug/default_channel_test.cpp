@@ -15,9 +15,9 @@ namespace {
 
 class DefaultChannel : public ::testing::Test {
 protected:
-    test::TempDir folder;
-    ProgramContext ctx{folder.path()};
-    std::filesystem::path file() const { return folder / DefaultChannelFile; }
+    test::TempDir folder, config;
+    ProgramContext ctx{folder.path(), config.path()};
+    std::filesystem::path file() const { return config / DefaultChannelFile; }
 
     void writeFile(const std::vector<std::uint8_t>& bytes)
     {
@@ -53,7 +53,7 @@ TEST_F(DefaultChannel, SavedTemplateComesBackFromTheFile)
     ASSERT_TRUE(saveDefaultChannel(ctx));
     EXPECT_EQ(std::filesystem::file_size(file()), 142u);
 
-    ProgramContext other(folder.path());
+    ProgramContext other(folder.path(), config.path());
     loadDefaultChannel(other);
     EXPECT_EQ(other.defaultChannel, ctx.defaultChannel);
 }

@@ -33,8 +33,8 @@ void check(const std::vector<Expect>& table)
 
 class Defaults : public ::testing::Test {
 protected:
-    test::TempDir folder;  // no Default.ini: the built-in template
-    ProgramContext ctx{folder.path()};
+    test::TempDir folder, config;  // no Default.ini: the built-in template
+    ProgramContext ctx{folder.path(), config.path()};
     const DataSet& d() const { return *ctx.working; }
 
     void SetUp() override { initAllData(ctx); }
@@ -132,12 +132,13 @@ TEST_F(Defaults, Options)
         {"AutoRepFreq0", x.AutoRepFreq0, 400.0},
         {"AutoRepFreq3", x.AutoRepFreq3, 480.0},
         {"StartResetEn", double(x.StartResetEn), 1.0},
-        {"OptExBytes 1", double(x.OptExBytes[0]), 10.0},
-        {"OptExBytes 2", double(x.OptExBytes[1]), 2.0},
-        {"OptExBytes 9", double(x.OptExBytes[8]), 1.0},
-        {"OptExBytes 11", double(x.OptExBytes[10]), 25.0},
-        {"OptExBytes 49", double(x.OptExBytes[48]), 1.0},
-        {"OptExBytes 50", double(x.OptExBytes[49]), 0.0},
+        {"BtHoldTime", double(x.BtHoldTime()), 10.0},
+        {"BtRxDelay", double(x.BtRxDelay()), 2.0},
+        {"BtSleepTime", double(x.BtSleepTime()), 1.0},
+        {"SteTime", double(x.SteTime()), 25.0},
+        {"ChanNameColourB", double(x.ChanNameColourB()), 0.0},
+        {"EncryptionType", double(x.EncryptionType()), 1.0},
+        {"StandbyCharColour", double(x.StandbyCharColour()), 0.0},
         {"GpsExampleText", d().GpsExampleText.text(), u""},
         {"TxAlias name", d().TxAlias.ExTxTalkAliasName.text(), u""},
         {"PositionZones[31].BarItem", double(d().PositionZones[31].BarItem), 255.0},

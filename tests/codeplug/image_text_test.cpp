@@ -1,7 +1,9 @@
 // Name texts in the radio memory image: fixed fields and the banked text
-// store, in the name code pages (936, a single-byte page, ISO 8859-1).
+// store, in the name code pages (936, a single-byte page, the German
+// edition's rule).
 
 #include "codeplug/image_text.h"
+#include "platform/system_code_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -83,12 +85,27 @@ TEST(ImageText, WritesExactlyTheFieldLength)
     }
 }
 
-TEST(ImageText, OneToOneMappingOfTheGermanEdition)
+TEST(ImageText, GermanEditionWritesCharacterCodesWithoutZeroBytesAndReadsBytesOneToOne)
 {
-    Bytes image(4, 0);
-    setStrToCommData(image, 0, u"\u00E4b", 4, 28591);
-    EXPECT_EQ(image, field({0xE4, 'b', 0, 0}));
-    EXPECT_EQ(getStrFromCommData(image, 0, 4, 28591), u"\u00E4b");
+    struct Case {
+        std::u16string_view text;
+        Bytes written;          // a field of 6 bytes
+        std::u16string_view read;
+    };
+    const Case cases[] = {
+        {u"\u00E4b", field({0xE4, 'b', 0, 0, 0, 0}), u"\u00E4b"},                  // up to U+00FF: one byte
+        {u"\u20ACuro", field({0xAC, 0x20, 'u', 'r', 'o', 0}), u"\u00AC uro"},      // above: both bytes
+        {u"\u0100\u4E2D", field({0x01, 0x2D, 0x4E, 0, 0, 0}), u"\u0001-N"},       // zero bytes dropped
+        {u"abcd\u20AC", field({'a', 'b', 'c', 'd', 0xAC, 0x20}), u"abcd\u00AC"},  // fills the field
+        {u"abcde\u20AC", field({'a', 'b', 'c', 'd', 'e', 0}), u"abcde"},           // not split at the end
+        {u"", field({0, 0, 0, 0, 0, 0}), u""},
+    };
+    for (const auto& c : cases) {
+        Bytes image(6, 0xEE);
+        setStrToCommData(image, 0, c.text, 6, GermanEditionNames);
+        EXPECT_EQ(image, c.written);
+        EXPECT_EQ(getStrFromCommData(image, 0, 6, GermanEditionNames), c.read);
+    }
 }
 
 TEST(ImageText, FieldsOutsideTheImageAreRefused)

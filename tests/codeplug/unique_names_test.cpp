@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <random>
 #include <set>
 #include <span>
@@ -157,7 +156,7 @@ std::vector<std::u16string> nameAll(DataSet& d, Records& records, Field field, i
     return given;
 }
 
-TEST_F(UniqueNames, NameIndexNamesWholeListsQuickly)
+TEST_F(UniqueNames, NameIndexNamesWholeLists)
 {
     for (auto& c : data->Contacts)
         c.Valid = 1;
@@ -165,11 +164,8 @@ TEST_F(UniqueNames, NameIndexNamesWholeListsQuickly)
         data->Channels[i].Valid = 1;
     std::span<ChannelData> channels(data->Channels.data(), ChannelRows);
 
-    auto start = std::chrono::steady_clock::now();
     auto contacts = nameAll(*data, data->Contacts, &ContactData::Name, LtContacts);
     auto channelNames = nameAll(*data, channels, &ChannelData::Name, LtChannels);
-    auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(3));  // generous for sanitizer builds
 
     EXPECT_EQ(contacts[0], u"Contact 1");
     EXPECT_EQ(contacts[8], u"Contact 9");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace qm {
@@ -99,9 +100,23 @@ TEST_F(BodyReader, WrittenBodyReadsBackTheSameCodePlug)
     }
 }
 
+// Fields that older versions carry narrower, up to the version named; what
+// they read is checked with literal texts in NarrowerFieldsOfOlderVersionsAreRead.
+struct Narrowed {
+    std::string_view block;
+    std::string_view field;
+    int upTo;
+};
+constexpr Narrowed NarrowedFields[] = {
+    {"five-tone settings", "UncodeTones", 1238},
+    {"radio IDs", "Name", 1254},
+    {"AES keys", "KeyText", 1270},
+};
+
 // Checks, field by field from the layout, what a body of an older version
-// gave the set it was read into: the written value where the version
-// carries the field, the layout's value where it does not.
+// gave the set it was read into: the written value itself where the version
+// carries the field (the written code plug holds only values the file keeps
+// as they are), the layout's value where it does not.
 struct VersionCheck {
     DataSet& written;
     DataSet& read;
@@ -120,12 +135,12 @@ struct VersionCheck {
                 continue;
             R expected = r;
             if (blockCarried && f.carriedBy(version)) {
-                FileBody out(Bytes{}, 1252);
-                out.setVersion(version);
-                f.put(out, w);
-                FileBody in(out.takeBytes(), 1252);
-                in.setVersion(version);
-                f.get(in, expected);
+                const bool narrowed = std::ranges::any_of(NarrowedFields, [&](const Narrowed& n) {
+                    return n.block == title && n.field == f.name && version <= n.upTo;
+                });
+                if (narrowed)
+                    continue;
+                expected = w;
             } else {
                 double v = f.absent.value;
                 if (f.absent.kind == body::Absent::RxLowLimit)
@@ -216,8 +231,10 @@ TEST_F(BodyReader, OlderVersionsGiveTheirMissingFieldsTheLayoutsValues)
              for (const auto& z : r.Zones)
                  ASSERT_EQ(z.ZoneHide, 0);
          }},
-        {1245, u"Soft_English",
-         [](const DataSet& w, const DataSet&, const DataSet& r, const BodyReadResult&) {
+        {1245, u"Soft_German",
+         [](const DataSet& w, const DataSet&, const DataSet& r, const BodyReadResult& result) {
+             EXPECT_EQ(result.contactPackFlag, 1);  // no flag byte: packed, whatever the edition
+             EXPECT_EQ(r.Contacts, w.Contacts);
              EXPECT_EQ(r.Aprs.DigiAprsSlot[0], w.Aprs.DigiAprsSlot[0]);
              for (int k = 1; k < 8; ++k)
                  EXPECT_EQ(r.Aprs.DigiAprsSlot[k], 0);
@@ -264,15 +281,13 @@ TEST_F(BodyReader, NarrowerFieldsOfOlderVersionsAreRead)
 {
     written->RadioIDs[0].Valid = 1;
     written->RadioIDs[0].Name.assign(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    written->Globe.Tone5.Old_UncodeTones.assign(u"123");
+    written->Globe.Tone5.UncodeTones.assign(u"1234567");
     written->AesKeys[0].KeyText.assign(std::u16string(64, u'A'));
     for (int version : {1237, 1253, 1269}) {
         auto read = makeDataSet();
         ASSERT_TRUE(readBody(*read, writeBody(*written, u"Soft_English", version), version).ok());
         EXPECT_EQ(read->RadioIDs[0].Name.text(), version <= 1254 ? u"ABCDEFGHIJKLMNOP" : u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        if (version <= 1238) {
-            EXPECT_EQ(read->Globe.Tone5.UncodeTones.raw(), std::u16string_view(u"123\0   ", 7));
-        }
+        EXPECT_EQ(read->Globe.Tone5.UncodeTones.text(), version <= 1238 ? u"123456" : u"1234567");
         if (version > 1260) {
             EXPECT_EQ(read->AesKeys[0].KeyText.text(), std::u16string(32, u'A'));
         }
@@ -424,6 +439,79 @@ TEST_F(BodyReader, ListsNotInTheFileAreEmpty)
         if (read->Contacts[i].Valid == 0) {
             ASSERT_EQ(read->Contacts[i].Code, i + 1);
         }
+    }
+}
+
+// Section 34 as the writer put it while the further option bytes were known
+// only by number: the named bytes and repeater set before them, OptExBytes[0..11],
+// the second repeater set, OptExBytes[44..62], then the talker alias; each
+// further byte carried by versions above its gate.
+Bytes oldSection34(const DataSet& d, int version)
+{
+    struct OldByte {
+        int index;
+        int above;
+    };
+    constexpr OldByte first[] = {{0, 1261}, {1, 1262},  {2, 1263},  {3, 1264}, {4, 1264}, {5, 1264},
+                                 {6, 1264}, {7, 1264},  {8, 1265},  {9, 1265}, {10, 1265}, {11, 1265}};
+    constexpr OldByte last[] = {{44, 1269}, {45, 1269}, {46, 1272}, {47, 1272}, {48, 1273}, {49, 1275},
+                                {50, 1276}, {51, 1276}, {52, 1278}, {53, 1278}, {54, 1278}, {55, 1280},
+                                {56, 1287}, {57, 1287}, {58, 1287}, {59, 1287}, {60, 1290}, {61, 1297},
+                                {62, 1298}};
+    const OptionDataEx& x = d.OptionEx;
+    FileBody out(Bytes{}, 1252);
+    out.setVersion(version);
+    for (std::size_t i = 0; i < 31; ++i) {  // AutoRepeaterB, AutoRepFreq0..3, BookOwnId .. StartResetEn
+        const auto& f = body::optionExFields[i];
+        if (f.carriedBy(version))
+            f.put(out, x);
+    }
+    for (auto [index, above] : first)
+        if (version > above)
+            out.setByteData(x.OptExBytes[index]);
+    for (int k = 0; k < 4 && version > 1266; ++k)
+        out.setByteDataDbl(x.autoRepFreqB(k), 5, 4);
+    for (auto [index, above] : last)
+        if (version > above)
+            out.setByteData(x.OptExBytes[index]);
+    for (const auto& f : body::txAliasFields)
+        if (f.carriedBy(version))
+            f.put(out, d.TxAlias);
+    return out.takeBytes();
+}
+
+TEST_F(BodyReader, FurtherOptionBytesOfOlderFilesLandOnTheirNames)
+{
+    OptionDataEx& x = written->OptionEx;
+    for (std::size_t i = 0; i < x.OptExBytes.size(); ++i)
+        x.OptExBytes[i] = static_cast<std::uint8_t>(i + 1);  // byte k holds k
+    for (int k = 0; k < 4; ++k)
+        x.setAutoRepFreqB(k, 430.0 + k);
+
+    for (int version : {1270, LatestFileVersion}) {
+        SCOPED_TRACE(version);
+        Bytes old34 = oldSection34(*written, version);
+        Bytes body = writeBody(*written, u"Soft_English", version, 1, 33);
+        body.insert(body.end(), old34.begin(), old34.end());
+        Bytes tail = writeBody(*written, u"Soft_English", version, 35, 37);
+        body.insert(body.end(), tail.begin(), tail.end());
+
+        auto read = makeDataSet();
+        ASSERT_TRUE(readBody(*read, body, version).ok());
+        const OptionDataEx& r = read->OptionEx;
+        bool newer = version == LatestFileVersion;
+        EXPECT_EQ(r.BtHoldTime(), 1);
+        EXPECT_EQ(r.CallSignDisColour(), 12);
+        EXPECT_EQ(r.autoRepFreqB(3), 433.0);
+        EXPECT_EQ(r.DialGroupHold(), 45);
+        EXPECT_EQ(r.DialPrivateHold(), 46);
+        EXPECT_EQ(r.ChanNameColourB(), newer ? 47 : 0);
+        EXPECT_EQ(r.EncryptionType(), newer ? 48 : 0);
+        EXPECT_EQ(r.StandbyCharColour(), newer ? 49 : 0);
+        EXPECT_EQ(r.LowBandOption(), newer ? 63 : 0);
+        EXPECT_EQ(r.OptExBytes[OptionDataEx::FirstSpareByte - 1], 0);  // spare bytes are not in the file
+        // Saved again, the section holds the same bytes in the same order.
+        EXPECT_EQ(writeBody(*read, u"Soft_English", version, 34, 34), old34);
     }
 }
 

@@ -49,8 +49,8 @@ protected:
         return setFileDataVer(*data, {edition, 1252});
     }
 
-    test::TempDir folder;
-    ProgramContext ctx{folder.path()};
+    test::TempDir folder, config;
+    ProgramContext ctx{folder.path(), config.path()};
     DataSet* data = nullptr;
 };
 

@@ -67,7 +67,7 @@ TEST_F(ChangeDetection, EditsThatCount)
         {"channel encryption kind", [](DataSet& d) { d.Channels[0].EncryptType ^= 1; }, true},
         {"zone hidden", [](DataSet& d) { d.Zones[0].ZoneHide ^= 1; }, true},
         {"an ARC4 key", [](DataSet& d) { d.Arc4Keys[7].KeyText.assign(u"0123456789"); }, true},
-        {"the last option byte", [](DataSet& d) { d.OptionEx.OptExBytes[62] ^= 1; }, true},
+        {"the last option byte", [](DataSet& d) { d.OptionEx.LowBandOption() ^= 1; }, true},
         {"the last APRS byte", [](DataSet& d) { d.Aprs.AnaAprsBsEnWait ^= 1; }, true},
         {"tone tips of the fifth group", [](DataSet& d) { d.ToneTips.ToneTip5[2].Freq += 1; }, true},
         {"an auto-repeater offset", [](DataSet& d) { d.AutoRepFreqs[3] += 0.5; }, true},
@@ -115,8 +115,8 @@ TEST_F(ChangeDetection, NamesTheFirstDifference)
 
 TEST(ChangeDetectionAfterCopies, SnapshotAndLoadLeaveNothingToSave)
 {
-    test::TempDir folder;
-    ProgramContext ctx(folder.path());
+    test::TempDir folder, config;
+    ProgramContext ctx(folder.path(), config.path());
     test::randomizeCodePlug(*ctx.working, 5);
     ctx.working->Globe.Head.Band = 0;
     ctx.working->PositionZones[0].BarRange = 1;

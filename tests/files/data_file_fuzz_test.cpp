@@ -94,7 +94,7 @@ protected:
     }
 
     test::ProgramFolder folder;
-    ProgramContext ctx{folder.path()};
+    ProgramContext ctx{folder.path(), folder.config()};
     test::ScriptedUi ui;
     Bytes valid;
     std::filesystem::path damaged = folder / "damaged.rdt";

@@ -79,7 +79,7 @@ protected:
     }
 
     test::ProgramFolder folder;
-    ProgramContext ctx{folder.path()};
+    ProgramContext ctx{folder.path(), folder.config()};
     test::ScriptedUi ui;
     std::filesystem::path file = folder / "plug.rdt";
 };

@@ -12,8 +12,8 @@ namespace {
 
 class DataSets : public ::testing::Test {
 protected:
-    test::TempDir folder;
-    ProgramContext ctx{folder.path()};
+    test::TempDir folder, config;
+    ProgramContext ctx{folder.path(), config.path()};
 };
 
 TEST_F(DataSets, SnapshotStampsBothHeadersWithTheOwnLayoutAndTheCurrentBand)

@@ -104,7 +104,10 @@ TEST(ProfileFiles, CutsValuesToTheBufferAndDropsLeadingBlanks)
     EXPECT_EQ(files.readString(dir / "none.ini", "s", "long", 255), u"");
 }
 
-TEST(ProfileFiles, ReadsEachFileOnceAndWritesThroughTheCache)
+// Reads come from the copy kept since the first read; a write reads the
+// file again first, so that what another running copy of the program or the
+// user changed in the meantime is kept.
+TEST(ProfileFiles, ReadsEachFileOnceAndWritesOverTheFileAsItIsNow)
 {
     test::TempDir dir;
     const auto path = dir / "a.ini";
@@ -112,13 +115,14 @@ TEST(ProfileFiles, ReadsEachFileOnceAndWritesThroughTheCache)
     ProfileFiles files;
     ASSERT_EQ(files.readString(path, "s", "a", 255), u"1");
 
-    writeFile(path, "[s]\na=changed behind the program's back\n");
+    writeFile(path, "; kept\n[s]\na=changed behind the program's back\nb=2\n[other]\nc=3\n");
     EXPECT_EQ(files.readString(path, "s", "a", 255), u"1");  // kept from the first read
 
-    writeFile(path, "; kept\n[s]\na=1\nb=2\n");
     ASSERT_TRUE(files.writeString(path, "s", "b", u"ä"));
+    EXPECT_EQ(fileText(path), "; kept\n[s]\na=changed behind the program's back\nb=ä\n[other]\nc=3\n");
     EXPECT_EQ(files.readString(path, "s", "b", 255), u"ä");
-    EXPECT_EQ(fileText(path), "; kept\n[s]\na=1\nb=ä\n");
+    EXPECT_EQ(files.readString(path, "s", "a", 255), u"changed behind the program's back");
+    EXPECT_EQ(files.readString(path, "other", "c", 255), u"3");
 }
 
 TEST(ProfileFiles, WriteCreatesFileAndFolder)

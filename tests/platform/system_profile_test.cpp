@@ -1,7 +1,6 @@
 // The system profile taken from the environment, and the two code page rules
 // derived from it.
 
-#include "platform/code_page.h"
 #include "platform/system_code_pages.h"
 #include "platform/system_profile.h"
 
@@ -93,20 +92,14 @@ TEST(SystemCodePages, NameCodePage)
         {"419", 10, "", 1251},
         {"419", 5, "", 1251},
         {"407", 10, "Soft_German", 1252},                // German edition on a German system
-        {"409", 10, "Soft_German", OneToOneCodePage},    // ... elsewhere: bytes one to one
-        {"419", 10, "Soft_German", OneToOneCodePage},
+        {"409", 10, "Soft_German", GermanEditionNames},  // ... elsewhere: the edition's own rule
+        {"419", 10, "Soft_German", GermanEditionNames},
         {"804", 10, "Soft_English", 936},
     };
     for (const auto& c : cases) {
         SystemProfile profile{c.lcid, c.winMajor};
         EXPECT_EQ(nameCodePage(profile, c.edition), c.expected) << c.lcid << " " << c.winMajor << " " << c.edition;
     }
-}
-
-TEST(SystemCodePages, OneToOneCodePageMapsEveryByteToItsCharacter)
-{
-    EXPECT_EQ(codepage::decode("\xE4", OneToOneCodePage), u"\u00E4");
-    EXPECT_EQ(codepage::encode(u"\u00E4\u00FF", OneToOneCodePage), "\xE4\xFF");
 }
 
 } // namespace

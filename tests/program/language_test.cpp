@@ -26,8 +26,8 @@ protected:
         std::ofstream(dir / "language" / name, std::ios::binary) << text;
     }
 
-    test::TempDir dir;
-    ProgramContext ctx{dir.path()};
+    test::TempDir dir, config;
+    ProgramContext ctx{dir.path(), config.path()};
 };
 
 TEST_F(LanguageTexts, CurrentLanguageFirstThenEnglish)
@@ -84,10 +84,10 @@ TEST(LanguageChoice, StartLanguageFromLocaleThenEdition)
         {"407", "Soft_Other", {4, "German.ini"}},   // so does an edition without a language
     };
     for (const auto& c : cases) {
-        test::TempDir dir;
+        test::TempDir dir, config;
         if (c.countryData)
             std::ofstream(dir / "CountryData.ini") << c.countryData << "\r\n";
-        ProgramContext ctx(dir.path());
+        ProgramContext ctx(dir.path(), config.path());
         useSystemProfile(ctx, SystemProfile{c.lcid});
         readEditionCode(ctx);
         chooseStartLanguage(ctx);

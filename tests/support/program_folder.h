@@ -1,7 +1,8 @@
 #pragma once
 // A fresh program folder under the system's temporary folder holding the
 // language files that come with the program, as a new installation has
-// them; removed again when the object goes.
+// them, and apart from it a fresh, empty configuration folder of the user;
+// both removed again when the object goes.
 
 #include "support/temp_dir.h"
 
@@ -10,6 +11,11 @@ namespace qm::test {
 class ProgramFolder : public TempDir {
 public:
     ProgramFolder();
+
+    const std::filesystem::path& config() const { return config_.path(); }
+
+private:
+    TempDir config_;
 };
 
 } // namespace qm::test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace qm::test {
 namespace {
@@ -30,12 +31,19 @@ QApplication& qtApplication()
     static char name[] = "qm_widget_test";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
         auto* made = new QApplication(argc, argv);
         ::testing::AddGlobalTestEnvironment(new QtApplicationEnd(made));
         return made;
     }();
     return *app;
+}
+
+QString screenshotPath(std::string_view fileName)
+{
+    const std::filesystem::path folder(QM_SCREENSHOT_DIR);
+    std::filesystem::create_directories(folder);
+    return QString::fromStdString((folder / fileName).string());
 }
 
 } // namespace qm::test

@@ -3,6 +3,8 @@
 // object goes.
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace qm::test {
 
@@ -19,5 +21,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Everything under a folder by its relative path: a file's contents, or
+// "(folder)" for a folder. Tests compare it before and after a run.
+std::map<std::string, std::string> folderContents(const std::filesystem::path& folder);
 
 } // namespace qm::test

@@ -32,11 +32,15 @@
 namespace qm {
 namespace {
 
-// Window placement in the user's settings, in twips (15 per pixel) as the
-// program has always stored it.
+// Window placement in the user's configuration folder, in twips (15 per
+// pixel) as the program has always stored it.
 const QString PlacementGroup = QStringLiteral("Settings");
 
 const QString ProductTitle = QString::fromUtf16(ProductName.data(), static_cast<qsizetype>(ProductName.size()));
+
+std::filesystem::path placementFile(const ProgramContext& ctx) { return ctx.configFile(PlacementFileName); }
+
+QString qtPath(const std::filesystem::path& file) { return QString::fromStdU16String(file.u16string()); }
 
 constexpr int MinimumWindowWidth = 200;  // 3000 twips
 constexpr int MinimumTreeWidth = 2;      // 30 twips
@@ -295,7 +299,7 @@ void MainWindow::unload()
 
 void MainWindow::restorePlacement()
 {
-    QSettings settings(ProductTitle, ProductTitle);
+    QSettings settings(qtPath(placementFile(ctx_)), QSettings::IniFormat);
     settings.beginGroup(PlacementGroup);
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     move(placementValue(settings, QStringLiteral("MainLeft"), screenArea.left()),
@@ -304,14 +308,17 @@ void MainWindow::restorePlacement()
            placementValue(settings, QStringLiteral("MainHeight"), screenArea.height()));
 }
 
-void MainWindow::savePlacement() const
+void MainWindow::savePlacement()
 {
-    QSettings settings(ProductTitle, ProductTitle);
+    const std::filesystem::path file = placementFile(ctx_);
+    QSettings settings(qtPath(file), QSettings::IniFormat);
     settings.beginGroup(PlacementGroup);
     settings.setValue(QStringLiteral("MainLeft"), twipsText(x()));
     settings.setValue(QStringLiteral("MainTop"), twipsText(y()));
     settings.setValue(QStringLiteral("MainWidth"), twipsText(width()));
     settings.setValue(QStringLiteral("MainHeight"), twipsText(height()));
+    settings.sync();
+    reportUnwritten(ctx_, file, settings.status() == QSettings::NoError);
 }
 
 } // namespace qm

@@ -29,6 +29,9 @@ struct ProgramContext;
 class ListGrids;
 class PageTreeView;
 
+// The window placement's file in the user's configuration folder.
+inline constexpr std::string_view PlacementFileName = "QM73_B.conf";
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -81,7 +84,7 @@ private:
     bool mayClose();
     void unload();
     void restorePlacement();
-    void savePlacement() const;
+    void savePlacement();
 
     ProgramContext& ctx_;
     UserInterface& ui_;

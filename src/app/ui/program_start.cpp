@@ -1,6 +1,7 @@
 #include "app/ui/program_start.h"
 
 #include "app/file_commands.h"
+#include "app/product.h"
 #include "app/radio_commands.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
@@ -12,9 +13,24 @@
 #include "radio/link/ui/frm_normal.h"
 #include "radio/link/ui/qt_transfer_windows.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QStandardPaths>
 
 namespace qm {
+
+void nameApplication()
+{
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(
+        QString::fromUtf16(ProductName.data(), static_cast<qsizetype>(ProductName.size())));
+}
+
+std::filesystem::path userConfigFolder()
+{
+    return std::filesystem::path(
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdU16String());
+}
 
 StartupServices systemStartupServices()
 {

@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace qm {
@@ -11,6 +12,14 @@ namespace qm {
 struct ProgramContext;
 class MainWindow;
 class QtUserInterface;
+
+// Names the application after the product, without an organization, which
+// the user's configuration folder is named by.
+void nameApplication();
+
+// The user's configuration folder of the application, by the desktop's
+// rules: $XDG_CONFIG_HOME/QM73_B, by default ~/.config/QM73_B.
+std::filesystem::path userConfigFolder();
 
 // The system profile of this process and today's date; the steps that need
 // parts of the program not built into this start stay out.

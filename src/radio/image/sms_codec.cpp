@@ -100,13 +100,12 @@ void getPreSMSFromCommData(DecodeContext& ctx)
         RecordReader reader(ctx, header);
         smsHeader(reader, m);
         // The text lies in the slot the header names; a header naming no
-        // slot leaves the message unused.
-        if (m.SmsIndex >= SmsCount) {
-            m.Valid = 0;
-            continue;
-        }
-        m.Context.assignWithNul(
-            getStrFromCommData(image.all(), area::SmsTexts.address(m.SmsIndex), 200, ctx.codePage));
+        // slot keeps the message, with an empty text, in the chain.
+        if (m.SmsIndex < SmsCount)
+            m.Context.assignWithNul(
+                getStrFromCommData(image.all(), area::SmsTexts.address(m.SmsIndex), 200, ctx.codePage));
+        else
+            m.Context.setNul();
     }
 
     auto& list = ctx.data.preparedSms();

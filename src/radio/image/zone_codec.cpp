@@ -63,15 +63,21 @@ void fixZoneValid(EncodeContext& ctx)
             z.Valid = 0;
             continue;
         }
-        int repair = firstMemberInUse(d, z);
-        if (repair < 0) {
-            z.Valid = 0;
-            continue;
+        bool aInUse = channelInUse(d, z.CurWorkCH);
+        bool bInUse = channelInUse(d, z.CurWorkCH_Sub);
+        if (!aInUse || !bInUse) {
+            // An unused A or B channel moves to the first member in use; a
+            // zone without one is left out.
+            int repair = firstMemberInUse(d, z);
+            if (repair < 0) {
+                z.Valid = 0;
+                continue;
+            }
+            if (!aInUse)
+                z.CurWorkCH = static_cast<std::int16_t>(repair);
+            if (!bInUse)
+                z.CurWorkCH_Sub = static_cast<std::int16_t>(repair);
         }
-        if (!channelInUse(d, z.CurWorkCH))
-            z.CurWorkCH = static_cast<std::int16_t>(repair);
-        if (!channelInUse(d, z.CurWorkCH_Sub))
-            z.CurWorkCH_Sub = static_cast<std::int16_t>(repair);
         z.Valid = 1;
     }
     followZoneInUse(d, d.Globe.Option.Work_Zone1);

@@ -3,7 +3,7 @@
 // writes while the log is switched on, every frame sent ("PC Tx:") and every
 // reply read ("PC Rx:") as hexadecimal bytes, and the steps of a transfer as
 // short texts with the time of day. It is saved to "Log_Str.txt" in the
-// program folder.
+// user's configuration folder.
 //
 // Secrets never reach the log in the clear: in unit frames, the data bytes
 // that lie in a secret radio region (passwords, encryption keys) and the

@@ -418,8 +418,7 @@ bool ProgrammingTransfer::finishRead()
 {
     const RadioBand band{bandTextByCode(radio_.bandCode), radio_.bandCode};
     const bool decoded = decodeRadioRead(ctx_, *image_, band, sel_, codePage(), ui_, log());
-    if (ctx_.run.logFlag)
-        ctx_.commLog.save(ctx_.programFolder, ctx_.ansiCodePage);
+    saveLog();
     if (!decoded)
         return false;  // the decoder told why; the user's data is as it was
     takeIdentity();
@@ -433,8 +432,7 @@ bool ProgrammingTransfer::finishRead()
 
 LangKey ProgrammingTransfer::finishWrite()
 {
-    if (ctx_.run.logFlag)
-        ctx_.commLog.save(ctx_.programFolder, ctx_.ansiCodePage);
+    saveLog();
     takeIdentity();
     if (written_) {
         // The lists as the radio now holds them: packed and trimmed.
@@ -461,6 +459,12 @@ void ProgrammingTransfer::takeIdentity()
 {
     ctx_.band.ModelName = radio_.model;
     ctx_.run.hardwareVersionText = radio_.version;
+}
+
+void ProgrammingTransfer::saveLog()
+{
+    if (ctx_.run.logFlag)
+        ctx_.commLog.save(ctx_.configFolder, ctx_.ansiCodePage);
 }
 
 void ProgrammingTransfer::failureMessage(TransferMode mode) { ui_.message(getLangText(ctx_, failureKey(mode))); }

@@ -102,6 +102,8 @@ private:
     bool finishRadioInfo();
     // The radio's model and version become the current ones.
     void takeIdentity();
+    // Log_Str.txt in the user's configuration folder, when the log is on.
+    void saveLog();
     void failureMessage(TransferMode mode);
     void reset();
     // Runs an event of the port or the window; anything unexpected ends the

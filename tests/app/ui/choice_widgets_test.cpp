@@ -5,6 +5,7 @@
 
 #include "program/program_context.h"
 #include "support/qt_application.h"
+#include "support/temp_dir.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -86,7 +87,8 @@ TEST_F(ChoiceWidgets, MemberListsRoundTrip)
 
 TEST_F(ChoiceWidgets, DialogCaptionsAndPlacement)
 {
-    ProgramContext ctx{QM_SOURCE_DATA_DIR};
+    test::TempDir config;
+    ProgramContext ctx{QM_SOURCE_DATA_DIR, config.path()};
     QWidget form;
     auto* ok = new QPushButton(&form);
     ok->setObjectName("CommandOK");

@@ -47,8 +47,8 @@ protected:
     }
 
     QApplication& app = application();  // before any widget
-    test::TempDir dir;
-    ProgramContext ctx{dir.path()};
+    test::TempDir dir, config;
+    ProgramContext ctx{dir.path(), config.path()};
     QWidget form;
 };
 

@@ -7,6 +7,7 @@
 #include "codeplug/list_type.h"
 #include "program/program_context.h"
 #include "support/qt_application.h"
+#include "support/temp_dir.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -59,7 +60,8 @@ protected:
         return counts;
     }
 
-    ProgramContext ctx{QM_SOURCE_DATA_DIR};
+    test::TempDir config;
+    ProgramContext ctx{QM_SOURCE_DATA_DIR, config.path()};
     std::unique_ptr<QWidget> window;
     std::unique_ptr<ListGrids> grids;
     std::shared_ptr<std::vector<int>> changed;

@@ -5,7 +5,6 @@
 #include "app/ui/main_menus.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
-#include "program/language.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "support/program_folder.h"
@@ -27,19 +26,37 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace qm {
 namespace {
 
+// The text of a key as english.ini, the file that comes with the program,
+// holds it: read line by line here, apart from the program's own lookup.
+QString englishText(LangKey key)
+{
+    std::ifstream in(std::filesystem::path(QM_SOURCE_DATA_DIR) / "language" / "english.ini");
+    const std::string header = "[" + std::string(sectionName(key.section())) + "]";
+    const std::string prefix = std::to_string(key.number()) + "=";
+    bool inSection = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.starts_with("["))
+            inSection = line == header;
+        else if (inSection && line.starts_with(prefix))
+            return QString::fromStdString(line.substr(prefix.size()));
+    }
+    ADD_FAILURE() << "english.ini lacks " << header << " " << key.number();
+    return {};
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
-    MainWindowTest()
-    {
-        // The window placement goes to this test's own folder.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path().string()));
-        initAllData(ctx);
-    }
+    MainWindowTest() { initAllData(ctx); }
+
+    QString placementFile() const { return QString::fromStdString((dir.config() / PlacementFileName).string()); }
 
     std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(ctx, ui); }
 
@@ -50,7 +67,7 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
     test::ScriptedUi ui;
 };
 
@@ -60,7 +77,7 @@ TEST_F(MainWindowTest, EveryMenuEntryAndToolTipShowsItsText)
     for (const MenuDesign& menu : mainMenus()) {
         QMenu* m = window->findChild<QMenu*>(QString::fromLatin1(menu.name.data(), menu.name.size()));
         ASSERT_NE(m, nullptr) << menu.name;
-        EXPECT_EQ(m->title(), QString::fromStdU16String(getLangText(ctx, menu.caption))) << menu.name;
+        EXPECT_EQ(m->title(), englishText(menu.caption)) << menu.name;
         for (const MenuItem& item : menu.items) {
             QAction* action = entry(*window, item.name);
             ASSERT_NE(action, nullptr) << item.name;
@@ -69,7 +86,7 @@ TEST_F(MainWindowTest, EveryMenuEntryAndToolTipShowsItsText)
                 continue;
             }
             const QString caption = action->text();
-            EXPECT_EQ(caption, QString::fromStdU16String(getLangText(ctx, *item.caption))) << item.name;
+            EXPECT_EQ(caption, englishText(*item.caption)) << item.name;
             EXPECT_FALSE(caption.isEmpty()) << item.name;
             bool isNumber = false;
             caption.toInt(&isNumber);
@@ -187,15 +204,18 @@ TEST_F(MainWindowTest, TheSplittersKeepTheirLimits)
     window->resize(1000, 700);
     auto* trees = window->findChild<QSplitter*>("imgSplitter");
     auto* panes = window->findChild<QSplitter*>("imgSplitterH");
-    trees->setSizes({950, 50});
-    EXPECT_EQ(window->tree().width(), 500) << "at most half the window";
-    trees->setSizes({0, 1000});
+    // The limits are taken from the window as the style laid it out: at
+    // most half its width or height, at least 30 and 70 twips.
+    trees->setSizes({trees->width(), 0});
+    EXPECT_EQ(window->tree().width(), window->width() / 2) << "at most half the window";
+    trees->setSizes({0, trees->width()});
     EXPECT_EQ(window->tree().width(), 2);
 
-    panes->setSizes({50, 650});
-    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->height(), 350) << "at most the lower half";
-    panes->setSizes({650, 0});
-    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->height(), 5);
+    auto* quickHelp = window->findChild<QGroupBox*>("Frame_QH");
+    panes->setSizes({0, panes->height()});
+    EXPECT_EQ(quickHelp->height(), window->height() / 2) << "at most the lower half";
+    panes->setSizes({panes->height(), 0});
+    EXPECT_EQ(quickHelp->height(), 5);
 }
 
 TEST_F(MainWindowTest, CountsTheRowsOfTheShownGridThatAreInView)
@@ -350,7 +370,7 @@ TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
         const QPoint at = window->pos();
         ASSERT_TRUE(window->close());
 
-        QSettings stored(QStringLiteral("QM73_B"), QStringLiteral("QM73_B"));
+        QSettings stored(placementFile(), QSettings::IniFormat);
         EXPECT_EQ(stored.value("Settings/MainWidth").toString(), "10500");
         EXPECT_EQ(stored.value("Settings/MainHeight").toString(), "7500");
         EXPECT_EQ(stored.value("Settings/MainLeft").toString(), QString::number(at.x() * 15));
@@ -366,10 +386,10 @@ TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
         window->resize(300, 200);
         window->showMinimized();
         ASSERT_TRUE(window->close());
-        QSettings stored(QStringLiteral("QM73_B"), QStringLiteral("QM73_B"));
+        QSettings stored(placementFile(), QSettings::IniFormat);
         EXPECT_EQ(stored.value("Settings/MainWidth").toString(), "10500");
     }
-    std::ifstream flags(dir / "Setting.ini", std::ios::binary);
+    std::ifstream flags(dir.config() / "Setting.ini", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(flags)), {});
     EXPECT_EQ(bytes, std::string("\x01\x00\x00\x00\x01\x00\x07\x00", 8));
 }

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
 
@@ -28,19 +27,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A fresh installation in its own folder, the window placement kept there.
+// A fresh installation and a fresh configuration folder.
 class ProgramStart : public ::testing::Test {
 protected:
-    ProgramStart()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QString::fromStdString(dir.path().string()));
-        services.today = 2024y / 5 / 1;
-    }
+    ProgramStart() { services.today = 2024y / 5 / 1; }
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
     QtUserInterface ui;
     StartupServices services;
 };
@@ -53,18 +47,35 @@ TEST_F(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
     EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtChannels));
     EXPECT_EQ(window->tree().topLevelItemCount(), 1);
     EXPECT_TRUE(window->tree().node("N0")->isExpanded() == false && window->tree().node("NP")->isExpanded());
-    std::ifstream setup(dir / "language" / "mysetup.ini");
+    std::ifstream setup(dir.config() / "mysetup.ini");
     std::string lines((std::istreambuf_iterator<char>(setup)), {});
     EXPECT_NE(lines.find("comPort="), std::string::npos) << "the port is written back on every start";
 
     EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("QM73_B["))) << window->windowTitle().toStdString();
 
-    // A picture of the window with every page caption, to look at: the
-    // build folder's main_window.png.
+    // A picture of the window with every page caption, to look at.
     window->tree().expandAll();
     window->resize(1100, 820);
     app.processEvents();
-    EXPECT_TRUE(window->grab().save(QStringLiteral("main_window.png")));
+    EXPECT_TRUE(window->grab().save(test::screenshotPath("main_window.png")));
+}
+
+// An installed program folder is not the user's: a whole run, from the start
+// to the window closed, writes into the configuration folder only.
+TEST_F(ProgramStart, ARunWritesIntoTheConfigurationFolderOnly)
+{
+    std::ofstream(dir / "Setting.ini", std::ios::binary) << std::string("\x01\x00\x00\x00\x00\x00\x00\x00", 8);
+    const auto installed = test::folderContents(dir.path());
+    {
+        auto window = startProgram(ctx, ui, services);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(ctx.settings.settingFlags[0], 1) << "seeded from the installation";
+        ASSERT_TRUE(window->close());
+    }
+    EXPECT_EQ(test::folderContents(dir.path()), installed);
+    const auto written = test::folderContents(dir.config());
+    for (const char* name : {"mysetup.ini", "Setting.ini", "QM73_B.conf"})
+        EXPECT_TRUE(written.contains(name)) << name;
 }
 
 // The data file of the previous run is opened, and the File menu works on it.
@@ -72,7 +83,7 @@ TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
 {
     const std::u16string last = (dir / "last.rdt").u16string();
     {
-        ProgramContext before{dir.path()};
+        ProgramContext before{dir.path(), dir.config()};
         test::ScriptedUi quiet;
         initAllData(before);
         before.working->Channels[0].Name.assign(u"From the file");

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 namespace qm {
@@ -114,16 +113,15 @@ TEST(BlockMarking, FlagsCountOnlyWhileTheProductionWindowIsOpen)
     EXPECT_EQ(markedUnits(map), (std::vector<std::uint32_t>{0x24C130, 0x24C131}));
 }
 
-TEST(RadioImage, StartsAndClearsToZerosQuickly)
+// How quickly it clears: bench/codec_bench.cpp; that it gives its pages
+// back rather than writing them: tests/platform/zeroed_pages_test.cpp.
+TEST(RadioImage, StartsAndClearsToZeros)
 {
     RadioImage image;
     EXPECT_EQ(image.at(0x7FFFFFF), 0);
     for (std::uint32_t a = 0; a < RadioAddressSpace; a += 4096)
         image.put(a, 0xA5);
-    auto start = std::chrono::steady_clock::now();
     image.clear();
-    auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took, std::chrono::milliseconds(50));
     for (std::uint32_t a = 0; a < RadioAddressSpace; a += 4096 * 64)
         ASSERT_EQ(image.at(a), 0) << a;
 }

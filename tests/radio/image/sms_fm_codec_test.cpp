@@ -73,6 +73,22 @@ TEST_F(SmsCodec, TextComesFromTheSlotTheHeaderNames)
     EXPECT_EQ(sms(1).Context.text(), u"One");
 }
 
+TEST_F(SmsCodec, AHeaderNamingNoSlotKeepsItsMessageAndTheChain)
+{
+    use(0, u"Zero");
+    use(1, u"One", 42);
+    use(2, u"Two");
+    encode();
+    image.put(header(1) + 3, 100);
+    decode();
+    EXPECT_EQ(sms(0).Context.text(), u"Zero");
+    EXPECT_EQ(sms(1).Valid, 1);
+    EXPECT_EQ(sms(1).SmsNumber, 42);
+    EXPECT_EQ(sms(1).Context.text(), u"");
+    EXPECT_EQ(sms(2).Valid, 1);
+    EXPECT_EQ(sms(2).Context.text(), u"Two");
+}
+
 TEST_F(SmsCodec, ChainEnds)
 {
     use(0, u"A");
@@ -87,11 +103,6 @@ TEST_F(SmsCodec, ChainEnds)
     decode();
     for (int i = 0; i < SmsCount; ++i)
         EXPECT_EQ(sms(i).Valid, 1) << i;  // ends after 100 copies
-
-    image.put(header(1) + 3, 150);  // names no text slot: message unused, chain ends before it
-    decode();
-    EXPECT_EQ(sms(0).Valid, 1);
-    EXPECT_EQ(sms(1).Valid, 0);
 }
 
 TEST_F(SmsCodec, Errors)

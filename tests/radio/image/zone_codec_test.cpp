@@ -38,7 +38,7 @@ protected:
     std::uint16_t bSlot(int i) const { return image.word(area::ZoneBPositions.address + 2 * i); }
 };
 
-TEST_F(ZoneCodec, FixUpRepairsAnUnusedAOrBChannel)
+TEST_F(ZoneCodec, FixUpKeepsZonesWhoseAAndBChannelsAreInUseAndRepairsTheOthers)
 {
     data->Channels[7].Valid = 0;
     data->Channels[8].Valid = 0;
@@ -52,6 +52,7 @@ TEST_F(ZoneCodec, FixUpRepairsAnUnusedAOrBChannel)
     zone(7).CurWorkCH = 1;     // not in use, though its A and B channels are
     zone(7).CurWorkCH_Sub = 2;
     zone(7).CHs = 1;
+    use(8, {7, 8}, 2, 3);      // no member in use, but A and B are: stays
     fix();
     EXPECT_EQ(zone(0).Valid, 1);
     EXPECT_EQ(zone(1).Valid, 1);
@@ -65,6 +66,9 @@ TEST_F(ZoneCodec, FixUpRepairsAnUnusedAOrBChannel)
     EXPECT_EQ(zone(5).CurWorkCH, 2);
     EXPECT_EQ(zone(6).Valid, 0);
     EXPECT_EQ(zone(7).Valid, 0);
+    EXPECT_EQ(zone(8).Valid, 1);
+    EXPECT_EQ(zone(8).CurWorkCH, 2);
+    EXPECT_EQ(zone(8).CurWorkCH_Sub, 3);
 }
 
 TEST_F(ZoneCodec, FixUpMovesTheCurrentZonesToTheLastZoneInUse)

@@ -84,7 +84,8 @@ TEST_F(LinkProtocolTest, TwoResendsThenGiveUp)
     const auto first = link.send(program, ConnectReplyLen, {ReplyTest::Connect}, t0);
     auto now = *first.deadline;
 
-    for (int resend = 1; resend <= LinkProtocol::MaxResends; ++resend) {
+    // A frame goes out three times at most: the first send and two resends.
+    for (int resend = 1; resend <= 2; ++resend) {
         const auto step = link.expired(now);
         EXPECT_EQ(events(step), (std::vector{Event::TimedOut, Event::Resend}));
         EXPECT_TRUE(step.purge);

@@ -24,7 +24,7 @@ TEST(PortChoice, TheSavedPortIsSelectedWhereverTheSystemListsIt)
 TEST(PortChoice, OkKeepsTheChosenPortAndWithoutAChoiceTheFileIsLeftAlone)
 {
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
     acceptPortChoice(ctx, u"/dev/ttyUSB3");
     EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyUSB3");
     EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyUSB3");

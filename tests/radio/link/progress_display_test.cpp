@@ -16,7 +16,7 @@ protected:
     std::u16string text(int key) const { return getLangText(ctx, LangKey::fromTag(key)); }
 
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path()};
+    ProgramContext ctx{dir.path(), dir.config()};
 };
 
 TEST_F(ProgressDisplayTest, CaptionByTransferAndTheBusyStatus)

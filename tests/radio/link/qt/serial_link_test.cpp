@@ -77,10 +77,13 @@ public:
     {
         if (event != Event::Reply)
             events.push_back(event);
+        if (event == Event::TimedOut)
+            timedOutAt.push_back(LinkProtocol::Clock::now());
     }
 
     std::vector<ByteVector> answers;
     std::vector<Event> events;
+    std::vector<LinkProtocol::TimePoint> timedOutAt;
     std::optional<LinkFailure> failure;
     int failures = 0;
 
@@ -166,18 +169,25 @@ TEST_F(SerialLinkTest, SilentRadioEndsInGiveUpAfterThreeAttempts)
 {
     shortTimeOuts();
     ScriptedTransfer transfer(link, {connect(), readUnit(0x2500000), end()});
-    transfer.before[1] = [this] { radio.dropReplies(3); };
-    const auto start = std::chrono::steady_clock::now();
+    LinkProtocol::TimePoint sent;
+    transfer.before[1] = [this, &sent] {
+        radio.dropReplies(3);
+        sent = LinkProtocol::Clock::now();
+    };
     transfer.run();
-    const auto took = std::chrono::steady_clock::now() - start;
 
     EXPECT_EQ(transfer.failure, LinkFailure::NoReply);
     EXPECT_EQ(transfer.events, (std::vector{Event::TimedOut, Event::Resend, Event::TimedOut, Event::Resend,
                                             Event::TimedOut, Event::GiveUp}));
     EXPECT_EQ(transfer.answers.size(), 1u);
     EXPECT_EQ(radio.frameCount(), 1u + 3u);
-    EXPECT_GE(took, 3 * 250ms) << "each attempt waits 10 ms x (24 + 1)";
-    EXPECT_LT(took, 5s);
+    // No time-out comes before its deadline: attempt k gives up no earlier
+    // than k full waits of 10 ms x (24 + 1) after the frame first went out.
+    // Nothing bounds how late it comes; a hung link ends by the test's own
+    // time limit.
+    ASSERT_EQ(transfer.timedOutAt.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_GE(transfer.timedOutAt[k] - sent, static_cast<int>(k + 1) * 250ms) << "time-out " << k + 1;
 }
 
 TEST_F(SerialLinkTest, BadCheckSumIsResent)
