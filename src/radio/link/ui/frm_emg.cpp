@@ -58,6 +58,8 @@ FrmEMG::FrmEMG(const ProgramContext& ctx, const RadioInfoData& info, const Radio
         fields[i] = new QLineEdit(qtext(texts[i]));
         fields[i]->setObjectName(QStringLiteral("TextBox1_%1").arg(i));
         fields[i]->setReadOnly(true);
+        // Room for a whole 16-character field.
+        fields[i]->setMinimumWidth(fields[i]->fontMetrics().horizontalAdvance(QString(17, QLatin1Char('W'))));
         labels[i]->setBuddy(fields[i]);
     }
 
@@ -71,6 +73,7 @@ FrmEMG::FrmEMG(const ProgramContext& ctx, const RadioInfoData& info, const Radio
     auto* bandText = new QLineEdit(qtext(bandShowText(radio.bandCode)));
     bandText->setObjectName(QStringLiteral("Text2"));
     bandText->setReadOnly(true);
+    bandText->setMinimumWidth(bandText->fontMetrics().horizontalAdvance(bandText->text()) + 16);
     auto* band = new QHBoxLayout;
     band->addWidget(bandText, 1);
     band->addWidget(comboOf(emgBandItems(), emgBandRow(radio.bandCode), "Combo1_1"));

@@ -240,7 +240,7 @@ TEST_F(SerialLinkTest, AHangUpMidReadEndsTheTransferAtOnceWithoutBusyWaiting)
     EXPECT_TRUE(transfer.events.empty()) << "no time-out, no resend";
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(transfer.answers.size(), 3u);
-    EXPECT_LT(took, 2s);
+    EXPECT_LT(took, 300ms * (UnitReplyLen + 1)) << "ended before the reply's deadline";
     EXPECT_LT(cpu, 0.2) << "CPU seconds spent waiting on the dead line";
 
     // Closed for good: nothing more is sent, awaited or reported.
