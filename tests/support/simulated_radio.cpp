@@ -174,6 +174,12 @@ std::size_t SimulatedRadio::frameCount() const
     return frames_.size();
 }
 
+std::vector<std::chrono::steady_clock::time_point> SimulatedRadio::answerTimes() const
+{
+    std::lock_guard lock(mutex_);
+    return answerTimes_;
+}
+
 std::vector<std::uint32_t> SimulatedRadio::unitsWritten() const
 {
     std::lock_guard lock(mutex_);
@@ -234,10 +240,14 @@ void SimulatedRadio::respond(const Response& response, Clock::time_point frameRe
     if (baud_ > 0)
         waitUntil(frameReceived + wireTime(first));
     transmit(bytes.first(first));
-    if (first == bytes.size())
-        return;
-    std::this_thread::sleep_for(response.pause);
-    transmit(bytes.subspan(first));
+    if (first < bytes.size()) {
+        std::this_thread::sleep_for(response.pause);
+        transmit(bytes.subspan(first));
+    }
+    const auto sent = Clock::now();
+    std::lock_guard lock(mutex_);
+    answerTimes_.resize(frames_.size());
+    answerTimes_.back() = sent;
 }
 
 Clock::duration SimulatedRadio::wireTime(std::size_t bytes) const

@@ -75,6 +75,8 @@ public:
     std::size_t frameCount() const;
     // The addresses of the units written, in order.
     std::vector<std::uint32_t> unitsWritten() const;
+    // When the last byte of each answer went out, in the order of frames().
+    std::vector<std::chrono::steady_clock::time_point> answerTimes() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -120,6 +122,7 @@ private:
     int hangUpAfter_ = -1;
     std::atomic<int> baud_{0};
     std::vector<std::vector<std::uint8_t>> frames_;
+    std::vector<Clock::time_point> answerTimes_;
     std::vector<std::uint32_t> unitsWritten_;
 
     std::atomic<bool> stop_{false};

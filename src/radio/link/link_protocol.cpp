@@ -44,7 +44,8 @@ LinkProtocol::Step LinkProtocol::transmit(TimePoint now)
     deadline_ = totalDeadline_;
 
     Step step;
-    step.purge = true;
+    step.purge = !clean_;
+    clean_ = true;
     step.write = sendBuf_;
     step.deadline = deadline_;
     return step;
@@ -53,10 +54,13 @@ LinkProtocol::Step LinkProtocol::transmit(TimePoint now)
 LinkProtocol::Step LinkProtocol::received(Bytes bytes, TimePoint now)
 {
     Step step;
-    if (!awaiting_)
+    if (!awaiting_) {
+        clean_ = clean_ && bytes.empty();
         return step;  // nobody asked; the purge before the next frame drops the rest
+    }
 
     const std::size_t take = std::min(bytes.size(), readLen_ - recv_.size());
+    clean_ = clean_ && take == bytes.size();
     recv_.insert(recv_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
     if (recv_.size() < readLen_) {
         if (take > 0)
@@ -80,10 +84,12 @@ LinkProtocol::Step LinkProtocol::received(Bytes bytes, TimePoint now)
         step.add(Event::Reply);
         break;
     case ReplyVerdict::BadChecksum:
+        clean_ = false;
         step.add(Event::BadChecksum);
         retryOrGiveUp(step, now);
         break;
     case ReplyVerdict::Unrecognised:
+        clean_ = false;
         step.add(Event::Unrecognised);
         retryOrGiveUp(step, now);
         break;
@@ -101,6 +107,7 @@ LinkProtocol::Step LinkProtocol::expired(TimePoint now)
         return step;
     }
     awaiting_ = false;
+    clean_ = false;
     step.received = keepReceived();
     step.receivedSecret = secretPending_;
     step.add(Event::TimedOut);
@@ -113,6 +120,7 @@ LinkProtocol::Step LinkProtocol::reject(TimePoint now)
     Step step;
     if (awaiting_ || sendBuf_.empty())
         return step;
+    clean_ = false;
     step.add(Event::Unrecognised);
     retryOrGiveUp(step, now);
     return step;

@@ -41,7 +41,10 @@ public:
     };
 
     struct Step {
-        bool purge = false;                 // empty both directions before writing
+        // Empty both directions before writing: the line may hold bytes that
+        // do not belong to the next reply (after a time-out, a reply not
+        // accepted, bytes beyond a reply or unasked, or a new port).
+        bool purge = false;
         Bytes write;                        // bytes to send now; valid until the next call
         Bytes received;                     // reply bytes gathered, when a reply completed or its read ended
         std::optional<TimePoint> deadline;  // call expired() then; none while nothing is awaited
@@ -83,8 +86,13 @@ public:
     // The caller does not accept the reply just handed over (ReplyTest::Any):
     // handled as a time-out.
     Step reject(TimePoint now);
-    // Nothing is awaited any more (the port was closed).
-    void cancel() { awaiting_ = false; }
+    // Nothing is awaited any more (the port was closed); the next port
+    // starts with a purge.
+    void cancel()
+    {
+        awaiting_ = false;
+        clean_ = false;
+    }
 
     bool awaiting() const { return awaiting_; }
     int retryCount() const { return retryCount_; }
@@ -111,6 +119,7 @@ private:
     int retryCount_ = 0;
     bool awaiting_ = false;
     bool secretPending_ = false;  // a secret unit's frame was sent and no reply accepted since
+    bool clean_ = false;          // since the last purge every byte came as the reply expected
     TimePoint totalDeadline_{};
     TimePoint deadline_{};
 };

@@ -153,6 +153,23 @@ void SerialLink::portError(QSerialPort::SerialPortError error)
         client_->linkFailed(LinkFailure::PortLost);
 }
 
+// A frame fits the line's output buffer: written straight to the device it
+// costs one system call, where the port's own buffered write wakes the
+// event loop once more to finish. What the device does not take at once
+// (and any error, which the port then reports) goes the port's way.
+void SerialLink::write(Bytes frame)
+{
+    std::size_t done = 0;
+    if (port_.bytesToWrite() == 0) {
+        const ssize_t n = ::write(static_cast<int>(port_.handle()), frame.data(), frame.size());
+        done = n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    if (done == frame.size())
+        return;
+    port_.write(reinterpret_cast<const char*>(frame.data() + done), static_cast<qint64>(frame.size() - done));
+    port_.flush();
+}
+
 void SerialLink::apply(const LinkProtocol::Step& step)
 {
     if (log_ && !step.received.empty())
@@ -166,8 +183,7 @@ void SerialLink::apply(const LinkProtocol::Step& step)
     if (!step.write.empty() && isOpen()) {
         if (log_)
             log_->addLogBytes(step.write, CommLog::Direction::Sent);
-        port_.write(reinterpret_cast<const char*>(step.write.data()), static_cast<qint64>(step.write.size()));
-        port_.flush();
+        write(step.write);
     }
     if (!isOpen())
         return;

@@ -58,6 +58,7 @@ private:
     void deadlineReached();
     void portError(QSerialPort::SerialPortError error);
     void apply(const LinkProtocol::Step& step);
+    void write(Bytes frame);
 
     QSerialPort port_;
     QTimer deadline_;
