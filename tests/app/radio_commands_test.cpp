@@ -62,6 +62,16 @@ void smallCodePlug(DataSet& d, std::u16string_view stem)
     z.ZoneName.assign(stem);
 }
 
+// An address book entry behind a gap, which a write packs to the front.
+void addressBookGap(DataSet& d, std::u16string_view name)
+{
+    CBData& entry = d.AddressBook[5];
+    entry.Valid = 1;
+    entry.Num = 3;
+    entry.CallID.assign(u"123");
+    entry.CBName.assign(name);
+}
+
 // One program: its data, its port, its user interface and windows, and the
 // radio commands on them.
 struct TestProgram {
@@ -221,12 +231,8 @@ TEST_F(RadioCommandsTest, ReadTakesTheRadiosCodePlugAsNewUnsavedData)
 
 TEST_F(RadioCommandsTest, WriteSendsTheEncodedUnitsAndKeepsThemAsTheWorkingData)
 {
-    // A gap in the address book: the write packs it, in the working data too.
-    CBData& entry = program.ctx.working->AddressBook[5];
-    entry.Valid = 1;
-    entry.Num = 3;
-    entry.CallID.assign(u"123");
-    entry.CBName.assign(u"Packed");
+    // The write packs the address book, in the working data too.
+    addressBookGap(*program.ctx.working, u"Packed");
     program.write({Answer::Ok});
 
     EXPECT_EQ(program.shown(), program.texts({99106, 2005}));
@@ -419,11 +425,7 @@ TEST_F(RadioCommandsTest, CancelInTheProgressWindowEndsAtOnceWithoutEnd)
 
 TEST_F(RadioCommandsTest, AFailedWriteLeavesTheListsUnpacked)
 {
-    CBData& entry = program.ctx.working->AddressBook[5];
-    entry.Valid = 1;
-    entry.Num = 3;
-    entry.CallID.assign(u"123");
-    entry.CBName.assign(u"Not packed");
+    addressBookGap(*program.ctx.working, u"Not packed");
     const UserState before(program.ctx);
     program.windows.afterProgress = [this](int percent) {
         if (percent > 50)

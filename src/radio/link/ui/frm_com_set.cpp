@@ -2,9 +2,8 @@
 
 #include "program/program_context.h"
 #include "radio/link/port_choice.h"
-#include "radio/link/ui/window_texts.h"
+#include "radio/link/ui/link_window.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,20 +24,14 @@ FrmComSet::FrmComSet(ProgramContext& ctx, PortSource listPorts, QWidget* parent)
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("List1"));
     caption->setBuddy(list_);
-    auto* ok = new QPushButton(langText(ctx, langKey(90000)));
-    ok->setObjectName(QStringLiteral("CommandOK"));
+    QPushButton* ok = namedButton("CommandOK", langText(ctx, langKey(90000)));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(langText(ctx, langKey(90001)));
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    QPushButton* cancel = namedButton("CommandCancel", langText(ctx, langKey(90001)));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(caption);
     layout->addWidget(list_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({ok, cancel}));
     connect(ok, &QPushButton::clicked, this, &FrmComSet::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,9 +1,8 @@
 #include "radio/link/ui/frm_comm_obj.h"
 
-#include "radio/link/ui/window_texts.h"
+#include "radio/link/ui/link_window.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,13 +25,9 @@ FrmCommObj::FrmCommObj(const ProgramContext& ctx, TransferObjSel& sel, QWidget* 
         boxes_[i]->setChecked(sel_[i] > 0);
         layout->addWidget(boxes_[i]);
     }
-    auto* ok = new QPushButton(QStringLiteral("&OK"));
-    ok->setObjectName(QStringLiteral("CommandOK"));
+    QPushButton* ok = namedButton("CommandOK", QStringLiteral("&OK"));
     ok->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({ok}));
     connect(ok, &QPushButton::clicked, this, &FrmCommObj::accept);
 }
 

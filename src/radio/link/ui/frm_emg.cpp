@@ -2,7 +2,7 @@
 
 #include "codeplug/band_table.h"
 #include "program/program_context.h"
-#include "radio/link/ui/window_texts.h"
+#include "radio/link/ui/link_window.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -99,8 +99,7 @@ FrmEMG::FrmEMG(const ProgramContext& ctx, const RadioInfoData& info, const Radio
     reasonCaptions->addWidget(secondCaption);
     reasonCaptions->addStretch(1);
 
-    auto* close = new QPushButton(langText(ctx, langKey(90002)));
-    close->setObjectName(QStringLiteral("CommandClose"));
+    QPushButton* close = namedButton("CommandClose", langText(ctx, langKey(90002)));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);
@@ -110,10 +109,7 @@ FrmEMG::FrmEMG(const ProgramContext& ctx, const RadioInfoData& info, const Radio
     reasonRow->addLayout(reasonCaptions);
     reasonRow->addWidget(reason, 1);
     layout->addLayout(reasonRow, 1, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(close);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addLayout(buttonRow({close}), 2, 0, 1, 2);
 }
 
 } // namespace qm

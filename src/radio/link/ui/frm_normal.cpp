@@ -2,10 +2,9 @@
 
 #include "codeplug/band_table.h"
 #include "program/program_context.h"
-#include "radio/link/ui/window_texts.h"
+#include "radio/link/ui/link_window.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,15 +38,11 @@ FrmNormal::FrmNormal(const ProgramContext& ctx, QWidget* parent) : QDialog(paren
         text->setMinimumWidth(text->fontMetrics().horizontalAdvance(text->text()) + 24);
         rows->addRow(label, text);
     }
-    auto* close = new QPushButton(langText(ctx, langKey(90002)));
-    close->setObjectName(QStringLiteral("CommandClose"));
+    QPushButton* close = namedButton("CommandClose", langText(ctx, langKey(90002)));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({close}));
 }
 
 } // namespace qm

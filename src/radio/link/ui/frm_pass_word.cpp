@@ -1,10 +1,9 @@
 #include "radio/link/ui/frm_pass_word.h"
 
 #include "radio/link/programming_password.h"
-#include "radio/link/ui/window_texts.h"
+#include "radio/link/ui/link_window.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,20 +22,14 @@ FrmPassWord::FrmPassWord(const ProgramContext& ctx, QWidget* parent) : QDialog(p
     entry_->setObjectName(QStringLiteral("Text1"));
     entry_->setEchoMode(QLineEdit::Password);
     prompt->setBuddy(entry_);
-    auto* ok = new QPushButton(langText(ctx, langKey(90000)));
-    ok->setObjectName(QStringLiteral("CommandOK"));
+    QPushButton* ok = namedButton("CommandOK", langText(ctx, langKey(90000)));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(langText(ctx, langKey(90001)));
-    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    QPushButton* cancel = namedButton("CommandCancel", langText(ctx, langKey(90001)));
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(prompt, 0, 0);
     layout->addWidget(entry_, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons, 1, 0, 1, 2);
+    layout->addLayout(buttonRow({ok, cancel}), 1, 0, 1, 2);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

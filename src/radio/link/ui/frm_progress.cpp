@@ -1,6 +1,6 @@
 #include "radio/link/ui/frm_progress.h"
 
-#include "radio/link/ui/window_texts.h"
+#include "radio/link/ui/link_window.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,21 +29,17 @@ FrmProgress::FrmProgress(const ProgramContext& ctx, ProgressDisplay& display, st
     bar_->setRange(0, 100);
     bar_->setTextVisible(false);
     bar_->setMinimumWidth(360);
-    auto* cancelButton = new QPushButton(langText(ctx, langKey(90001)));
-    cancelButton->setObjectName(QStringLiteral("CommandCancel"));
+    QPushButton* cancelButton = namedButton("CommandCancel", langText(ctx, langKey(90001)));
     cancelButton->setAutoDefault(false);
 
     // The status text ends just before the percentage.
     auto* texts = new QHBoxLayout;
     texts->addWidget(status_, 1);
     texts->addWidget(percent_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(texts);
     layout->addWidget(bar_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow({cancelButton}));
 
     connect(cancelButton, &QPushButton::clicked, this, &FrmProgress::reject);
     display_.changed = [this] { showDisplay(); };

@@ -1,8 +1,10 @@
-#include "radio/link/ui/window_texts.h"
+#include "radio/link/ui/link_window.h"
 
 #include "program/language.h"
 #include "program/program_context.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QWidget>
 
 namespace qm {
@@ -22,6 +24,22 @@ void useUserFont(QWidget& window, const ProgramContext& ctx)
     QFont font = window.font();
     font.setFamily(qtext(name));
     window.setFont(font);
+}
+
+QPushButton* namedButton(const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
 }
 
 } // namespace qm
