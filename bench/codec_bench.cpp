@@ -1,7 +1,8 @@
-// Encode and decode of a full code plug: 4,000 channels, 250 zones of 250
-// members, 250 radio IDs, 128 address-book entries, 100 prepared SMS and
-// 101 FM channels. Target: under 100 ms each. Clearing the 128 MiB radio
-// image before a read or a write: target under 50 ms.
+// Encode and decode of a full code plug with "Other Data": 4,000 channels,
+// 250 zones of 250 members, 250 radio IDs, 128 address-book entries, 100
+// prepared SMS, 101 FM channels, 250 scan lists and receive group lists,
+// 10,000 contacts and the key tables. Target: under 100 ms each. Clearing
+// the 128 MiB radio image before a read or a write: target under 50 ms.
 
 #include "program/program_context.h"
 #include "radio/image/whole_image.h"

@@ -3,6 +3,7 @@
 // beside which the build puts the language files, as beside the program;
 // the configuration folder a fresh one.
 
+#include "app/help_tips.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
@@ -27,8 +28,9 @@ void StartupToMainWindowShown(benchmark::State& state)
     const qm::test::TempDir config;
     for (auto _ : state) {
         auto ctx = std::make_unique<qm::ProgramContext>(folder, config.path());
-        qm::QtUserInterface ui;
-        auto window = qm::startProgram(*ctx, ui, services);
+        qm::QtUserInterface ui(*ctx);
+        qm::HelpTips helpTips(*ctx);
+        auto window = qm::startProgram(*ctx, ui, helpTips, services);
         app.processEvents();  // laid out and painted
         benchmark::DoNotOptimize(window.get());
 

@@ -58,14 +58,35 @@ SaveOffer FileCommands::offerToSave()
     return qm::offerToSave(ui_, saveQuestion(ctx_), [this] { return isDataModified(); }, [this] { return save(); });
 }
 
-void FileCommands::newFile(bool skipConfirm)
+void FileCommands::newFile()
 {
     offerToSave();
-    if (!skipConfirm && ui_.message(getLangText(ctx_, langKey(99112)), Buttons::OkCancel, Icon::Warning) != Answer::Ok)
+    if (ui_.message(getLangText(ctx_, langKey(99112)), Buttons::OkCancel, Icon::Warning) != Answer::Ok)
         return;
+    newFileData();
+}
+
+void FileCommands::initialize()
+{
+    // Nothing asks again before the data goes: the save question alone
+    // guards it.
+    const SaveOffer offer = offerToSave();
+    if (offer == SaveOffer::Cancelled || offer == SaveOffer::SaveFailed)
+        return;
+    newFileData();
+}
+
+void FileCommands::newFileData()
+{
     initAllData(ctx_);
     if (hooks_.showListByData)
         hooks_.showListByData();
+}
+
+void FileCommands::exportRelatedModel(const RelatedModelExport& exportFile)
+{
+    if (std::optional<std::filesystem::path> chosen = ui_.chooseSaveFile({}, {}, {}))
+        exportFile(*chosen);
 }
 
 void FileCommands::open()
@@ -117,11 +138,9 @@ bool FileCommands::saveAs()
 
 bool FileCommands::saveCurrentFile()
 {
-    if (!saveFileData(ctx_, ui_))
+    if (!saveFileData(ctx_, ui_, hooks_.showCaption))
         return false;
     writeSetupText(ctx_, "LastFile", ctx_.curFileName);
-    if (hooks_.showListByData)
-        hooks_.showListByData();
     return true;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The File menu's commands on the data file: New, Open, Save and Save As,
-// and the question that offers to save changed data before it is replaced
-// (File > New, Program > Read). The main window runs them from its menu and
-// tool bar; closing asks through isDataModified and save.
+// Set > Initialization, Tools > Export, and the question that offers to save
+// changed data before it is replaced (File > New, Program > Read). The main
+// window runs them from its menu and tool bar; closing asks through
+// isDataModified and save.
 
 #include "common/user_interface.h"
 #include "program/program_context.h"
 
+#include <filesystem>
 #include <functional>
 
 namespace qm {
@@ -29,6 +31,8 @@ struct FileCommandHooks {
     // Shows the whole working data set again, the caption with the current
     // file's name included (ShowListByData).
     std::function<void()> showListByData;
+    // Shows the caption again with the current file's name.
+    std::function<void()> showCaption;
 };
 
 class FileCommands {
@@ -43,9 +47,17 @@ public:
     // whatever the answer.
     SaveOffer offerToSave();
 
-    // File > New: the save question, the question OTHER/99112 (left out for
-    // Set > Initialization), then the default code plug (NewFileData).
-    void newFile(bool skipConfirm = false);
+    // File > New: the save question (Cancel goes on), the question
+    // OTHER/99112, then the default code plug (newFileData).
+    void newFile();
+
+    // Set > Initialization: File > New without the question OTHER/99112. A
+    // Cancel in the save question, or a Yes whose save did not happen, keeps
+    // the data.
+    void initialize();
+
+    // NewFileData: the default code plug, shown.
+    void newFileData();
 
     // File > Open: with changed data the question OTHER/99115 (Yes saves
     // first, Cancel ends), then a data file chosen by the user. A ".rdt"
@@ -62,9 +74,16 @@ public:
     // and is saved; true when saved. A failed save keeps the former name.
     bool saveAs();
 
+    // Tools > Export: a file chosen by the user (no filter) gets the code
+    // plug in the related model's layout through exportFile. A cancelled
+    // chooser exports nothing.
+    using RelatedModelExport = std::function<void(const std::filesystem::path&)>;
+    void exportRelatedModel(const RelatedModelExport& exportFile);
+
 private:
-    // SaveCurrentFile: saves to the current file and makes it the last file
-    // of the next start.
+    // SaveCurrentFile: saves to the current file, shows its name in the
+    // caption before the success message and makes it the last file of the
+    // next start.
     bool saveCurrentFile();
     std::u16string filter(bool withDcf) const;
 

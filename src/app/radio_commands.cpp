@@ -1,26 +1,11 @@
 #include "app/radio_commands.h"
 
 #include "app/file_commands.h"
-#include "codeplug/empty_lists.h"
+#include "codeplug/list_checks.h"
 #include "program/language.h"
+#include "program/program_lang_texts.h"
 
 namespace qm {
-
-namespace {
-
-// The lists a write of the other data needs, in the order they are checked.
-struct NeededList {
-    bool (*isEmpty)(const DataSet&);
-    LangKey name;
-};
-
-constexpr NeededList NeededLists[] = {
-    {isRadioIdListEmpty, langKey(12001)},
-    {isContactListEmpty, langKey(12005)},
-    {isZoneListEmpty, langKey(12002)},
-};
-
-} // namespace
 
 RadioCommands::RadioCommands(ProgramContext& ctx, UserInterface& ui, TransferWindows& windows, LinkPort& port,
                              RadioCommandHooks hooks)
@@ -79,13 +64,10 @@ bool RadioCommands::listsReadyToWrite()
 {
     if (!isChosen(ctx_.run.transferObjSel, ObjOtherData))
         return true;
-    for (const NeededList& list : NeededLists) {
-        if (list.isEmpty(*ctx_.working)) {
-            ui_.message(getLangText(ctx_, list.name) + u" " + getLangText(ctx_, langKey(99125)));
-            return false;
-        }
-    }
-    return true;
+    const std::optional<std::u16string> refusal = emptyListWriteMessage(*ctx_.working, ProgramLangTexts(ctx_));
+    if (refusal)
+        ui_.message(*refusal);
+    return !refusal;
 }
 
 } // namespace qm

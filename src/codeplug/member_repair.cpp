@@ -31,4 +31,55 @@ void checkZoneScanMembers(DataSet& data)
     }
 }
 
+namespace {
+
+// Closes the gap at position; true when it was one of the members.
+template <class M, std::size_t N, class Count>
+bool closeGap(std::array<M, N>& members, Count& count, int position)
+{
+    std::span<M> used = usedMembers(members, count);
+    if (position < 0 || static_cast<std::size_t>(position) >= used.size())
+        return false;
+    std::shift_left(used.begin() + position, used.end(), 1);
+    used.back() = -1;
+    count = static_cast<Count>(used.size() - 1);
+    return true;
+}
+
+template <class List, class M, std::size_t N, class Count>
+void removeMember(List& list, std::array<M, N>& members, Count& count, int position)
+{
+    if (closeGap(members, count, position) && count < 1)
+        list.Valid = 0;
+}
+
+} // namespace
+
+void removeZoneMember(ZoneData& zone, int position)
+{
+    if (inUse(zone.Valid))
+        removeMember(zone, zone.CH_Index, zone.CHs, position);
+}
+
+void removeScanMember(ScanData& scan, int position)
+{
+    if (inUse(scan.Valid))
+        removeMember(scan, scan.CH_Index, scan.CHs, position);
+}
+
+void removeRoamZoneMember(RomaZoneData& zone, int position)
+{
+    removeMember(zone, zone.RomaCH_Index, zone.RomaCH_Count, position);
+}
+
+void removeGCallMember(GCallData& list, std::int32_t contactIndex)
+{
+    if (!inUse(list.Valid))
+        return;
+    std::span<const std::int32_t> used = usedMembers(list.ContactID, list.G_Count);
+    auto found = std::find(used.begin(), used.end(), contactIndex);
+    if (found != used.end())
+        removeMember(list, list.ContactID, list.G_Count, static_cast<int>(found - used.begin()));
+}
+
 } // namespace qm

@@ -5,6 +5,7 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qm {
 namespace {
@@ -44,6 +45,127 @@ DefaultName defaultNameOf(int listType)
 // The address book has names but no name test.
 bool hasNameTest(int listType) { return listType != LtAddressBook; }
 
+// True when the field, cleaned, is the text; most fields differ from it
+// within its first characters.
+template <std::size_t N>
+bool isCleaned(const FixedText<N>& field, std::u16string_view text)
+{
+    const std::size_t compared = std::min(text.size(), N);
+    return std::equal(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(compared), field.units.begin()) &&
+           rtrimNullView(field.raw()) == text;
+}
+
+// The attempts of the numbering rule for one taken name, and which of them
+// the names of a list take, found in one pass over the list.
+//
+// Attempt n writes n over the last w characters of the name, w the digits
+// of n, after dropping one leading character for each earlier attempt that
+// was over the byte limit. Each attempt takes no more bytes than the one
+// before, so the drops come first: after `drops_` attempts none follows,
+// and attempt n is name[drops : length - w] + n, or n alone once nothing of
+// the name is left before the digits.
+class NumberedNames {
+public:
+    NumberedNames(std::u16string start, int maxBytes, int codePage, std::size_t names)
+        : name_(std::move(start))
+    {
+        if (name_.empty() || !isDigit(name_.back()))
+            name_ += u'1';
+        // Once nothing of the name is left before the digits, every attempt
+        // is the number alone, whatever is dropped.
+        std::u16string previous = name_;
+        for (std::int64_t n = 1; static_cast<std::int64_t>(codepage::byteLength(previous, codePage)) > maxBytes; ++n) {
+            drops_ = n;
+            previous = attempt(n);
+            early_.push_back(previous);
+            if (previous.size() == formatDigits(n, 1).size())
+                break;
+        }
+        // The first free attempt comes no later than one past the attempts
+        // taken, and a name takes at most one per number width besides the
+        // early ones.
+        taken_.resize(names * (MaxWidth + early_.size() + 1) + 2);
+    }
+
+    // A name field of the list that another record carries. Most names
+    // are told apart from every attempt by a look at two characters.
+    template <std::size_t N>
+    void pass(const FixedText<N>& field)
+    {
+        const std::size_t length = name_.size() - static_cast<std::size_t>(drops_);
+        const auto& units = field.units;
+        const bool endsThere = length >= 1 && length <= N && isDigit(units[length - 1]) &&
+                               (length == N || units[length] == u'\0' || units[length] == u' ');
+        if (endsThere || isDigit(units[0]) || !early_.empty())
+            pass(rtrimNullView(field.raw()));
+    }
+
+    // A name of the list that another record carries.
+    void pass(std::u16string_view other)
+    {
+        if (other.empty() || !isDigit(other.back()))
+            return;
+        for (std::size_t k = 0; k < early_.size(); ++k)
+            if (other == early_[k])
+                take(static_cast<std::int64_t>(k) + 1);
+        // Past the drops an attempt is the remaining name's start and n, as
+        // long as the name, or n alone.
+        const std::size_t length = name_.size() - static_cast<std::size_t>(drops_);
+        if (other.size() < length || (other.size() > length && !isDigit(other.front())))
+            return;
+        std::size_t digits = 0;
+        while (digits < other.size() && isDigit(other[other.size() - 1 - digits]))
+            ++digits;
+        std::size_t common = 0;
+        if (other.size() == length)
+            while (common < length && other[common] == name_[static_cast<std::size_t>(drops_) + common])
+                ++common;
+        for (std::size_t w = 1; w <= std::min<std::size_t>(digits, MaxWidth); ++w) {
+            const std::size_t at = other.size() - w;
+            const bool fits = other.size() == length ? at <= common : w == other.size();
+            if (!fits || other[at] == u'0')
+                continue;
+            std::int64_t n = 0;
+            for (std::size_t k = at; k < other.size(); ++k)
+                n = n * 10 + (other[k] - u'0');
+            if (n > drops_)
+                take(n);
+        }
+    }
+
+    std::u16string firstFree() const
+    {
+        std::int64_t n = 1;
+        while (static_cast<std::size_t>(n) < taken_.size() && taken_[static_cast<std::size_t>(n)])
+            ++n;
+        return attempt(n);
+    }
+
+private:
+    static constexpr std::size_t MaxWidth = 9;  // the widest number the list can push the rule to
+
+    std::u16string attempt(std::int64_t n) const
+    {
+        std::u16string number = formatDigits(n, 1);
+        const std::int64_t drops = std::min(n, drops_);
+        const std::int64_t keep = static_cast<std::int64_t>(name_.size()) - drops - static_cast<std::int64_t>(number.size());
+        if (keep <= 0)
+            return number;
+        return name_.substr(static_cast<std::size_t>(drops), static_cast<std::size_t>(keep)) + number;
+    }
+
+    void take(std::int64_t n)
+    {
+        if (static_cast<std::size_t>(n) < taken_.size())
+            taken_[static_cast<std::size_t>(n)] = true;
+    }
+
+    std::u16string name_;     // the taken name, ending in a digit
+    std::int64_t drops_ = 0;  // attempts that drop a leading character
+    std::vector<std::u16string> early_;  // attempts 1..drops_
+    std::vector<bool> taken_;
+};
+
 } // namespace
 
 bool isNameFree(const DataSet& data, int listType, std::u16string_view name, int index)
@@ -54,7 +176,22 @@ bool isNameFree(const DataSet& data, int listType, std::u16string_view name, int
 std::u16string getUniqueName(const DataSet& data, int listType, int index, std::u16string_view name,
                              int maxBytes, int codePage)
 {
-    return NameIndex(data, listType).uniqueName(index, name, maxBytes, codePage);
+    std::u16string start = rtrimNullStr(name);
+    if (!hasNameTest(listType))
+        return start;
+    std::optional<NumberedNames> numbering;
+    bool taken = false;
+    withListNames(data, listType, [&](const auto& records, auto field) {
+        numbering.emplace(start, maxBytes, codePage, records.size());
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (static_cast<int>(i) == index || !inUse(records[i].Valid))
+                continue;
+            const auto& other = records[i].*field;
+            taken = taken || isCleaned(other, start);
+            numbering->pass(other);
+        }
+    });
+    return taken ? numbering->firstFree() : start;
 }
 
 void makeNameUnique(const DataSet& data, int listType, std::u16string& name, int index, int maxBytes,

@@ -176,6 +176,16 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 12034, 12039, true, "further pages, shown only when the language file names them"},
     {Other, 13000, 13002, false, "page groups: general, digital, analog"},
 
+    // About box, mode, option switch, font and progress windows: texts
+    // designed into the windows.
+    {Other, 5053, 5055, false, "about box: show log button, system information button, communication log switch"},
+    {Other, 5056, 5060, false, "system information box: title; system, kernel, processor, Qt version"},
+    {Other, 29020, 29021, false, "mode dialog: caption, the name rule switch"},
+    {Other, 29022, 29023, false, "font dialog: caption, label of the font list"},
+    {Other, 29311, 29316, false, "option switches: GPS, Bluetooth, 500 hours record, APRS, analog APRS RX, zone "
+                                 "hide select"},
+    {Other, 30610, 30610, false, "caption of the progress window of local operations"},
+
     // Files of the user's configuration folder.
     {Other, 99901, 99901, false, "a settings file cannot be written (its path follows)"},
 };

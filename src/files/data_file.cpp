@@ -297,7 +297,7 @@ bool loadFileDataQuiet(ProgramContext& ctx, UserInterface& ui, const std::filesy
     return parsed && takeOver(ctx, ui, std::move(parsed));
 }
 
-bool saveFileData(ProgramContext& ctx, UserInterface& ui)
+bool saveFileData(ProgramContext& ctx, UserInterface& ui, const std::function<void()>& showSaved)
 {
     // The snapshot goes into a copy of the file-image set, which takes the
     // place of the previous one only once the file is written.
@@ -312,6 +312,8 @@ bool saveFileData(ProgramContext& ctx, UserInterface& ui)
     if (!saved)
         std::swap(ctx.fileImage, previous);
     if (saved) {
+        if (showSaved)
+            showSaved();
         ctx.noFileName = false;
         ui.message(u"Save File OK");
     }

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -93,7 +94,9 @@ bool loadFileDataQuiet(ProgramContext& ctx, UserInterface& ui, const std::filesy
 // false after a message when the body could not be built or the file not
 // written. The snapshot counts only once the file is complete: after a
 // failed save the data still counts as changed and the old file is intact.
-bool saveFileData(ProgramContext& ctx, UserInterface& ui);
+// showSaved runs once the file is written, before the message (the window
+// caption shows the file's name).
+bool saveFileData(ProgramContext& ctx, UserInterface& ui, const std::function<void()>& showSaved = {});
 
 // WriteFileData: writes a finished body in its container to path, replacing
 // the file there only when the new one is complete. False after a message

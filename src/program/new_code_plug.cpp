@@ -29,7 +29,7 @@ void initRecordings(std::vector<RecordingEntry>& recordings)
 
 void initAllData(ProgramContext& ctx)
 {
-    ctx.clipboardFilled.fill(false);
+    ctx.clipboard.clear();
     ctx.curFileName = u"new.rdt";
     ctx.noFileName = true;
 

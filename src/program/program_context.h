@@ -5,6 +5,7 @@
 
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
+#include "codeplug/list_clipboard.h"
 #include "codeplug/radio_info.h"
 #include "program/edit_state.h"
 #include "program/run_state.h"
@@ -51,8 +52,8 @@ struct ProgramContext {
     std::u16string curFileName = u"new.rdt";
     bool noFileName = true;
 
-    // Per list type: whether the list editor's clipboard holds rows.
-    std::array<bool, ListTypeCount> clipboardFilled{};
+    // The rows copied or cut in the list grids, per list type.
+    ListClipboard clipboard;
 
     // Altitude unit of the APRS settings: 0 feet, 1 metres.
     std::int16_t highunit = 0;

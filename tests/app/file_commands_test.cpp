@@ -35,7 +35,10 @@ protected:
     ProgramContext ctx{folder.path(), folder.config()};
     test::ScriptedUi ui;
     int refreshed = 0;
-    FileCommands commands{ctx, ui, {[this] { ++refreshed; }}};
+    // The file names the caption showed, each with the messages shown by then.
+    std::vector<std::pair<std::u16string, std::size_t>> captions;
+    FileCommands commands{ctx, ui,
+                          {[this] { ++refreshed; }, [this] { captions.emplace_back(ctx.curFileName, ui.messages.size()); }}};
     std::filesystem::path saved;
 };
 
@@ -63,11 +66,56 @@ TEST_F(FileCommandsTest, NewAsksToSaveChangedDataThenToReplaceIt)
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ctx.curFileName, u"kept.rdt");
 
-    // Set > Initialization: no second question.
+}
+
+struct InitializeCase {
+    const char* name;
+    std::vector<Answer> answers;  // save question, then the file's save question
+    std::size_t shown;            // messages, "Save File OK" among them
+    bool replaced;
+};
+
+TEST_F(FileCommandsTest, InitializationAsksOnlyTheSaveQuestionAndKeepsTheDataWhenItStops)
+{
+    const InitializeCase cases[] = {
+        {"Cancel keeps the data", {Answer::Cancel}, 1, false},
+        {"Yes whose save is cancelled keeps the data", {Answer::Yes, Answer::Cancel}, 2, false},
+        {"No replaces the data unsaved", {Answer::No}, 1, true},
+        {"Yes saves, then replaces", {Answer::Yes, Answer::Ok}, 3, true},
+    };
+    for (const InitializeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.noFileName = false;
+        ctx.curFileName = (folder / "named.rdt").u16string();
+        if (!commands.isDataModified())
+            change();
+        ui.messages.clear();
+        ui.answers.assign(c.answers.begin(), c.answers.end());
+        refreshed = 0;
+        commands.initialize();
+        EXPECT_EQ(ui.messages.size(), c.shown);
+        EXPECT_EQ(ctx.curFileName == u"new.rdt", c.replaced);
+        EXPECT_EQ(refreshed > 0, c.replaced);
+        EXPECT_NE(commands.isDataModified(), c.replaced);
+    }
+
+    // Unchanged data: nothing asked at all.
     ui.messages.clear();
-    commands.newFile(true);
+    commands.initialize();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ctx.curFileName, u"new.rdt");
+}
+
+TEST_F(FileCommandsTest, ExportWritesTheChosenFileOnly)
+{
+    std::vector<std::filesystem::path> exported;
+    auto standIn = [&](const std::filesystem::path& file) { exported.push_back(file); };
+    ui.files = {std::nullopt, folder / "other.dat"};
+    commands.exportRelatedModel(standIn);
+    EXPECT_TRUE(exported.empty()) << "a cancelled chooser exports nothing";
+    commands.exportRelatedModel(standIn);
+    EXPECT_EQ(exported, std::vector<std::filesystem::path>{folder / "other.dat"});
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(FileCommandsTest, OpenNamesTheCurrentFileByItsExtension)
@@ -163,6 +211,8 @@ TEST_F(FileCommandsTest, SaveWithoutAFileIsSaveAs)
     EXPECT_FALSE(ctx.noFileName);
     EXPECT_EQ(lastFile(), ctx.curFileName);
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"Save File OK"});
+    // The caption named the new file before the message came.
+    EXPECT_EQ(captions, (std::vector<std::pair<std::u16string, std::size_t>>{{ctx.curFileName, 0}}));
 }
 
 TEST_F(FileCommandsTest, FailedSaveAsKeepsTheFormerName)
@@ -172,6 +222,7 @@ TEST_F(FileCommandsTest, FailedSaveAsKeepsTheFormerName)
     EXPECT_FALSE(commands.saveAs());
     EXPECT_EQ(ctx.curFileName, u"current.rdt");
     EXPECT_EQ(lastFile(), u"before.rdt");
+    EXPECT_TRUE(captions.empty());
 }
 
 TEST_F(FileCommandsTest, SaveQuestionSavesOnYes)

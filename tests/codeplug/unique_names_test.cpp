@@ -181,7 +181,8 @@ TEST_F(UniqueNames, NameIndexNamesWholeLists)
 
 // The numbering rule step by step over the list itself, as a reference for
 // the name index.
-std::u16string referenceUniqueName(const DataSet& d, int listType, int index, std::u16string name, int maxBytes)
+std::u16string referenceUniqueName(const DataSet& d, int listType, int index, std::u16string name, int maxBytes,
+                                   int codePage = Ansi)
 {
     name = rtrimNullStr(name);
     if (isNameFree(d, listType, name, index))
@@ -190,7 +191,7 @@ std::u16string referenceUniqueName(const DataSet& d, int listType, int index, st
         name += u"1";
     std::size_t digits = 1;
     for (int n = 1;; ++n) {
-        if (static_cast<int>(codepage::byteLength(name, Ansi)) > maxBytes)
+        if (static_cast<int>(codepage::byteLength(name, codePage)) > maxBytes)
             name.erase(0, 1);
         std::u16string number = toU16(std::to_string(n));
         digits = std::max(digits, number.size());
@@ -229,6 +230,46 @@ TEST_F(UniqueNames, NameIndexFollowsTheListThroughRenamesAndReleases)
             index.assign(i, expected);
             break;
         }
+    }
+}
+
+// getUniqueName finds the first free attempt in one pass over the list; the
+// rule step by step must agree, with names built to collide with many
+// attempts, long names that lose characters, and double-byte names.
+TEST_F(UniqueNames, OnePassNumberingAgreesWithTheRuleStepByStep)
+{
+    const std::u16string_view stems[] = {u"Zone ", u"Zone 1", u"Zon", u"Z", u"", u"ABCDEFGHIJKLMNO",
+                                         u"\u4E2D\u6587\u4E2D\u6587\u4E2D\u6587\u4E2D"};
+    std::mt19937 random(11);
+    auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    auto someName = [&] {
+        std::u16string name(stems[pick(std::size(stems))]);
+        if (pick(5) != 0)
+            name += toU16(std::to_string(pick(4) == 0 ? pick(1200) : pick(12)));
+        return name;
+    };
+    for (int round = 0; round < 1000; ++round) {
+        data->RoamZones = {};
+        const std::size_t used = pick(RoamZoneCount);
+        for (std::size_t k = 0; k < used; ++k) {
+            const std::size_t i = pick(RoamZoneCount);
+            data->RoamZones[i].Valid = 1;
+            // Stored as editors, files and the radio leave names.
+            const std::u16string name = someName();
+            switch (pick(4)) {
+            case 0: data->RoamZones[i].Name.assignWithNul(name); break;
+            case 1: data->RoamZones[i].Name.assign(name); break;
+            case 2: data->RoamZones[i].Name.assign(name + u" "); break;
+            default: data->RoamZones[i].Name.assign(name + std::u16string(1, u'\0') + u"7x"); break;
+            }
+        }
+        const int maxBytes = std::array{16, 16, 7, 3, 1}[pick(5)];
+        const int codePage = pick(3) == 0 ? 936 : Ansi;
+        const int index = static_cast<int>(pick(RoamZoneCount));
+        const std::u16string name = someName();
+        ASSERT_EQ(getUniqueName(*data, LtRoamZones, index, name, maxBytes, codePage),
+                  referenceUniqueName(*data, LtRoamZones, index, name, maxBytes, codePage))
+            << "round " << round << ", " << toAscii(name) << ", limit " << maxBytes;
     }
 }
 

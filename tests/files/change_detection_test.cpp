@@ -1,6 +1,8 @@
 // Change detection: which edits of the working set count as changes against
 // the snapshot, and that a snapshot or a load leaves nothing to save.
 
+#include "body_field_tables.h"
+
 #include "files/change_detection.h"
 #include "files/data_sets.h"
 #include "support/code_plugs.h"
@@ -101,6 +103,87 @@ TEST_F(ChangeDetection, EditsThatCount)
         auto working = std::make_unique<DataSet>(*snapshot);
         c.edit(*working);
         EXPECT_EQ(isDataModified(*working, *snapshot), c.modified) << firstDifference(*working, *snapshot);
+    }
+}
+
+// One row per field the data file carries, from the tables written down
+// from the file format (body_field_tables.h): a field left out of the
+// comparison would be lost without the question to save it. One test per
+// body section.
+class FileFieldChanges : public testing::TestWithParam<int> {};
+
+// Sections 2 to 37 but 36: the file's position zones are not the ones the
+// program edits (the working set's never reach the file), so they are not
+// compared.
+std::vector<int> comparedSections()
+{
+    std::vector<int> sections;
+    for (int s = 2; s <= 37; ++s) {
+        if (s != 36)
+            sections.push_back(s);
+    }
+    return sections;
+}
+
+TEST_P(FileFieldChanges, EveryFieldOfTheSectionCounts)
+{
+    for (const test::SectionTable& t : test::bodySectionTables()) {
+        if (t.section != GetParam())
+            continue;
+        auto working = makeDataSet();
+        t.prepare(*working);
+        for (const test::Width& f : t.fields)
+            f.set(*working, f.bytes, 1);
+        const auto snapshot = std::make_unique<DataSet>(*working);
+        for (const test::Width& f : t.fields) {
+            if (!f.varied)
+                continue;
+            f.set(*working, f.bytes, 2);
+            EXPECT_TRUE(isDataModified(*working, *snapshot)) << f.field;
+            f.set(*working, f.bytes, 1);
+        }
+        EXPECT_FALSE(isDataModified(*working, *snapshot)) << firstDifference(*working, *snapshot);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BodySections, FileFieldChanges, testing::ValuesIn(comparedSections()),
+                         [](const auto& info) { return "section" + std::to_string(info.param); });
+
+TEST(ChangeDetectionOfFileFields, ReceivedContactsAndMemberCounts)
+{
+    auto working = makeDataSet();
+    working->RxContacts[9].Valid = 1;
+    working->Zones[9].Valid = 1;
+    working->Zones[9].CHs = 1;
+    working->ScanLists[9].Valid = 1;
+    working->ScanLists[9].CHs = 1;
+    working->AddressBook[9].Valid = 1;
+    working->AddressBook[9].Num = 2;
+    working->AddressBook[9].CallID.assign(u"12");
+    working->GroupLists[9].Valid = 1;
+    working->GroupLists[9].G_Count = 1;
+    working->RoamZones[9].Valid = 1;
+    working->RoamZones[9].RomaCH_Count = 1;
+    const std::vector<test::Width> received = test::receivedContactFields();
+    for (const test::Width& f : received)
+        f.set(*working, f.bytes, 1);
+    const auto snapshot = std::make_unique<DataSet>(*working);
+    for (const test::Width& f : received) {
+        f.set(*working, f.bytes, 2);
+        EXPECT_TRUE(isDataModified(*working, *snapshot)) << "received contact " << f.field;
+        f.set(*working, f.bytes, 1);
+    }
+    const EditCase counts[] = {
+        {"zone member count", [](DataSet& d) { d.Zones[9].CHs = 2; }, true},
+        {"scan list member count", [](DataSet& d) { d.ScanLists[9].CHs = 2; }, true},
+        {"address-book number length", [](DataSet& d) { d.AddressBook[9].Num = 1; }, true},
+        {"group list member count", [](DataSet& d) { d.GroupLists[9].G_Count = 2; }, true},
+        {"roaming zone member count", [](DataSet& d) { d.RoamZones[9].RomaCH_Count = 2; }, true},
+    };
+    for (const auto& c : counts) {
+        auto edited = std::make_unique<DataSet>(*working);
+        c.edit(*edited);
+        EXPECT_EQ(isDataModified(*edited, *snapshot), c.modified) << c.name;
     }
 }
 

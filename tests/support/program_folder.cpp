@@ -4,8 +4,9 @@ namespace qm::test {
 
 ProgramFolder::ProgramFolder()
 {
-    std::filesystem::copy(std::filesystem::path(QM_SOURCE_DATA_DIR) / "language", path() / "language",
-                          std::filesystem::copy_options::recursive);
+    for (const char* folder : {"language", "Help"})
+        std::filesystem::copy(std::filesystem::path(QM_SOURCE_DATA_DIR) / folder, path() / folder,
+                              std::filesystem::copy_options::recursive);
 }
 
 } // namespace qm::test

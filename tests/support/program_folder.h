@@ -1,8 +1,8 @@
 #pragma once
 // A fresh program folder under the system's temporary folder holding the
-// language files that come with the program, as a new installation has
-// them, and apart from it a fresh, empty configuration folder of the user;
-// both removed again when the object goes.
+// language and help-tip files that come with the program, as a new
+// installation has them, and apart from it a fresh, empty configuration
+// folder of the user; both removed again when the object goes.
 
 #include "support/temp_dir.h"
 

@@ -96,12 +96,17 @@ constexpr RoundTripLoss Losses[] = {
                  c.DmrMode = ByTdma[c.TDMA];
          });
      }},
-    {"channels: the TX contact comes back as a reference still to be resolved (none from 7F000000h up)",
+    {"channels: the TX contact comes back resolved against the contacts read (none from 7F000000h up, still "
+     "pending while its contact is not in use)",
      [](DataSet& e, const DataSet&) {
-         forInUse(e.Channels, [](ChannelData& c, int) {
-             const bool none = (static_cast<std::uint32_t>(c.Call_ID) >> 24) >= 0x7F;
-             c.Call_ID = none ? 0 : c.Call_ID;
-             c.PendingContactRef = none ? -1 : c.Call_ID;
+         forInUse(e.Channels, [&](ChannelData& c, int) {
+             if ((static_cast<std::uint32_t>(c.Call_ID) >> 24) >= 0x7F) {
+                 c.Call_ID = 0;
+                 c.PendingContactRef = -1;
+                 return;
+             }
+             const bool found = c.Call_ID >= 0 && c.Call_ID < ContactCount && inUse(e.Contacts[c.Call_ID].Valid);
+             c.PendingContactRef = found ? -1 : c.Call_ID;
          });
      }},
     {"channels: the second reference field, which the radio does not keep, comes back as none (-1)",
@@ -130,11 +135,55 @@ constexpr RoundTripLoss Losses[] = {
      }},
 
     // Names and texts.
-    {"radio ID and address book names and prepared SMS texts come back ended by a NUL",
+    {"names of radio IDs, the address book, scan lists and receive group lists, prepared SMS texts and the "
+     "texts of contacts and received contacts come back ended by a NUL",
      [](DataSet& e, const DataSet&) {
-         forInUse(e.RadioIDs, [](PersonData& p, int) { p.Name.assignWithNul(p.Name.text()); });
-         forInUse(e.AddressBook, [](CBData& b, int) { b.CBName.assignWithNul(b.CBName.text()); });
-         forInUse(e.preparedSms(), [](PreSMSData& m, int) { m.Context.assignWithNul(m.Context.text()); });
+         const auto ended = [](auto&... texts) { (texts.assignWithNul(texts.text()), ...); };
+         forInUse(e.RadioIDs, [&](PersonData& p, int) { ended(p.Name); });
+         forInUse(e.AddressBook, [&](CBData& b, int) { ended(b.CBName); });
+         forInUse(e.ScanLists, [&](ScanData& l, int) { ended(l.Name); });
+         forInUse(e.GroupLists, [&](GCallData& g, int) { ended(g.G_Name); });
+         forInUse(e.preparedSms(), [&](PreSMSData& m, int) { ended(m.Context); });
+         const auto contactTexts = [&](ContactData& c, int) {
+             ended(c.Name, c.City, c.CallSign, c.Prov, c.Country, c.Remarks);
+         };
+         forInUse(e.Contacts, contactTexts);
+         forInUse(e.RxContacts, contactTexts);
+     }},
+
+    // Contacts.
+    {"digital contacts: the friend mark is not kept; the reader's own",
+     [](DataSet& e, const DataSet& r) {
+         forInUse(e.Contacts, [&](ContactData& c, int i) { c.MyFriend = r.Contacts[i].MyFriend; });
+     }},
+
+    // Code pairs and keys.
+    {"code pairs: each code keeps its low 16 bits",
+     [](DataSet& e, const DataSet&) {
+         for (EMG_CodeData& pair : e.CodePairs) {
+             pair.Code_N &= 0xFFFF;
+             pair.Code_E &= 0xFFFF;
+         }
+     }},
+    {"AES and ARC4 keys: the entered flag is not kept (0)",
+     [](DataSet& e, const DataSet&) {
+         for (AESKeyData& k : e.AesKeys)
+             k.KeySet = 0;
+         for (ARC4KeyData& k : e.Arc4Keys)
+             k.KeySet = 0;
+     }},
+    {"AES keys: the text comes back as its first digits, as many as the key's length says (64 at most)",
+     [](DataSet& e, const DataSet&) {
+         for (AESKeyData& k : e.AesKeys)
+             k.KeyText.assign(k.KeyText.text().substr(0, std::min<std::size_t>(k.KeyOpt, 64)));
+     }},
+    {"ARC4 keys: the text comes back as ten digits, zeros after the digits given",
+     [](DataSet& e, const DataSet&) {
+         for (ARC4KeyData& k : e.Arc4Keys) {
+             std::u16string digits = k.KeyText.text();
+             digits.resize(10, u'0');
+             k.KeyText.assign(digits);
+         }
      }},
     {"prepared SMS: the text slot comes back as the message's place in the list",
      [](DataSet& e, const DataSet&) {
@@ -146,12 +195,6 @@ constexpr RoundTripLoss Losses[] = {
 
     // No codec yet.
     {"options, signalling, alarm and one-touch keys: no codec yet", QM_KEPT_BY_READER(Globe)},
-    {"scan lists: no codec yet", QM_KEPT_BY_READER(ScanLists)},
-    {"digital contacts: no codec yet", QM_KEPT_BY_READER(Contacts)},
-    {"received contacts: no codec yet", QM_KEPT_BY_READER(RxContacts)},
-    {"receive group lists: no codec yet", QM_KEPT_BY_READER(GroupLists)},
-    {"code pairs: no codec yet", QM_KEPT_BY_READER(CodePairs)},
-    {"auto-repeater offsets: no codec yet", QM_KEPT_BY_READER(AutoRepFreqs)},
     {"2-tone decode entries: no codec yet", QM_KEPT_BY_READER(Tone2Decode)},
     {"prompt tones: no codec yet", QM_KEPT_BY_READER(ToneTips)},
     {"GPS example text: no codec yet", QM_KEPT_BY_READER(GpsExampleText)},
@@ -160,9 +203,6 @@ constexpr RoundTripLoss Losses[] = {
     {"roaming zones: no codec yet", QM_KEPT_BY_READER(RoamZones)},
     {"further options: no codec yet", QM_KEPT_BY_READER(OptionEx)},
     {"talker alias: no codec yet", QM_KEPT_BY_READER(TxAlias)},
-    {"AES keys: no codec yet", QM_KEPT_BY_READER(AesKeys)},
-    {"ARC4 keys: no codec yet", QM_KEPT_BY_READER(Arc4Keys)},
-    {"position zones: no codec yet", QM_KEPT_BY_READER(PositionZones)},
 };
 
 #undef QM_KEPT_BY_READER
@@ -251,12 +291,12 @@ void fillRichCodePlug(ProgramContext& ctx, int rxContacts)
         AESKeyData& aes = d.AesKeys[i];
         aes.KeySet = 1;
         aes.KeyNo = static_cast<std::uint8_t>(i + 1);
-        aes.KeyText.assign(std::u16string(64, static_cast<char16_t>(u'A' + i)));
+        aes.KeyText.assign(std::u16string(64, u"0123456789ABCDEF"[i + 1]));
         aes.KeyOpt = 64;
         ARC4KeyData& arc4 = d.Arc4Keys[i];
         arc4.KeySet = 1;
         arc4.KeyNo = static_cast<std::uint8_t>(i + 1);
-        arc4.KeyText.assign(std::u16string(10, static_cast<char16_t>(u'0' + i)));
+        arc4.KeyText.assign(std::u16string(10, u"0123456789ABCDEF"[i + 8]));
     }
     for (int i = 0; i < 8; ++i) {
         RomaZoneData& z = d.RoamZones[i];

@@ -19,7 +19,7 @@ void ScriptedTransferWindows::chooseObjects(TransferObjSel& sel)
         sel = *objects;
 }
 
-void ScriptedTransferWindows::runProgress(ProgressDisplay& display, std::function<void()> start,
+void ScriptedTransferWindows::runProgress(TransferProgress& display, std::function<void()> start,
                                           std::function<void()> cancel)
 {
     progressCaptions.push_back(display.caption());

@@ -45,7 +45,7 @@ public:
     RadioIdentity shownRadio;
 
     void chooseObjects(TransferObjSel& sel) override;
-    void runProgress(ProgressDisplay& display, std::function<void()> start, std::function<void()> cancel) override;
+    void runProgress(TransferProgress& display, std::function<void()> start, std::function<void()> cancel) override;
     void closeProgress() override;
     std::optional<std::u16string> askPassword() override;
     void showRadioInfo(const RadioInfoData& info, const RadioIdentity& radio) override;

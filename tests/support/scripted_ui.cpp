@@ -4,9 +4,9 @@
 
 namespace qm::test {
 
-Answer ScriptedUi::message(std::u16string_view text, Buttons buttons, Icon icon, std::u16string_view)
+Answer ScriptedUi::message(std::u16string_view text, Buttons buttons, Icon icon, std::u16string_view title)
 {
-    messages.push_back({std::u16string(text), buttons, icon});
+    messages.push_back({std::u16string(text), buttons, icon, std::u16string(title)});
     if (!answers.empty()) {
         Answer a = answers.front();
         answers.pop_front();
@@ -29,6 +29,23 @@ std::optional<std::filesystem::path> ScriptedUi::chooseSaveFile(std::u16string_v
                                                                 const std::filesystem::path& s)
 {
     return chooseOpenFile(t, f, s);
+}
+
+void ScriptedUi::showProgress(std::u16string_view text)
+{
+    progress.push_back("show " + toUtf8(text));
+    progressShown = true;
+}
+
+void ScriptedUi::setProgressBar(ProgressBar bar, int percent)
+{
+    progress.push_back((bar == ProgressBar::Parts ? "parts " : "steps ") + std::to_string(percent));
+}
+
+void ScriptedUi::closeProgress()
+{
+    progress.push_back("close");
+    progressShown = false;
 }
 
 std::vector<std::string> ScriptedUi::texts() const

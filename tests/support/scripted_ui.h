@@ -16,6 +16,7 @@ public:
         std::u16string text;
         Buttons buttons;
         Icon icon;
+        std::u16string title;
     };
 
     // Answers given to message boxes in order; when the script runs out a
@@ -25,15 +26,21 @@ public:
     std::deque<std::optional<std::filesystem::path>> files;
 
     std::vector<Shown> messages;
-    std::vector<int> progressSteps;
+
+    // The progress window: every call in order, as "show <text>",
+    // "parts <percent>", "steps <percent>" and "close".
+    std::vector<std::string> progress;
+    bool progressShown = false;
 
     Answer message(std::u16string_view text, Buttons buttons, Icon icon, std::u16string_view title) override;
     std::optional<std::filesystem::path> chooseOpenFile(std::u16string_view, std::u16string_view,
                                                         const std::filesystem::path&) override;
     std::optional<std::filesystem::path> chooseSaveFile(std::u16string_view, std::u16string_view,
                                                         const std::filesystem::path&) override;
-    void progress(int percent, std::u16string_view) override { progressSteps.push_back(percent); }
-    void progressDone() override {}
+    void showProgress(std::u16string_view text) override;
+    void setProgressBar(ProgressBar bar, int percent) override;
+    void closeProgress() override;
+    bool raiseProgress() override { return progressShown; }
 
     // The texts shown, in order, as UTF-8 for readable test failures.
     std::vector<std::string> texts() const;

@@ -1,10 +1,14 @@
 #include "app/ui/dialog_helpers.h"
 
+#include "app/ui/form_texts.h"
 #include "codeplug/grid_layout.h"
+#include "common/ui/help_tip_watch.h"
 #include "program/language.h"
 #include "program/program_context.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -18,6 +22,27 @@ void setOkCancelCaption(QWidget& form, const ProgramContext& ctx)
         ok->setText(QString::fromStdU16String(getLangText(ctx, langKey(90000))));
     if (auto* cancel = form.findChild<QAbstractButton*>("CommandCancel"))
         cancel->setText(QString::fromStdU16String(getLangText(ctx, langKey(90001))));
+}
+
+QPushButton& addOkCancelButtons(QDialog& dialog, QBoxLayout& layout)
+{
+    auto* ok = new QPushButton;
+    ok->setObjectName(QStringLiteral("CommandOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton;
+    cancel->setObjectName(QStringLiteral("CommandCancel"));
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    layout.addStretch();
+    layout.addWidget(ok);
+    layout.addWidget(cancel);
+    return *ok;
+}
+
+void loadDialogTexts(QWidget& dialog, const ProgramContext& ctx, HelpTipRequests& tips)
+{
+    setFormLang(dialog, ctx);
+    setOkCancelCaption(dialog, ctx);
+    watchHelpTips(dialog, tips);
 }
 
 void alignLeftOf(QWidget& caption, const QWidget& target, int gapTwips)

@@ -6,6 +6,7 @@
 // designed with the number itself as their text.
 
 #include "common/language_keys.h"
+#include "common/ui/control_tag.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ namespace qm {
 
 struct ProgramContext;
 
-inline constexpr const char* LangTagProperty = "tag";
+inline constexpr const char* LangTagProperty = ControlTagProperty;
 
 // The number of a key as a tag, tab data, tool tip or menu caption holds it.
 QString langKeyText(LangKey key);

@@ -1,10 +1,10 @@
 #include "app/ui/list_grids.h"
 
-
 #include "app/ui/list_grid_model.h"
 #include "app/window_caption.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
+#include "common/ui/control_tag.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
 
@@ -82,28 +82,41 @@ private:
     int listType_;
 };
 
-// What the longest word of a column title needs: titles wrap between words
-// but never inside one.
-int titleWordWidth(const QTableView& view, int section)
+// The width a column needs to show its whole title: titles wrap between
+// words, never inside one, into as many lines as the title row holds.
+int titleWidth(const QTableView& view, int section, int designWidth)
 {
     const QString title = view.model()->headerData(section, Qt::Horizontal).toString();
-    const QFontMetrics metrics(view.horizontalHeader()->font());
-    int widest = 0;
-    for (const QString& word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
-    if (widest == 0)
-        return 0;
-    return widest + 2 * view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &view) + 2;
+    const QHeaderView& header = *view.horizontalHeader();
+    const QFontMetrics metrics(header.font());
+    const int margin = view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int padding = 2 * margin + 2;
+    const int room = header.height() - 2 * margin;
+    auto fits = [&](int width) {
+        const QRect text = metrics.boundingRect(QRect(0, 0, width - padding, 4 * room), Qt::TextWordWrap, title);
+        return text.width() <= width - padding && text.height() <= room;
+    };
+    // From the designed width to the whole title on one line, the least
+    // that fits.
+    int low = designWidth;
+    int high = std::max(low, metrics.horizontalAdvance(title) + padding);
+    if (fits(low))
+        return low;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        (fits(middle) ? high : low) = middle;
+    }
+    return high;
 }
 
 void applyColumnWidth(QTableView& view, int listType, int column, const ProgramContext& ctx)
 {
     const int width = columnWidth(listType, column, contactColumnSwitches(ctx));
     view.setColumnHidden(column - 1, width == 0);
-    // The designed widths assume the original font: widen a column whose
-    // title word would not fit in this one.
+    // The designed widths assume the original font and texts: widen a
+    // column whose title would not fit.
     if (width > 0)
-        view.setColumnWidth(column - 1, std::max(twipsToPixels(width), titleWordWidth(view, column - 1)));
+        view.setColumnWidth(column - 1, titleWidth(view, column - 1, twipsToPixels(width)));
 }
 
 QTableView* makeGrid(QWidget* parent, ListGridModel* model)
@@ -115,7 +128,8 @@ QTableView* makeGrid(QWidget* parent, ListGridModel* model)
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setWordWrap(false);
     view->horizontalHeader()->setStretchLastSection(true);
-    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    view->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    view->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     view->horizontalHeader()->setFixedHeight(twipsToPixels(TitleRowHeight));
     QHeaderView* rows = view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -133,6 +147,7 @@ ListGrids::ListGrids(ProgramContext& ctx, QWidget* parent)
     for (int t = 0; t < ListTypeCount; ++t) {
         models_[t] = new ListGridModel(ctx_, *texts_, t, this);
         QTableView* view = makeGrid(parent, models_[t]);
+        view->setProperty(ControlTagProperty, QStringLiteral("Grid%1").arg(t));  // its help tip's name
         views_[t] = view;
         if (auto* corner = view->findChild<QAbstractButton*>())
             corner->installEventFilter(new CornerTitle(*models_[t], this));
@@ -143,6 +158,12 @@ ListGrids::ListGrids(ProgramContext& ctx, QWidget* parent)
 }
 
 ListGrids::~ListGrids() = default;
+
+void ListGrids::showCaption()
+{
+    caption_ = QString::fromStdU16String(mainWindowCaption(ctx_, *texts_));
+    emit captionChanged(caption_);
+}
 
 QTableView* ListGrids::grid(int listType) const { return isValidListType(listType) ? views_[listType] : nullptr; }
 
@@ -163,8 +184,7 @@ void ListGrids::setUpGrids()
 
 void ListGrids::showListByData()
 {
-    caption_ = QString::fromStdU16String(mainWindowCaption(ctx_, *texts_));
-    emit captionChanged(caption_);
+    showCaption();
     for (ListGridModel* model : models_)
         model->refillAll();
 }

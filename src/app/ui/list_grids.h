@@ -1,6 +1,7 @@
 #pragma once
 // The 21 list grids of the main window, one per list type (index = list
-// type): a table view over one model each. The title row is the view's
+// type): a table view over one model each, tagged "Grid0" to "Grid20" for
+// its help tip. The title row is the view's
 // horizontal header, the row designations ("1", "VFO A", "VFO1", the paged
 // received-contact numbers) its vertical header; data row r (1-based) is
 // model row r - 1. The last column has no title and no content and takes
@@ -43,8 +44,12 @@ public:
     void setUpGrids();
 
     // After the whole working data set was replaced: the window caption is
-    // computed again (captionChanged) and every grid refilled.
+    // computed again (showCaption) and every grid refilled.
     void showListByData();
+
+    // The window caption computed again from the model, band and current
+    // file (captionChanged).
+    void showCaption();
 
     // Refills every data row of one grid (title and designations stay).
     void reShowGridData(int listType);

@@ -1,14 +1,17 @@
 #include "app/ui/main_window.h"
 
 #include "app/file_commands.h"
+#include "app/help_tips.h"
 #include "app/page_tree.h"
 #include "app/product.h"
 #include "app/ui/form_texts.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/page_tree_view.h"
+#include "app/ui/qt_translations.h"
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
+#include "common/ui/help_tip_watch.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
@@ -24,6 +27,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -45,7 +49,6 @@ QString qtPath(const std::filesystem::path& file) { return QString::fromStdU16St
 constexpr int MinimumWindowWidth = 200;  // 3000 twips
 constexpr int MinimumTreeWidth = 2;      // 30 twips
 constexpr int MinimumQuickHelpHeight = 5;  // 70 twips: the bar's 40 and 30 of pane
-constexpr int TreeWidth = 220;           // before the user moves the bar
 constexpr int QuickHelpHeight = 110;     // the same for the quick-help pane
 
 bool showsRowMoves(int listType) { return listType == LtChannels || listType == LtZones || listType == LtRoamChannels; }
@@ -63,8 +66,8 @@ QString twipsText(int pixels) { return QString::number(static_cast<float>(pixels
 
 } // namespace
 
-MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), ui_(ui)
+MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, HelpTips& helpTips, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), ui_(ui), helpTips_(helpTips)
 {
     setObjectName(QStringLiteral("frmMain"));
     setMinimumWidth(MinimumWindowWidth);
@@ -74,7 +77,9 @@ MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
     buildPanes();
     connectOwnCommands();
     buildMainToolBar(*toolBar_, *this);
+    watchControlTips(*this, helpTips_);
 
+    useQtTranslation(ctx_.settings.language.langIndex);
     setFormLang(*this, ctx_);
     restorePlacement();
 
@@ -85,7 +90,7 @@ MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
     showQuickHelpPane();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { helpTips_.setPane({}); }
 
 void MainWindow::buildPanes()
 {
@@ -109,7 +114,6 @@ void MainWindow::buildPanes()
     treeSplitter_->addWidget(gridStack_);
     treeSplitter_->setStretchFactor(0, 0);
     treeSplitter_->setStretchFactor(1, 1);
-    treeSplitter_->setSizes({TreeWidth, 4 * TreeWidth});
 
     quickHelp_ = new QGroupBox(ProductTitle);
     quickHelp_->setObjectName(QStringLiteral("Frame_QH"));
@@ -117,6 +121,8 @@ void MainWindow::buildPanes()
     auto* helpText = new QTextEdit;  // the help tips write here
     helpText->setObjectName(QStringLiteral("Text_QH"));
     helpText->setReadOnly(true);
+    helpTips_.setPane({[this](std::u16string_view title) { quickHelp_->setTitle(QStringView(title).toString()); },
+                       [helpText](std::u16string_view tip) { helpText->setPlainText(QStringView(tip).toString()); }});
     auto* layout = new QVBoxLayout(quickHelp_);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(helpText);
@@ -145,7 +151,7 @@ void MainWindow::connectOwnCommands()
                 continue;
             QAction* action = findChild<QAction*>(qname(item.name));
             action->setEnabled(false);
-            connect(action, &QAction::triggered, this, [this, name = std::string(item.name)] { runCommand(name); });
+            connect(action, &QAction::triggered, this, [this, name = item.name] { runCommand(name); });
         }
     }
 
@@ -170,14 +176,33 @@ void MainWindow::setCommand(std::string_view name, std::function<void()> command
         entry->setEnabled(true);
 }
 
-void MainWindow::runCommand(const std::string& name)
+bool MainWindow::hasCommand(std::string_view name) const { return commands_.find(name) != commands_.end(); }
+
+void MainWindow::runCommand(std::string_view name)
 {
+    // While a local operation shows its progress, its window keeps the
+    // focus and no command starts.
+    if (ui_.raiseProgress())
+        return;
+    if (QAction* entry = findChild<QAction*>(qname(name))) {
+        const QString key = entry->property(HelpTipKeyProperty).toString();
+        if (!key.isEmpty())
+            helpTips_.showKeyTip(key.toStdU16String());
+    }
     auto found = commands_.find(name);
     if (found != commands_.end())
         found->second();
 }
 
-void MainWindow::loadShowTree() { tree_->rebuild(pageTreeNodes(ctx_)); }
+void MainWindow::loadShowTree()
+{
+    tree_->rebuild(pageTreeNodes(ctx_));
+    // As wide as the longest caption needs, within the bar's limits; the
+    // grids take the rest.
+    const int treeWidth =
+        std::clamp(tree_->captionsWidth(), MinimumTreeWidth, std::max(MinimumTreeWidth, width() / 2));
+    treeSplitter_->setSizes({treeWidth, std::max(treeWidth, width() - treeWidth)});
+}
 
 void MainWindow::showListGrid(int listType)
 {
@@ -216,6 +241,7 @@ int MainWindow::visibleRowCount() const
 
 void MainWindow::formReLoad()
 {
+    useQtTranslation(ctx_.settings.language.langIndex);
     setFormLang(*this, ctx_);
     grids_->setUpGrids();
     loadShowTree();
@@ -230,11 +256,42 @@ void MainWindow::showQuickHelpPane()
     entry->setVisible(on);
     entry->setChecked(on);
     quickHelp_->setVisible(on);
-    quickHelp_->setTitle(ProductTitle);
+    helpTips_.showMainTip(ProductName);
+}
+
+void MainWindow::showGridTip(int listType) { helpTips_.showControlTip(helpTagPath(*grids_->grid(listType))); }
+
+// The window's own tip again, then that of the page selected in the tree.
+void MainWindow::showActivationTips()
+{
+    if (!ctx_.run.helpTipsOn)
+        return;
+    helpTips_.showMainTip(ProductName);
+    const QTreeWidgetItem* selected = tree_->currentItem();
+    if (!selected)
+        return;
+    const PageAction action = pageActionOfKey(PageTreeView::keyOf(*selected).toStdString());
+    switch (action.kind) {
+    case PageAction::ShowContactPage:
+        ctx_.editState.editContactList = static_cast<std::int16_t>(action.contactPage);
+        showGridTip(action.listType);
+        break;
+    case PageAction::ShowList:
+        showGridTip(action.listType);
+        break;
+    case PageAction::RunCommand:
+        if (action.command == "Frm_APRS")
+            helpTips_.showFormTip(u"Frm_APRS");
+        break;
+    case PageAction::Nothing:
+        break;
+    }
 }
 
 void MainWindow::nodeClicked(const QString& key)
 {
+    if (ui_.raiseProgress())
+        return;
     const PageAction action = pageActionOfKey(key.toStdString());
     switch (action.kind) {
     case PageAction::ShowContactPage:
@@ -242,13 +299,15 @@ void MainWindow::nodeClicked(const QString& key)
         showListGrid(action.listType);
         grids_->showGridRowNo(action.listType);
         grids_->reShowGridData(action.listType);
+        showGridTip(action.listType);
         break;
     case PageAction::ShowList:
         showListGrid(action.listType);
         grids_->reShowGridData(action.listType);
+        showGridTip(action.listType);
         break;
     case PageAction::RunCommand:
-        runCommand(std::string(action.command));
+        runCommand(action.command);
         break;
     case PageAction::Nothing:
         break;
@@ -257,9 +316,37 @@ void MainWindow::nodeClicked(const QString& key)
 
 bool MainWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && screen())
-        ctx_.run.screenIs800x600 = screen()->size() == QSize(800, 600);
+    if (event->type() == QEvent::WindowActivate) {
+        if (screen())
+            ctx_.run.screenIs800x600 = screen()->size() == QSize(800, 600);
+        if (fitFrame_)
+            fitFrameToScreen(true);
+        if (!ui_.raiseProgress())
+            showActivationTips();
+    }
     return QMainWindow::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known once the window system has the window.
+    if (fitFrame_)
+        QTimer::singleShot(0, this, [this] { fitFrameToScreen(false); });
+}
+
+void MainWindow::fitFrameToScreen(bool last)
+{
+    if (!fitFrame_ || !screen())
+        return;
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    setGeometry(screen()->availableGeometry().marginsRemoved(frame));
+    // A window system that has not framed the window yet gets another try
+    // when the window first becomes active.
+    fitFrame_ = !last && frame.isNull();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
@@ -273,7 +360,8 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!mayClose()) {
+    // Closing waits for a local operation to end.
+    if (ui_.raiseProgress() || !mayClose()) {
         event->ignore();
         return;
     }
@@ -302,6 +390,8 @@ void MainWindow::restorePlacement()
     QSettings settings(qtPath(placementFile(ctx_)), QSettings::IniFormat);
     settings.beginGroup(PlacementGroup);
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    // A first run covers the screen's available area, frame included.
+    fitFrame_ = settings.childKeys().isEmpty();
     move(placementValue(settings, QStringLiteral("MainLeft"), screenArea.left()),
          placementValue(settings, QStringLiteral("MainTop"), screenArea.top()));
     resize(placementValue(settings, QStringLiteral("MainWidth"), screenArea.width()),

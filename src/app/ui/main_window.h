@@ -6,8 +6,17 @@
 // width, the quick-help pane at most the lower half of the window.
 //
 // Commands built elsewhere connect to it by name: a menu entry's name
-// ("mnuFileOpen") or a settings page's window name ("Frm_Opt"). Closing asks
-// to save changed data through the data-file hooks.
+// ("mnuFileOpen") or a settings page's window name ("Frm_Opt"). A menu
+// entry with a help-tip key word shows that tip before its command runs.
+// Closing asks to save changed data through the data-file hooks.
+//
+// The help tips write into the quick-help pane, also while it is hidden.
+// The window's own tip (node 0, under the program's title) comes back
+// whenever the window loads, is reloaded or becomes active again; a grid
+// shows its tip when it is shown from the tree or gains the focus.
+//
+// While a local operation shows its progress window, the window hands the
+// focus to it and runs no command, and closing waits.
 
 #include "common/user_interface.h"
 
@@ -26,6 +35,7 @@ class QToolBar;
 namespace qm {
 
 struct ProgramContext;
+class HelpTips;
 class ListGrids;
 class PageTreeView;
 
@@ -44,9 +54,10 @@ public:
         std::function<bool()> save;
     };
 
-    // Loads the window: menus, texts, placement, grids, tree, the channel
-    // grid shown.
-    MainWindow(ProgramContext& ctx, UserInterface& ui, QWidget* parent = nullptr);
+    // Loads the window: menus, texts (Qt's own in the same language),
+    // placement, grids, tree, the channel grid shown. The help tips write
+    // into its quick-help pane while it exists.
+    MainWindow(ProgramContext& ctx, UserInterface& ui, HelpTips& helpTips, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void setDataFileHooks(DataFileHooks hooks);
@@ -54,6 +65,12 @@ public:
     // Connects a command to its menu entry, which becomes enabled, or to a
     // settings page of the tree.
     void setCommand(std::string_view name, std::function<void()> command);
+    bool hasCommand(std::string_view name) const;
+    // Runs the command of that name as its menu entry does: the entry's
+    // help tip first. Nothing while the progress window is shown.
+    void runCommand(std::string_view name);
+
+    HelpTips& helpTips() { return helpTips_; }
 
     ListGrids& grids() { return *grids_; }
     PageTreeView& tree() { return *tree_; }
@@ -74,21 +91,28 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildPanes();
     void connectOwnCommands();
     void showQuickHelpPane();
     void nodeClicked(const QString& key);
-    void runCommand(const std::string& name);
+    void showGridTip(int listType);
+    void showActivationTips();
     bool mayClose();
     void unload();
     void restorePlacement();
     void savePlacement();
+    // Sizes the window so that its frame covers the screen's available area;
+    // `last` ends the tries.
+    void fitFrameToScreen(bool last);
 
     ProgramContext& ctx_;
     UserInterface& ui_;
+    HelpTips& helpTips_;
     DataFileHooks dataFile_;
+    bool fitFrame_ = false;  // the first run's placement, until the frame is known
     std::map<std::string, std::function<void()>, std::less<>> commands_;
 
     QToolBar* toolBar_ = nullptr;

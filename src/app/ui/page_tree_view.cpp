@@ -1,6 +1,10 @@
 #include "app/ui/page_tree_view.h"
 
+#include "common/ui/control_tag.h"
+
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <map>
 
@@ -16,6 +20,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 PageTreeView::PageTreeView(QWidget* parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("tvTreeView"));
+    setProperty(ControlTagProperty, QStringLiteral("TreeView"));  // its help tip's name
     setHeaderHidden(true);
     setColumnCount(1);
     setSortingEnabled(false);
@@ -49,6 +54,22 @@ QTreeWidgetItem* PageTreeView::node(const QString& key) const
             return *it;
     }
     return nullptr;
+}
+
+int PageTreeView::captionsWidth() const
+{
+    // A caption starts one indentation per level in, the top level's after
+    // its expansion mark; the style puts a text margin on either side.
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<PageTreeView*>(this)); *it; ++it) {
+        int level = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++level;
+        widest = std::max(widest, level * indentation() + fontMetrics().horizontalAdvance((*it)->text(0)) +
+                                      2 * textMargin);
+    }
+    return widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }
 
 QString PageTreeView::keyOf(const QTreeWidgetItem& item) { return item.data(0, KeyRole).toString(); }

@@ -20,6 +20,10 @@ public:
     void rebuild(const std::vector<PageNode>& nodes);
 
     QTreeWidgetItem* node(const QString& key) const;
+
+    // The width that shows every caption whole with every node expanded,
+    // room for the vertical scroll bar included.
+    int captionsWidth() const;
     static QString keyOf(const QTreeWidgetItem& item);
 
 signals:

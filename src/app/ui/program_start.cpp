@@ -1,9 +1,11 @@
 #include "app/ui/program_start.h"
 
 #include "app/file_commands.h"
+#include "app/help_tips.h"
 #include "app/product.h"
 #include "app/radio_commands.h"
 #include "app/ui/list_grids.h"
+#include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
 #include "app/ui/qt_user_interface.h"
 #include "files/data_file.h"
@@ -44,36 +46,36 @@ StartupServices systemStartupServices()
         const QString saved = QString::fromStdU16String(savedPort);
         return (isComPortExist(saved) ? saved : getFirstComPort()).toStdU16String();
     };
-    // Help tips come with their own part of the program: until then there
-    // are none. The data file of the previous run is opened through the
-    // window's user interface (startProgram).
+    // The help tips and the data file of the previous run come with the
+    // window's parts (startProgram).
     return services;
 }
 
 namespace {
 
-// The File menu, the tool bar's file buttons and the closing question run
-// the data file commands, which live as long as the window.
-std::shared_ptr<FileCommands> connectFileCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui)
+// The File menu, Set > Initialization, the tool bar's file buttons and the
+// closing question run the data file commands.
+void connectFileCommands(MainWindow& window, const std::shared_ptr<FileCommands>& commands)
 {
-    auto commands = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[&window] {
-                                                                 window.grids().showListByData();
-                                                             }});
     window.setCommand("mnuFileNew", [commands] { commands->newFile(); });
-    window.setCommand("MnuSetInit", [commands] { commands->newFile(true); });
+    // File > New without its second question: its help tip follows
+    // Initialization's.
+    window.setCommand("MnuSetInit", [&window, commands] {
+        window.helpTips().showKeyTip(u"FileNew");
+        commands->initialize();
+    });
     window.setCommand("mnuFileOpen", [commands] { commands->open(); });
     window.setCommand("mnuFileSave", [commands] { commands->save(); });
     window.setCommand("mnuFileSaveAs", [commands] { commands->saveAs(); });
     window.setDataFileHooks({[commands] { return commands->isDataModified(); },
                              [commands] { return commands->save(); }});
-    return commands;
 }
 
 // The radio link of the window: its port, its windows and the commands
 // that use them, for as long as the window lives.
 struct RadioLink {
     RadioLink(ProgramContext& ctx, UserInterface& ui, MainWindow& window, std::shared_ptr<FileCommands> files)
-        : windows(ctx, &window),
+        : windows(ctx, &window, &window.helpTips()),
           commands(ctx, ui, windows, port,
                    {[files] { return files->isDataModified(); }, [files] { return files->save(); },
                     [&window] { window.grids().showListByData(); }})
@@ -95,27 +97,37 @@ void connectRadioCommands(MainWindow& window, ProgramContext& ctx, UserInterface
     window.setCommand("MnuProWrite", [link] { link->commands.write(); });
     window.setCommand("MnuEMg", [link] { link->commands.readRadioInfo(); });
     window.setCommand("Frm_Normal", [&ctx, &window] {
-        FrmNormal basic(ctx, &window);
+        FrmNormal basic(ctx, &window.helpTips(), &window);
         basic.exec();
     });
     window.setCommand("MnuSetCom", [&ctx, &window] {
-        FrmComSet ports(ctx, listSerialPorts, &window);
+        FrmComSet ports(ctx, listSerialPorts, &window.helpTips(), &window);
         ports.exec();
     });
 }
 
 } // namespace
 
-std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, const StartupServices& services)
+std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, HelpTips& helpTips,
+                                         const StartupServices& services)
 {
-    StartupServices withDataFile = services;
-    if (!withDataFile.openFileData)
-        withDataFile.openFileData = [&ui](ProgramContext& c) { return openFileData(c, ui, c.curFileName, true); };
+    StartupServices withParts = services;
+    if (!withParts.openFileData)
+        withParts.openFileData = [&ui](ProgramContext& c) { return openFileData(c, ui, c.curFileName, true); };
+    if (!withParts.loadHelpTips)
+        withParts.loadHelpTips = [&helpTips](ProgramContext&) { return helpTips.loadHelpTips(); };
     std::unique_ptr<MainWindow> window;
-    runStartup(ctx, ui, withDataFile, [&] {
-        window = std::make_unique<MainWindow>(ctx, ui);
+    runStartup(ctx, ui, withParts, [&] {
+        window = std::make_unique<MainWindow>(ctx, ui, helpTips);
         ui.setOwner(window.get());
-        connectRadioCommands(*window, ctx, ui, connectFileCommands(*window, ctx, ui));
+        // The commands live as long as the window.
+        FileCommandHooks hooks;
+        hooks.showListByData = [w = window.get()] { w->grids().showListByData(); };
+        hooks.showCaption = [w = window.get()] { w->grids().showCaption(); };
+        auto files = std::make_shared<FileCommands>(ctx, ui, std::move(hooks));
+        connectFileCommands(*window, files);
+        connectDialogCommands(*window, ctx, ui, helpTips, files);
+        connectRadioCommands(*window, ctx, ui, files);
         window->show();
     });
     return window;

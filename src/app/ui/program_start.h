@@ -10,6 +10,7 @@
 namespace qm {
 
 struct ProgramContext;
+class HelpTips;
 class MainWindow;
 class QtUserInterface;
 
@@ -26,9 +27,11 @@ std::filesystem::path userConfigFolder();
 StartupServices systemStartupServices();
 
 // Runs the start-up and returns the main window, shown, with the data file
-// commands connected. Messages go to ui, whose boxes then open over the
-// window; ui must outlive the window. The data file of the previous run is
-// opened quietly through ui unless the services name another way.
-std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, const StartupServices& services);
+// and dialog commands connected. Messages go to ui, whose boxes then open
+// over the window; ui and helpTips must outlive the window. The help tips of
+// the language and the data file of the previous run (quietly, through ui)
+// are loaded unless the services name another way.
+std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, HelpTips& helpTips,
+                                         const StartupServices& services);
 
 } // namespace qm

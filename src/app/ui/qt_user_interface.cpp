@@ -1,11 +1,15 @@
 #include "app/ui/qt_user_interface.h"
 
 #include "app/product.h"
+#include "app/ui/show_progress_window.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
-#include <QProgressDialog>
+#include <QProgressBar>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace qm {
 namespace {
@@ -62,14 +66,33 @@ std::optional<std::filesystem::path> chosen(const QString& file)
 
 QString qpath(const std::filesystem::path& file) { return QString::fromStdU16String(file.u16string()); }
 
+// A box sizes itself by its text; a longer title would be cut in the title
+// bar. The title bar's font is the window system's: the box's own stands
+// in for it, with room for the bar's icon and buttons.
+void makeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int barHeight = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 5 * barHeight;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+// Lets the progress window paint while the operation runs. User input
+// waits until the operation is over: no command can start inside it.
+void repaintProgress() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 } // namespace
 
-QtUserInterface::QtUserInterface() = default;
+QtUserInterface::QtUserInterface(const ProgramContext& ctx) : ctx_(ctx) {}
 QtUserInterface::~QtUserInterface() { delete progress_; }
 
 Answer QtUserInterface::message(std::u16string_view text, Buttons buttons, Icon icon, std::u16string_view title)
 {
     QMessageBox box(boxIcon(icon), titleOr(title), qs(text), boxButtons(buttons), owner_);
+    makeRoomForTitle(box);
     if (buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel || buttons == Buttons::RetryCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     return answerOf(box.exec());
@@ -89,20 +112,39 @@ std::optional<std::filesystem::path> QtUserInterface::chooseSaveFile(std::u16str
     return chosen(QFileDialog::getSaveFileName(owner_, titleOr(title), qpath(start), qs(filter)));
 }
 
-void QtUserInterface::progress(int percent, std::u16string_view caption)
+void QtUserInterface::showProgress(std::u16string_view text)
 {
-    if (!progress_) {
-        progress_ = new QProgressDialog(owner_);
-        progress_->setCancelButton(nullptr);
-        progress_->setRange(0, 100);
-        progress_->setMinimumDuration(0);
-        progress_->setWindowTitle(ProgramTitle);
-    }
-    progress_->setLabelText(qs(caption));
-    progress_->setValue(percent);
-    QApplication::processEvents();
+    if (!progress_)
+        progress_ = new ShowProgressWindow(ctx_, owner_);
+    progress_->setText(qs(text));
+    progress_->show();
+    progress_->raise();
+    repaintProgress();
 }
 
-void QtUserInterface::progressDone() { delete progress_; }
+void QtUserInterface::setProgressBar(ProgressBar bar, int percent)
+{
+    if (!progress_)
+        return;
+    if (bar == ProgressBar::Parts) {
+        progress_->partsBar().setValue(percent);
+        return;
+    }
+    progress_->stepsBar().setValue(percent);
+    repaintProgress();
+}
+
+void QtUserInterface::closeProgress() { delete progress_.data(); }
+
+ShowProgressWindow* QtUserInterface::progressWindow() const { return progress_; }
+
+bool QtUserInterface::raiseProgress()
+{
+    if (!progress_)
+        return false;
+    progress_->raise();
+    progress_->activateWindow();
+    return true;
+}
 
 } // namespace qm

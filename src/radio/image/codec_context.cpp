@@ -14,13 +14,14 @@ std::uint8_t toByte(int v)
     return static_cast<std::uint8_t>(v);
 }
 
-std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length)
+std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length,
+                               DecodePosition::Stretch secret)
 {
     std::u16string text;
     for (std::uint32_t a = address; a - address < length && a < RadioAddressSpace; ++a) {
         if (a != address)
             text += a % 16 == 0 ? u"\r\n" : u" ";
-        text += byteToHex2(image.at(a));
+        text += a - secret.address < secret.length ? u"**" : byteToHex2(image.at(a));
     }
     return text;
 }
@@ -53,7 +54,7 @@ std::u16string describeDecodePosition(const RadioImage& image, const DecodePosit
             text += u"\r\n";
         text += hexAddress(s.address);
         text += u"\r\n";
-        text += dumpCommDataHex(image, s.address, s.length);
+        text += dumpCommDataHex(image, s.address, s.length, position.secret);
     }
     return text;
 }

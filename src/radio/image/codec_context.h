@@ -6,6 +6,7 @@
 #include "codeplug/data_set.h"
 #include "common/user_interface.h"
 #include "radio/image/block_marking.h"
+#include "radio/image/contact_id_table.h"
 #include "radio/image/radio_image.h"
 #include "radio/link/comm_log.h"
 #include "radio/link/transfer_mode.h"
@@ -29,6 +30,20 @@ public:
 // A value of a byte field: v itself, which must lie in 0..255.
 std::uint8_t toByte(int v);
 
+// The progress of the long work of an encode (the received contacts of a
+// write), shown by the write's progress window. A phase opens with its
+// value at 0 and closes when the work is done.
+class EncodeProgress {
+public:
+    virtual ~EncodeProgress() = default;
+    // Reading the data to write (busy), or done.
+    virtual void readDataToWrite(bool busy) = 0;
+    // Ordering the data to write (busy), or done.
+    virtual void orderDataToWrite(bool busy) = 0;
+    // The percentage of the open phase, 0..100.
+    virtual void setProgressValue(int percent) = 0;
+};
+
 struct EncodeContext {
     DataSet& data;
     RadioImage& image;
@@ -36,6 +51,8 @@ struct EncodeContext {
     int codePage;           // code page of the name texts in the image
     UserInterface& ui;
     TransferObjSel sel;     // what the user chose to transfer
+    EncodeProgress* progress = nullptr;  // where long work reports, if anywhere
+    ContactIdKeys contactKeys{};         // prepared with the lists, written with the contacts
 };
 
 // The image stretches a decoder error message shows: each one's address in
@@ -50,6 +67,7 @@ struct DecodePosition {
     bool breakBeforeAddress = false;   // a line break between "---" and the first address
     std::array<Stretch, 3> stretches{};
     int stretchCount = 0;
+    Stretch secret{};                  // bytes the dumps show as "**" (key bytes)
 
     // One record at address: its index, then its address and dump.
     void at(int recordIndex, std::uint32_t address, std::uint32_t length)
@@ -59,6 +77,7 @@ struct DecodePosition {
         breakBeforeAddress = false;
         stretches[0] = {address, length};
         stretchCount = 1;
+        secret = {};
     }
 };
 
@@ -81,8 +100,10 @@ struct DecodeContext {
 
 // Hexadecimal text of length image bytes from address: two digits a byte,
 // a blank between bytes and a line break (CR LF) before each byte whose
-// address is a multiple of 16, except the first.
-std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length);
+// address is a multiple of 16, except the first. Bytes inside secret show as
+// "**".
+std::u16string dumpCommDataHex(const RadioImage& image, std::uint32_t address, std::uint32_t length,
+                               DecodePosition::Stretch secret = {});
 
 // The part of a decoder's error message after its name and "_Error:".
 std::u16string describeDecodePosition(const RadioImage& image, const DecodePosition& position);

@@ -8,11 +8,13 @@
 
 namespace qm::area {
 
+inline constexpr std::uint32_t BankSize = 0x40000;
+
 struct RecordList {
     std::uint32_t base;
     std::uint32_t size;              // bytes per record
     std::uint32_t perBank = 0;       // records at the start of each bank; 0 = no banks
-    std::uint32_t bankSize = 0x40000;
+    std::uint32_t bankSize = BankSize;
 
     constexpr std::uint32_t address(int i) const
     {
@@ -65,5 +67,53 @@ inline constexpr RecordList FmChannels{0x2480000, 4};
 inline constexpr std::uint32_t FmVfoEntry = 0x2480200;
 inline constexpr Stretch FmInUse{0x2480210, 16};
 inline constexpr Stretch FmScan{0x2480220, 16};
+
+// Digital contacts 0..9,999: an index entry per contact (the record slot it
+// names, FF FF FF FF when not in use), an in-use bitmap in which a cleared
+// bit marks a contact in use (the encoder fills one byte more than the 1,250
+// it needs), 1,000 records of 100 bytes at the start of each bank, and the
+// contact ID table of 8-byte entries (key, record index).
+inline constexpr RecordList ContactIndex{0x2600000, 4};
+inline constexpr Stretch ContactInUse{0x2640000, 1251};
+inline constexpr RecordList Contacts{0x2680000, 100, 1000};
+inline constexpr RecordList ContactIdTable{0x4340000, 8};
+
+// Received contacts: a header (record count, end address), the packed
+// records from the store base on, 100,000 bytes at the start of each bank,
+// and their own ID table (key, linear store offset), 16,000 entries a bank.
+inline constexpr Stretch RxContactHeader{0x44C0000, 8};
+inline constexpr std::uint32_t RxContactStore = 0x4500000;
+inline constexpr std::uint32_t RxContactBankBytes = 100000;
+inline constexpr RecordList RxContactIdTable{0x4000000, 8, 16000};
+
+// Scan lists: 16 slots of 512 bytes per bank, of which a list uses 132.
+inline constexpr Stretch ScanListInUse{0x24C1340, 32};
+inline constexpr RecordList ScanLists{0x1080000, 512, 16};
+inline constexpr std::uint32_t ScanListWritten = 132;
+
+// Receive group lists: 512-byte slots of which a list uses 273.
+inline constexpr Stretch GroupListInUse{0x25C0B10, 32};
+inline constexpr RecordList GroupLists{0x2980000, 512};
+inline constexpr std::uint32_t GroupListWritten = 273;
+
+// Code pairs: the first codes side by side, each second code at byte 16 of
+// a 40-byte slot.
+inline constexpr RecordList CodePairFirst{0x24C1700, 2};
+inline constexpr RecordList CodePairSecond{0x24C1810, 40};
+inline constexpr Stretch CodePairFirstArea{0x24C1700, 64};
+inline constexpr Stretch CodePairSecondArea{0x24C1800, 1280};
+
+// AES and ARC4 keys: a slot and an in-use bit per key; each key table goes
+// to the radio as a whole area.
+inline constexpr RecordList AesKeys{0x24C4000, 64};
+inline constexpr Stretch AesKeyArea{0x24C4000, 16384};
+inline constexpr Stretch AesKeyInUse{0x24C8000, 32};
+inline constexpr RecordList Arc4Keys{0x25C0C00, 16};
+inline constexpr Stretch Arc4KeyArea{0x25C0C00, 4080};
+inline constexpr Stretch Arc4KeyInUse{0x25C1C00, 32};
+
+// Position zones and auto-repeater offsets.
+inline constexpr RecordList PositionZones{0x2504000, 32};
+inline constexpr RecordList AutoRepOffsets{0x24C2000, 4};
 
 } // namespace qm::area

@@ -24,6 +24,19 @@ void RadioImage::putWord(std::uint32_t address, std::uint16_t value)
     b[1] = static_cast<std::uint8_t>(value >> 8);
 }
 
+std::uint32_t RadioImage::longAt(std::uint32_t address) const
+{
+    auto b = bytes(address, 4);
+    return b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t{b[3]} << 24;
+}
+
+void RadioImage::putLong(std::uint32_t address, std::uint32_t value)
+{
+    auto b = bytes(address, 4);
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
 void RadioImage::orBit(std::uint32_t base, int i, bool on)
 {
     if (on)

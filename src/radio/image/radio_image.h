@@ -39,6 +39,9 @@ public:
     // 16-bit little-endian word.
     std::uint16_t word(std::uint32_t address) const;
     void putWord(std::uint32_t address, std::uint16_t value);
+    // 32-bit little-endian number.
+    std::uint32_t longAt(std::uint32_t address) const;
+    void putLong(std::uint32_t address, std::uint32_t value);
 
     // In-use bitmaps: bit (i mod 8) of the byte at base + i / 8.
     bool bit(std::uint32_t base, int i) const { return (at(base + i / 8) >> (i % 8)) & 1; }

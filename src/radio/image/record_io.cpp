@@ -5,6 +5,7 @@
 #include "codeplug/stored_values.h"
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -24,6 +25,31 @@ void IntRef::set(std::int64_t v) const
         *i32_ = static_cast<std::int32_t>(v);
     else
         throw CodecError("value does not fit its field");
+}
+
+void setHexToCommData(RadioImage& image, std::uint32_t address, std::u16string_view text, int maxPairs)
+{
+    auto pairs = static_cast<std::uint32_t>(std::min<std::size_t>(text.size() / 2, std::max(maxPairs, 0)));
+    for (std::uint32_t p = 0; p < pairs; ++p) {
+        int high = digitValue(text[2 * p], 16);
+        int low = digitValue(text[2 * p + 1], 16);
+        image.put(address + p, static_cast<std::uint8_t>(high < 0 ? 0 : low < 0 ? high : high * 16 + low));
+    }
+    if (text.size() % 2 == 1)
+        image.put(address + pairs, static_cast<std::uint8_t>(std::max(digitValue(text.back(), 16), 0)));
+}
+
+std::u16string getHexFromCommData(const RadioImage& image, std::uint32_t address, int digits)
+{
+    std::u16string text;
+    auto whole = static_cast<std::uint32_t>(std::max(digits, 0) / 2);
+    for (std::uint32_t j = 0; j < whole; ++j)
+        text += byteToHex2(image.at(address + j));
+    if (digits > 0 && digits % 2 == 1) {
+        std::uint8_t last = image.at(address + whole);
+        text += last < 16 ? byteToHex2(last).substr(1) : byteToHex2(last);
+    }
+    return text;
 }
 
 // ---- writing
@@ -68,6 +94,30 @@ void RecordWriter::word(std::uint32_t offset, std::int16_t& v)
     image_.putWord(base_ + offset, static_cast<std::uint16_t>(v));
 }
 
+void RecordWriter::wordHighFirst(std::uint32_t offset, IntRef v)
+{
+    std::int64_t n = v.get();
+    image_.put(base_ + offset, static_cast<std::uint8_t>((n / 256) & 0xFF));
+    image_.put(base_ + offset + 1, toByte(static_cast<int>(n % 256)));
+}
+
+void RecordWriter::longWord(std::uint32_t offset, std::int32_t& v)
+{
+    if (v < 0)
+        throw CodecError("negative long");
+    auto b = image_.bytes(base_ + offset, 4);
+    for (int i = 0; i < 4; ++i)
+        b[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+}
+
+void RecordWriter::listIndexWord(std::uint32_t offset, int, IntRef v)
+{
+    std::int64_t n = v.get();
+    if (n - 1 > 0xFFFF)
+        throw CodecError("list position does not fit its word");
+    image_.putWord(base_ + offset, n <= 0 ? std::uint16_t{0xFFFF} : static_cast<std::uint16_t>(n - 1));
+}
+
 void RecordWriter::contactRef(std::uint32_t offset, std::int32_t& contact, std::int32_t&)
 {
     auto b = image_.bytes(base_ + offset, 4);
@@ -86,11 +136,25 @@ bool RecordWriter::frequency(std::uint32_t offset, double& mhz)
     return true;
 }
 
+void putBcd(std::span<std::uint8_t> out, std::int64_t v)
+{
+    std::u16string digits = formatDigits(v, static_cast<int>(2 * out.size()));
+    if (digits.size() != 2 * out.size() || !packBcd(digits, out))
+        throw CodecError("number without a BCD form");
+}
+
+std::int64_t bcdNumber(std::span<const std::uint8_t> bytes)
+{
+    auto value = parseNumber(bcdText(bytes));
+    auto whole = value ? toInt64(*value) : std::nullopt;
+    if (!whole)
+        throw CodecError("BCD digits that are not a number");
+    return *whole;
+}
+
 void RecordWriter::number(std::uint32_t offset, int byteCount, IntRef v)
 {
-    std::u16string digits = formatDigits(v.get(), 2 * byteCount);
-    if (digits.size() != static_cast<std::size_t>(2 * byteCount) || !packBcd(digits, image_.bytes(base_ + offset, byteCount)))
-        throw CodecError("number without a BCD form");
+    putBcd(image_.bytes(base_ + offset, byteCount), v.get());
 }
 
 void RecordWriter::zeros(std::uint32_t offset, std::uint32_t count)
@@ -125,6 +189,20 @@ void RecordReader::word(std::uint32_t offset, std::int16_t& v)
     IntRef(v).set(image_.word(base_ + offset));
 }
 
+void RecordReader::longWord(std::uint32_t offset, std::int32_t& v)
+{
+    auto b = image_.bytes(base_ + offset, 4);
+    if (b[3] >= 0x80)
+        throw CodecError("long does not fit its field");
+    v = static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 | b[3] << 24);
+}
+
+void RecordReader::listIndexWord(std::uint32_t offset, int readMax, IntRef v)
+{
+    int w = image_.word(base_ + offset);
+    v.set(w <= readMax ? w + 1 : 0);
+}
+
 void RecordReader::contactRef(std::uint32_t offset, std::int32_t& contact, std::int32_t& pending)
 {
     auto b = image_.bytes(base_ + offset, 4);
@@ -148,11 +226,7 @@ bool RecordReader::frequency(std::uint32_t offset, double& mhz)
 
 void RecordReader::number(std::uint32_t offset, int byteCount, IntRef v)
 {
-    auto value = parseNumber(bcdText(image_.bytes(base_ + offset, byteCount)));
-    auto whole = value ? toInt64(*value) : std::nullopt;
-    if (!whole)
-        throw CodecError("BCD digits that are not a number");
-    v.set(*whole);
+    v.set(bcdNumber(image_.bytes(base_ + offset, byteCount)));
 }
 
 } // namespace qm

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 namespace qm {
@@ -44,6 +45,23 @@ struct BitField {
     int width;
     IntRef field;
 };
+
+// A decimal number as BCD of its digits with leading zeros, filling out; a
+// negative number or one with too many digits is an error.
+void putBcd(std::span<std::uint8_t> out, std::int64_t v);
+// The number that BCD bytes hold (their hexadecimal text read as a number);
+// digits that are not a number are an error.
+std::int64_t bcdNumber(std::span<const std::uint8_t> bytes);
+
+// SetHexToCommData: digit pair p of text (first digit high, either case)
+// as the byte at address + p for p below maxPairs, as far as the text has
+// whole pairs; a pair is read up to its first character that is not a
+// hexadecimal digit. An odd last digit follows as a byte of its own value.
+void setHexToCommData(RadioImage& image, std::uint32_t address, std::u16string_view text, int maxPairs);
+// GetHexFromCommData: digits upper-case hexadecimal digits from the bytes at
+// address, two a byte; an odd count ends with the text of the next byte
+// without a leading zero.
+std::u16string getHexFromCommData(const RadioImage& image, std::uint32_t address, int digits);
 
 class RecordWriter {
 public:
@@ -73,6 +91,14 @@ public:
     void listIndex(std::uint32_t offset, int writeMax, int readMax, IntRef v);
     // 16 bits little-endian; a negative value is an error.
     void word(std::uint32_t offset, std::int16_t& v);
+    // 16 bits, high byte first: (v \ 256) And FFh, then v Mod 256; a
+    // negative value is an error.
+    void wordHighFirst(std::uint32_t offset, IntRef v);
+    // 32 bits little-endian; a negative value is an error.
+    void longWord(std::uint32_t offset, std::int32_t& v);
+    // A 1-based list position as a 16-bit word, 0-based; FFFFh for 0 and
+    // below. A reader takes words above readMax as none (0).
+    void listIndexWord(std::uint32_t offset, int readMax, IntRef v);
     // The TX contact: 32 bits little-endian; a reader sets the pending
     // contact reference too, or none of either for a top byte of 7F and up.
     void contactRef(std::uint32_t offset, std::int32_t& contact, std::int32_t& pending);
@@ -88,6 +114,14 @@ public:
     void text(std::uint32_t offset, std::uint32_t writeLength, std::uint32_t readLength, FixedText<N>& t)
     {
         setStrToCommData(image_.all(), base_ + offset, t.text(), writeLength, codePage_);
+    }
+    // A text of hexadecimal digits as bytes, two digits a byte (first digit
+    // high), at most maxPairs bytes, and for an odd digit count one more byte
+    // holding the last digit. A reader reads back readDigits digits.
+    template <std::size_t N>
+    void hexDigits(std::uint32_t offset, int maxPairs, int readDigits, FixedText<N>& t)
+    {
+        setHexToCommData(image_, base_ + offset, t.text(), maxPairs);
     }
     void zeros(std::uint32_t offset, std::uint32_t count);
     // A progress line of the reader's log.
@@ -115,6 +149,10 @@ public:
     void listIndex(std::uint32_t offset, int writeMax, int readMax, IntRef v);
     // A word of 0x8000 and up does not fit the field: an error.
     void word(std::uint32_t offset, std::int16_t& v);
+    void wordHighFirst(std::uint32_t offset, IntRef v) { v.set(at(offset) * 256 + at(offset + 1)); }
+    // A top byte of 80h and up does not fit the field: an error.
+    void longWord(std::uint32_t offset, std::int32_t& v);
+    void listIndexWord(std::uint32_t offset, int readMax, IntRef v);
     void contactRef(std::uint32_t offset, std::int32_t& contact, std::int32_t& pending);
     // False, the field untouched, when the bytes are not BCD digits (erased
     // memory among them): the caller rejects the record.
@@ -126,6 +164,11 @@ public:
     void text(std::uint32_t offset, std::uint32_t writeLength, std::uint32_t readLength, FixedText<N>& t)
     {
         t.assignWithNul(getStrFromCommData(image_.all(), base_ + offset, readLength, ctx_.codePage));
+    }
+    template <std::size_t N>
+    void hexDigits(std::uint32_t offset, int maxPairs, int readDigits, FixedText<N>& t)
+    {
+        t.assign(getHexFromCommData(image_, base_ + offset, readDigits));
     }
     void zeros(std::uint32_t, std::uint32_t) {}
     void note(std::u16string_view line) { ctx_.log(line); }

@@ -1,9 +1,15 @@
 #include "radio/image/whole_image.h"
 
+#include "codeplug/member_repair.h"
 #include "radio/image/address_book_codec.h"
 #include "radio/image/channel_codec.h"
+#include "radio/image/contact_codec.h"
 #include "radio/image/fm_codec.h"
+#include "radio/image/group_list_codec.h"
+#include "radio/image/key_codec.h"
+#include "radio/image/position_zone_codec.h"
 #include "radio/image/radio_id_codec.h"
+#include "radio/image/scan_list_codec.h"
 #include "radio/image/sms_codec.h"
 #include "radio/image/zone_codec.h"
 
@@ -21,8 +27,8 @@ enum class Runs {
     Always,         // tests its own parts of the choice
 };
 
-// One codec of a record kind: its name (the start of its error message),
-// the procedure and the choice it belongs to.
+// One codec of a record kind: the name its error message starts with, the
+// procedure and the choice it belongs to. Some codecs share a message name.
 template <class Context>
 struct CodecStep {
     std::u16string_view name;
@@ -30,7 +36,10 @@ struct CodecStep {
     Runs runs;
 };
 
-// The radio's order of encoding.
+// Repeated zone and scan list members removed after the decode of the lists.
+void checkZoneScanMembers(DecodeContext& ctx) { checkZoneScanMembers(ctx.data); }
+
+// The radio's order of encoding; the contacts last, whatever the choice.
 constexpr CodecStep<EncodeContext> Encoders[] = {
     {u"SetCommDataByChannel", setCommDataByChannel, Runs::WithOtherData},
     {u"FixZoneValid", fixZoneValid, Runs::WithOtherData},
@@ -39,24 +48,47 @@ constexpr CodecStep<EncodeContext> Encoders[] = {
     {u"SetCommDataByCB", setCommDataByCB, Runs::WithOtherData},
     {u"SetCommDataByPreSMS", setCommDataByPreSMS, Runs::WithOtherData},
     {u"SetCommDataByFM", setCommDataByFM, Runs::WithOtherData},
+    {u"SetCommDataByScan", setCommDataByScan, Runs::WithOtherData},
+    {u"SetCommDataByGCall", setCommDataByGCall, Runs::WithOtherData},
+    {u"SetCommDataByEMG_Code", setCommDataByAESKey, Runs::WithOtherData},
+    {u"SetCommDataByAutoRepFreqs", setCommDataByAutoRepFreqs, Runs::WithOtherData},
+    {u"SetCommDataByEMG_Code", setCommDataByEMG_Code, Runs::WithOtherData},
+    {u"SetCommDataByEMG_Code", setCommDataByZoneBars, Runs::WithOtherData},
+    {u"SetCommDataByEMG_Code", setCommDataByARC4Key, Runs::WithOtherData},
+    {u"SetCommDataByContact", setCommDataByContact, Runs::Always},
 };
 
 // The radio's order of decoding: the channels before anything that refers
-// to channels, the contacts after everything that refers to contacts.
+// to channels; the contacts after the lists whose contact references they
+// resolve; the repeated members removed after the code pairs; the ARC4 keys
+// last.
 constexpr CodecStep<DecodeContext> Decoders[] = {
     {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData},
     {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData},
     {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData},
     {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData},
+    {u"GetGCallFromCommData", getGCallFromCommData, Runs::WithOtherData},
+    {u"GetContactFromCommData", getContactFromCommData, Runs::Always},
     {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData},
     {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData},
+    {u"GetScanFromCommData", getScanFromCommData, Runs::WithOtherData},
+    {u"GetEMG_CodeFromCommData", getAESKeyFromCommData, Runs::WithOtherData},
+    {u"GetAutoRepFreqsFromCommData", getAutoRepFreqsFromCommData, Runs::WithOtherData},
+    {u"GetEMG_CodeFromCommData", getZoneBarsFromCommData, Runs::WithOtherData},
+    {u"GetEMG_CodeFromCommData", getEMG_CodeFromCommData, Runs::WithOtherData},
+    {u"CheckZoneScanMembers", checkZoneScanMembers, Runs::WithOtherData},
+    {u"GetEMG_CodeFromCommData", getARC4KeyFromCommData, Runs::WithOtherData},
 };
 
 bool chosen(Runs runs, const TransferObjSel& sel) { return runs == Runs::Always || isChosen(sel, ObjOtherData); }
 
 } // namespace
 
-void prepareListData(EncodeContext& ctx) { packAddressBook(ctx.data.AddressBook); }
+void prepareListData(EncodeContext& ctx)
+{
+    ctx.contactKeys = prepareContactLists(ctx.data, ctx.sel);
+    packAddressBook(ctx.data.AddressBook);
+}
 
 bool setCommDataByAll(EncodeContext& ctx)
 {
@@ -120,10 +152,10 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
 }
 
 bool encodeForWrite(const ProgramContext& ctx, DataSet& data, RadioImage& image, UnitMarks marks,
-                    const TransferObjSel& sel, int codePage, UserInterface& ui)
+                    const TransferObjSel& sel, int codePage, UserInterface& ui, EncodeProgress* progress)
 {
     BlockMarker marker(std::move(marks), ctx.blockMarking);
-    EncodeContext ec{data, image, marker, codePage, ui, sel};
+    EncodeContext ec{data, image, marker, codePage, ui, sel, progress};
     return setCommDataByAll(ec);
 }
 

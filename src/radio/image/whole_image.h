@@ -10,8 +10,10 @@
 
 namespace qm {
 
-// Prepares the lists for an encode: packs the analog address book (and,
-// with the contacts, the contact lists). Changes the data set itself.
+// Prepares the lists for an encode: packs the contact lists under the
+// object choice (references to moved contacts follow them) and the analog
+// address book, and sets the keys of the contact ID tables. Changes the
+// data set itself.
 void prepareListData(EncodeContext& ctx);
 
 // Encodes the data set into the image and marks what it wrote. Every
@@ -45,10 +47,11 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
 
 // Encodes data for a write under the program's block marking state: marks
 // go into marks (the transfer plan, or the production map while the
-// production window is open). The encode packs and trims data's lists: a
+// production window is open); the long work of a large received-contact
+// list reports to progress. The encode packs and trims data's lists: a
 // write encodes a copy of the working data, which takes the copy's place
 // only when the write succeeds.
 bool encodeForWrite(const ProgramContext& ctx, DataSet& data, RadioImage& image, UnitMarks marks,
-                    const TransferObjSel& sel, int codePage, UserInterface& ui);
+                    const TransferObjSel& sel, int codePage, UserInterface& ui, EncodeProgress* progress = nullptr);
 
 } // namespace qm

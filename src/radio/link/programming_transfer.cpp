@@ -124,7 +124,7 @@ void ProgrammingTransfer::runInProgressWindow()
     if (read)
         note(u"初始化读取优化完毕");
 
-    ProgressDisplay display(ctx_, mode_);
+    TransferProgress display(ctx_, mode_);
     progress_ = &display;
     note(u"加载进度条");
     windows_.runProgress(
@@ -335,7 +335,7 @@ void ProgrammingTransfer::sendEnd(bool ok)
 void ProgrammingTransfer::encodeForWrite()
 {
     written_ = std::make_unique<DataSet>(*ctx_.working);
-    encodeOk_ = qm::encodeForWrite(ctx_, *written_, *image_, marksInto(*plan_), sel_, codePage(), ui_);
+    encodeOk_ = qm::encodeForWrite(ctx_, *written_, *image_, marksInto(*plan_), sel_, codePage(), ui_, progress_);
 }
 
 // ---- failures ----

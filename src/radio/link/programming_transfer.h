@@ -19,7 +19,7 @@
 #include "program/program_context.h"
 #include "radio/image/radio_image.h"
 #include "radio/link/link_port.h"
-#include "radio/link/progress_display.h"
+#include "radio/link/transfer_progress.h"
 #include "radio/link/radio_info.h"
 #include "radio/link/transfer_plan.h"
 #include "radio/link/transfer_windows.h"
@@ -128,7 +128,7 @@ private:
     std::unique_ptr<TransferPlan> plan_;
     std::unique_ptr<DataSet> written_;  // the code plug as encoded for a write
     bool encodeOk_ = true;
-    ProgressDisplay* progress_ = nullptr;  // while the progress window shows
+    TransferProgress* progress_ = nullptr;  // while the progress window shows
     // Counts the transfers started: a modal prompt finds out whether the
     // transfer it interrupted is still the one running when it returns.
     std::uint64_t run_ = 0;

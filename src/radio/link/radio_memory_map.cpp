@@ -48,16 +48,16 @@ constexpr RadioRegion SecondPassFixed[] = {
     {0x24C1290, 16},                     // 2-tone settings
     {area::ZoneInUse.address, area::ZoneInUse.length},           // zone in-use bitmap
     {area::RadioIdInUse.address, area::RadioIdInUse.length},     // radio-ID in-use bitmap
-    {0x24C1340, 32},                     // scan-list in-use bitmap
+    {area::ScanListInUse.address, area::ScanListInUse.length},   // scan-list in-use bitmap
     {area::ZoneHidden.address, area::ZoneHidden.length},         // zone hide bitmap
     {0x24C1400, 32},                     // alarm settings
     {0x24C1440, 48},                     // alarm call target
     {area::ChannelInUse.address, area::ChannelInUse.length},     // channel in-use bitmap
-    {0x24C1700, 64},                     // code pairs, first codes
-    {0x24C1800, 1280},                   // code pairs, second codes
-    {0x24C2000, 1000},                   // auto-repeater offsets
+    {area::CodePairFirstArea.address, area::CodePairFirstArea.length},    // code pairs, first codes
+    {area::CodePairSecondArea.address, area::CodePairSecondArea.length},  // code pairs, second codes
+    {area::AutoRepOffsets.base, AutoRepFreqCount * area::AutoRepOffsets.size},  // auto-repeater offsets
     {0x24C2600, 16},                     // 2-tone decode-entry in-use bitmap
-    {0x24C4000, 16384},                  // AES keys
+    {area::AesKeyArea.address, area::AesKeyArea.length},         // AES keys
     {0x2500000, 240},                    // main settings area
     {area::ZoneAPositions.address, area::ZoneAPositions.length}, // zone A-channel positions
     {area::ZoneBPositions.address, area::ZoneBPositions.length}, // zone B-channel positions
@@ -68,11 +68,11 @@ constexpr RadioRegion SecondPassFixed[] = {
     {0x2501280, 48},                     // option texts: GPS example text
     {0x2501400, 512},                    // extension settings area
     {0x2501800, 256},                    // APRS call list
-    {0x2504000, 1024},                   // position zones
+    {area::PositionZones.base, PositionZoneCount * area::PositionZones.size},  // position zones
     {0x25C0000, 2144},                   // quick calls, one-touch texts and keys
     {0x25C0B00, 4},                      // one-touch text in-use bitmap
-    {0x25C0B10, 32},                     // receive-group-list in-use bitmap
-    {0x25C0C00, 4080},                   // ARC4 keys
+    {area::GroupListInUse.address, area::GroupListInUse.length}, // receive-group-list in-use bitmap
+    {area::Arc4KeyArea.address, area::Arc4KeyArea.length},       // ARC4 keys
     {area::AddressBookIndex.address, area::AddressBookIndex.length},        // address book index
     {area::AddressBookPresence.address, area::AddressBookPresence.length},  // address book presence
 };
@@ -132,7 +132,7 @@ constexpr Walk LastPassWalks[] = {
      area::AddressBookIndex.address, 1, AnyByte, slotOf(area::AddressBook), {}},
     // digital contacts; the index entry comes from the radio and must name one of the contact slots
     {ContactCount, InUse::ClearedBit, ContactBitmapAddress, SlotNumber::IndexEntry, ContactIndexAddress, 4,
-     ContactCount, {0x2680000, 1000, 100, 100}, {}},
+     ContactCount, slotOf(area::Contacts), {}},
     // prepared SMS: byte 3 of the header is the text slot
     {SmsCount, InUse::ZeroByte, area::SmsPresence.address, SlotNumber::ByteAt, area::SmsHeaders.base + 3,
      area::SmsHeaders.size, AnyByte, slotOf(area::SmsTexts), {}},
@@ -152,14 +152,14 @@ constexpr Walk LastPassWalks[] = {
     {RadioIdCount, InUse::SetBit, area::RadioIdInUse.address, SlotNumber::Entry, 0, 0, RadioIdCount,
      slotOf(area::RadioIds), {}},
     // scan lists
-    {ScanListCount, InUse::SetBit, 0x24C1340, SlotNumber::Entry, 0, 0, ScanListCount,
-     {0x1080000, 16, 512, 132}, {}},
+    {ScanListCount, InUse::SetBit, area::ScanListInUse.address, SlotNumber::Entry, 0, 0, ScanListCount,
+     {area::ScanLists.base, area::ScanLists.perBank, area::ScanLists.size, area::ScanListWritten}, {}},
     // channels: record and extension slot
     {ChannelRows, InUse::SetBit, area::ChannelInUse.address, SlotNumber::Entry, 0, 0, ChannelRows,
      slotOf(area::Channels), slotOf(area::Channels, area::ChannelExtension)},
     // receive group lists
-    {GroupListCount, InUse::SetBit, 0x25C0B10, SlotNumber::Entry, 0, 0, GroupListCount,
-     {0x2980000, NoBanks, 512, 273}, {}},
+    {GroupListCount, InUse::SetBit, area::GroupListInUse.address, SlotNumber::Entry, 0, 0, GroupListCount,
+     {area::GroupLists.base, NoBanks, area::GroupLists.size, area::GroupListWritten}, {}},
     // roaming channels
     {RoamChannelCount, InUse::SetBit, 0x1042000, SlotNumber::Entry, 0, 0, RoamChannelCount,
      {0x1040000, NoBanks, 32, 32}, {}},

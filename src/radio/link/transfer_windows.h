@@ -4,7 +4,7 @@
 // the radio-information window. The program shows them with Qt
 // (ui/qt_transfer_windows.h); tests script them.
 
-#include "radio/link/progress_display.h"
+#include "radio/link/transfer_progress.h"
 #include "radio/link/radio_info.h"
 #include "radio/link/transfer_mode.h"
 
@@ -25,7 +25,7 @@ public:
     // "FrmProgress", modal: shows the display; start runs once the window is
     // up (100 ms after it appears), cancel is what its Cancel button (and
     // any other way of closing it) runs. Returns after closeProgress.
-    virtual void runProgress(ProgressDisplay& display, std::function<void()> start,
+    virtual void runProgress(TransferProgress& display, std::function<void()> start,
                              std::function<void()> cancel) = 0;
     // Closes the progress window, if one is shown.
     virtual void closeProgress() = 0;

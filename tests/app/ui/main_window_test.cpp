@@ -1,10 +1,12 @@
 // The main window: its menus and tool bar, the page tree and what each node
 // shows, the closing question and the window placement.
 
+#include "app/help_tips.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
+#include "program/language.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "support/program_folder.h"
@@ -15,12 +17,17 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMenu>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QScreen>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTextEdit>
 #include <QKeyEvent>
 #include <QToolBar>
 
@@ -58,7 +65,7 @@ protected:
 
     QString placementFile() const { return QString::fromStdString((dir.config() / PlacementFileName).string()); }
 
-    std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(ctx, ui); }
+    std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(ctx, ui, helpTips); }
 
     QAction* entry(const MainWindow& window, std::string_view name)
     {
@@ -69,6 +76,7 @@ protected:
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
     test::ScriptedUi ui;
+    HelpTips helpTips{ctx};
 };
 
 TEST_F(MainWindowTest, EveryMenuEntryAndToolTipShowsItsText)
@@ -314,6 +322,74 @@ TEST_F(MainWindowTest, ARebuildOfTheTreeSelectsNothingAndKeepsTheGrid)
     EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtScanLists));
 }
 
+// Qt's own texts (here a box's Cancel button) follow the window's language,
+// at loading and again after a change of language.
+TEST_F(MainWindowTest, QtsOwnTextsFollowTheLanguage)
+{
+    auto cancelText = [] {
+        QMessageBox box(QMessageBox::Warning, "", "", QMessageBox::Cancel);
+        return box.button(QMessageBox::Cancel)->text().remove('&');
+    };
+    ctx.settings.language = languageOfIndex(5);
+    auto window = makeWindow();
+    EXPECT_EQ(cancelText(), "Отмена");
+    ctx.settings.language = languageOfIndex(1);
+    window->formReLoad();
+    EXPECT_EQ(cancelText(), "Cancel");
+}
+
+// What a text needs in a widget's font, in pixels.
+int textWidth(const QWidget& widget, const QString& text) { return widget.fontMetrics().horizontalAdvance(text); }
+
+// The first start in each language: the window with its frame covers the
+// screen's available area, no column title of a grid and no page
+// caption is cut. A picture of each, to look at: the build folder's
+// screenshots/main_window_<language file>.png.
+TEST_F(MainWindowTest, FirstStartShowsEveryTitleAndCaptionWhole)
+{
+    for (int langIndex = 1; langIndex <= 5; ++langIndex) {
+        ctx.settings.language = languageOfIndex(langIndex);
+        SCOPED_TRACE(ctx.settings.language.langFile);
+        auto window = makeWindow();
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(window->frameGeometry(), window->screen()->availableGeometry());
+
+        PageTreeView& tree = window->tree();
+        tree.expandAll();
+        QApplication::processEvents();
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            int depth = 0;
+            for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+                ++depth;
+            const int textLeft = (depth + (tree.rootIsDecorated() ? 1 : 0)) * tree.indentation();
+            EXPECT_LE(textLeft + textWidth(tree, (*it)->text(0)), tree.viewport()->width())
+                << (*it)->text(0).toStdString() << " is cut";
+        }
+
+        for (int listType = 0; listType < ListTypeCount; ++listType) {
+            QTableView* grid = window->grids().grid(listType);
+            QHeaderView* titles = grid->horizontalHeader();
+            for (int column = 0; column + 1 < titles->count(); ++column) {
+                if (grid->isColumnHidden(column))
+                    continue;
+                // Titles wrap between words within the title row.
+                const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+                const QRect needs = titles->fontMetrics().boundingRect(
+                    QRect(0, 0, titles->sectionSize(column) - 4, titles->height()), Qt::TextWordWrap, title);
+                EXPECT_LE(needs.width(), titles->sectionSize(column) - 4) << title.toStdString() << " is cut";
+                EXPECT_LE(needs.height(), titles->height() - 4) << title.toStdString() << " is cut";
+            }
+        }
+        // The picture as on a screen of 1600 by 1000, to see the grid's titles.
+        window->resize(1600, 1000);
+        QApplication::processEvents();
+        const std::string& file = ctx.settings.language.langFile;
+        EXPECT_TRUE(window->grab().save(test::screenshotPath("main_window_" + file.substr(0, file.find('.')) + ".png")));
+        window->hide();
+    }
+}
+
 struct CloseCase {
     const char* name;
     bool modified;
@@ -392,6 +468,122 @@ TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
     std::ifstream flags(dir.config() / "Setting.ini", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(flags)), {});
     EXPECT_EQ(bytes, std::string("\x01\x00\x00\x00\x01\x00\x07\x00", 8));
+}
+
+// The main window with the English help tips on.
+class MainWindowTipsTest : public MainWindowTest {
+protected:
+    MainWindowTipsTest()
+    {
+        EXPECT_TRUE(helpTips.loadHelpTips());
+        ctx.run.helpTipsOn = true;
+    }
+
+    QString pane(const MainWindow& window) const
+    {
+        return window.findChild<QTextEdit*>("Text_QH")->toPlainText();
+    }
+    QString tip(std::u16string_view name, int parent = 0) const
+    {
+        const int node = helpTips.findHelpChild(parent, name);
+        return node < 0 ? QString() : QString::fromStdU16String(helpTips.nodes()[static_cast<std::size_t>(node)].value);
+    }
+    QString mainTip() const { return QString::fromStdU16String(helpTips.nodes()[0].value); }
+};
+
+TEST_F(MainWindowTipsTest, ACommandShowsItsTipFirst)
+{
+    auto window = makeWindow();
+    EXPECT_EQ(pane(*window), mainTip());
+    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->title(), "QM73_B");
+
+    // Shown before the command runs, also when it then does nothing.
+    QString whileRunning;
+    window->setCommand("mnuFileOpen", [&] { whileRunning = pane(*window); });
+    entry(*window, "mnuFileOpen")->trigger();
+    EXPECT_EQ(whileRunning, tip(u"FileOpen"));
+    window->setCommand("MnuHelpAbout", [] {});
+    entry(*window, "TAbout")->trigger();
+    EXPECT_EQ(pane(*window), tip(u"HelpAbout")) << "the tool bar button runs the entry";
+
+    // An entry without key word leaves the tip.
+    window->setCommand("MnuSetLanguage", [] {});
+    entry(*window, "MnuSetLanguage")->trigger();
+    EXPECT_EQ(pane(*window), tip(u"HelpAbout"));
+
+    // The pane hidden: the tips are still written.
+    entry(*window, "MnuViewQuickHelp")->trigger();
+    EXPECT_FALSE(window->findChild<QGroupBox*>("Frame_QH")->isVisibleTo(window.get()));
+    window->setCommand("mnuFileSave", [] {});
+    entry(*window, "mnuFileSave")->trigger();
+    EXPECT_EQ(pane(*window), tip(u"FileSave"));
+    entry(*window, "MnuViewQuickHelp")->trigger();
+    EXPECT_EQ(pane(*window), tip(u"ViewQuickHelp"));
+}
+
+TEST_F(MainWindowTipsTest, PagesGridsAndActivationShowTheirTips)
+{
+    ctx.settings.extendedOptions[ExtAprs] = 1;
+    auto window = makeWindow();
+    window->setCommand("Frm_APRS", [] {});
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QEvent activate(QEvent::WindowActivate);
+    auto select = [&](const char* key) {
+        window->tree().setCurrentItem(window->tree().node(key));
+        emit window->tree().itemClicked(window->tree().node(key), 0);
+    };
+
+    select("N5");
+    EXPECT_EQ(pane(*window), tip(u"Grid5"));
+    window->findChild<QGroupBox*>("Frame_QH")->setTitle("another title");
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(window->findChild<QGroupBox*>("Frame_QH")->title(), "QM73_B");
+    EXPECT_EQ(pane(*window), tip(u"Grid5")) << "the window's tip, then the page's";
+
+    // A received-contact page takes its page number back on activation.
+    select("C173");
+    EXPECT_EQ(pane(*window), tip(u"Grid17"));
+    ctx.editState.editContactList = 0;
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(ctx.editState.editContactList, 3);
+
+    // The APRS settings page: that window's tip.
+    select("N29");
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(pane(*window), QString::fromStdU16String(helpTips.nodes()[static_cast<std::size_t>(
+                                 helpTips.helpFormNode())].value));
+    EXPECT_EQ(helpTips.nodes()[static_cast<std::size_t>(helpTips.helpFormNode())].name, u"Frm_APRS");
+
+    // A group node: the window's own tip only.
+    select("NP");
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(pane(*window), mainTip());
+
+    // A grid that gains the focus.
+    window->showListGrid(LtZones);
+    window->grids().grid(LtZones)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(pane(*window), tip(u"Grid2"));
+}
+
+TEST_F(MainWindowTest, WhileTheProgressWindowIsShownNothingStarts)
+{
+    auto window = makeWindow();
+    window->show();
+    int run = 0;
+    window->setCommand("mnuFileOpen", [&] { ++run; });
+    ui.progressShown = true;
+    entry(*window, "mnuFileOpen")->trigger();
+    emit window->tree().itemClicked(window->tree().node("N2"), 0);
+    EXPECT_EQ(run, 0);
+    EXPECT_EQ(ctx.editState.editListType, LtChannels);
+    EXPECT_FALSE(window->close()) << "closing waits for the operation";
+
+    ui.progressShown = false;
+    entry(*window, "mnuFileOpen")->trigger();
+    EXPECT_EQ(run, 1);
+    EXPECT_TRUE(window->close());
 }
 
 } // namespace

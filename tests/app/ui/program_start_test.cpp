@@ -1,5 +1,6 @@
 // The program's start from a fresh installation to the main window shown.
 
+#include "app/help_tips.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
@@ -35,13 +36,14 @@ protected:
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
-    QtUserInterface ui;
+    QtUserInterface ui{ctx};
+    HelpTips helpTips{ctx};
     StartupServices services;
 };
 
 TEST_F(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
 {
-    auto window = startProgram(ctx, ui, services);
+    auto window = startProgram(ctx, ui, helpTips, services);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtChannels));
@@ -67,7 +69,7 @@ TEST_F(ProgramStart, ARunWritesIntoTheConfigurationFolderOnly)
     std::ofstream(dir / "Setting.ini", std::ios::binary) << std::string("\x01\x00\x00\x00\x00\x00\x00\x00", 8);
     const auto installed = test::folderContents(dir.path());
     {
-        auto window = startProgram(ctx, ui, services);
+        auto window = startProgram(ctx, ui, helpTips, services);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(ctx.settings.settingFlags[0], 1) << "seeded from the installation";
         ASSERT_TRUE(window->close());
@@ -92,7 +94,7 @@ TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
         ASSERT_TRUE(writeSetupText(before, "LastFile", last));
     }
 
-    auto window = startProgram(ctx, ui, services);
+    auto window = startProgram(ctx, ui, helpTips, services);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ctx.curFileName, last);
     EXPECT_FALSE(ctx.noFileName);
@@ -100,6 +102,23 @@ TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("last.rdt"))) << window->windowTitle().toStdString();
     for (const char* name : {"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "MnuSetInit"})
         EXPECT_TRUE(window->findChild<QAction*>(name)->isEnabled()) << name;
+}
+
+// Set > Initialization shows its own tip, then that of File > New, whose
+// command it runs without the second question.
+TEST_F(ProgramStart, InitializationShowsItsTipThenThatOfNew)
+{
+    auto window = startProgram(ctx, ui, helpTips, services);
+    ASSERT_TRUE(ctx.run.helpTipsOn) << "the English tips of the program folder";
+    std::vector<std::u16string> shown;
+    helpTips.setPane({{}, [&](std::u16string_view tip) { shown.emplace_back(tip); }});
+    auto tipOf = [&](std::u16string_view key) {
+        return helpTips.nodes()[static_cast<std::size_t>(helpTips.findHelpChild(0, key))].value;
+    };
+    ctx.curFileName = u"kept.rdt";
+    window->findChild<QAction*>("MnuSetInit")->trigger();
+    EXPECT_EQ(shown, (std::vector<std::u16string>{tipOf(u"SetInitialization"), tipOf(u"FileNew")}));
+    EXPECT_EQ(ctx.curFileName, u"new.rdt") << "unchanged data: nothing asked";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // user clicks.
 
 #include "app/ui/qt_user_interface.h"
+#include "program/program_context.h"
 #include "support/qt_application.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@ struct Shown {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    int width = 0;
 };
 
 void clickWhenShown(QMessageBox::StandardButton button, Shown& shown)
@@ -32,7 +34,7 @@ void clickWhenShown(QMessageBox::StandardButton button, Shown& shown)
             clickWhenShown(button, shown);
             return;
         }
-        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+        shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->width()};
         box->button(button)->click();
     });
 }
@@ -40,7 +42,8 @@ void clickWhenShown(QMessageBox::StandardButton button, Shown& shown)
 TEST(QtUserInterface, AMessageBoxAnswersWithTheButtonClicked)
 {
     test::qtApplication();
-    QtUserInterface qtUi;
+    ProgramContext ctx;
+    QtUserInterface qtUi(ctx);
     UserInterface& ui = qtUi;
     const std::pair<QMessageBox::StandardButton, Answer> cases[] = {
         {QMessageBox::Yes, Answer::Yes},
@@ -62,6 +65,22 @@ TEST(QtUserInterface, AMessageBoxAnswersWithTheButtonClicked)
     EXPECT_EQ(ui.message(u"Band Error!", Buttons::OkCancel, Icon::Critical, u"Band"), Answer::Ok);
     EXPECT_EQ(shown.title, "Band");
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
+}
+
+// A short text under a long title: the box is wide enough for the title and
+// the title bar's buttons.
+TEST(QtUserInterface, AMessageBoxIsWideEnoughForItsTitle)
+{
+    test::qtApplication();
+    ProgramContext ctx;
+    QtUserInterface qtUi(ctx);
+    UserInterface& ui = qtUi;
+    const std::u16string_view title = u"Изменение модели или диапазона радиостанции";
+    Shown shown;
+    clickWhenShown(QMessageBox::Ok, shown);
+    ui.message(u"OK?", Buttons::Ok, Icon::Warning, title);
+    const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdU16String(std::u16string(title)));
+    EXPECT_GT(shown.width, titleWidth + 60);
 }
 
 } // namespace

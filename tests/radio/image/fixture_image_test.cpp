@@ -94,6 +94,17 @@ TEST_F(FixtureImage, DecodesToTheValuesWrittenByHand)
     EXPECT_EQ(d.FM[1].Valid, 0);
     EXPECT_EQ(d.FM[FmVfo].Valid, 1);
     EXPECT_EQ(d.FM[FmVfo].RxFre, 108.0);
+
+    const ContactData& bob = d.Contacts[0];
+    EXPECT_EQ(bob.Valid, 1);
+    EXPECT_EQ(bob.Call_Type, 1);
+    EXPECT_EQ(bob.Name.text(), u"Bob");
+    EXPECT_EQ(bob.City.text(), u"Paris");
+    EXPECT_EQ(bob.Code, 1234567);
+    EXPECT_EQ(bob.Ring, 3);
+    EXPECT_EQ(d.Contacts[1].Valid, 0);
+    EXPECT_EQ(ch2.Call_ID, 0);
+    EXPECT_EQ(ch2.PendingContactRef, -1);  // resolved: contact 1 is in the radio
     EXPECT_TRUE(ui.messages.empty());
 }
 

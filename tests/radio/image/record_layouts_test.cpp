@@ -14,9 +14,15 @@
 
 #include "radio/image/address_book_codec.h"
 #include "radio/image/channel_codec.h"
+#include "radio/image/contact_codec.h"
 #include "radio/image/fm_codec.h"
+#include "radio/image/group_list_codec.h"
+#include "radio/image/key_codec.h"
+#include "radio/image/position_zone_codec.h"
 #include "radio/image/radio_id_codec.h"
+#include "radio/image/scan_list_codec.h"
 #include "radio/image/sms_codec.h"
+#include "radio/image/whole_image.h"
 #include "radio/image/zone_codec.h"
 #include "platform/number_text.h"
 
@@ -395,6 +401,239 @@ TEST_F(RecordLayout, FmVfo)
     sample.ID = 101;
     sample.Valid = 1;
     check<FMData>(data->FM[100], sample, places, spans, setCommDataByFM);
+}
+
+// ---- digital contacts: 100 bytes from 0x2680000, the first contact, with
+// its index entry and in-use bit ----
+
+// The contacts go through the list preparation, as every encode does.
+void encodeContacts(EncodeContext& ctx)
+{
+    prepareListData(ctx);
+    setCommDataByContact(ctx);
+}
+
+// An eight-character text is a 64-bit number of 'U' and of '*' bytes.
+constexpr Stored Text8{0x5555555555555555, 0x2A2A2A2A2A2A2A2A};
+
+template <auto Member>
+constexpr auto decimalOfBcd = [](auto& r, std::uint64_t v) { r.*Member = std::stoi(bcdDigits(v, 4)); };
+
+TEST_F(RecordLayout, Contacts)
+{
+    using C = ContactData;
+    constexpr std::uint32_t a = 0x2680000;
+    const Place<C> places[] = {
+        {"Call_Type", a + 0, 0, 8, plain<&C::Call_Type>},
+        {"Name", a + 1, 0, 16 * 8, filled<&C::Name, 16>, Text},
+        {"City", a + 19, 0, 15 * 8, filled<&C::City, 15>, Text},
+        {"Code", a + 35, 0, 32, decimalOfBcd<&C::Code>, Bcd},
+        {"Ring", a + 39, 0, 4, plain<&C::Ring>},
+        {"CallSign", a + 40, 0, 8 * 8, filled<&C::CallSign, 8>, Text8},
+        {"Prov", a + 49, 0, 16 * 8, filled<&C::Prov, 16>, Text},
+        {"Country", a + 66, 0, 16 * 8, filled<&C::Country, 16>, Text},
+        {"Remarks", a + 83, 0, 16 * 8, filled<&C::Remarks, 16>, Text},
+    };
+    const Span spans[] = {
+        {a, 100},
+        {0x2600000, 4},           // index entry: record 0
+        {0x2600004, 4, 0xFF},     // the next contact is not in use
+        {0x2640000, 1, 0xFE},     // in use: its bit cleared
+    };
+    ContactData sample{};
+    sample.ID = 1;
+    sample.Valid = 1;
+    check<ContactData>(data->Contacts[0], sample, places, spans, encodeContacts);
+}
+
+// ---- received contacts: a packed record at 0x4500000, every text at its
+// longest (99 bytes), and the store header ----
+
+TEST_F(RecordLayout, ReceivedContacts)
+{
+    sel = {1, 0};
+    using C = ContactData;
+    constexpr std::uint32_t a = 0x4500000;
+    const Place<C> places[] = {
+        {"Call_Type", a + 0, 0, 8, plain<&C::Call_Type>},
+        {"Code", a + 1, 0, 32, decimalOfBcd<&C::Code>, Bcd},
+        {"Ring", a + 5, 0, 4, plain<&C::Ring>},
+        {"MyFriend", a + 5, 4, 4, plain<&C::MyFriend>},
+        {"Name", a + 6, 0, 16 * 8, filled<&C::Name, 16>, Text},
+        {"City", a + 23, 0, 15 * 8, filled<&C::City, 15>, Text},
+        {"CallSign", a + 39, 0, 8 * 8, filled<&C::CallSign, 8>, Text8},
+        {"Prov", a + 48, 0, 16 * 8, filled<&C::Prov, 16>, Text},
+        {"Country", a + 65, 0, 16 * 8, filled<&C::Country, 16>, Text},
+        {"Remarks", a + 82, 0, 16 * 8, filled<&C::Remarks, 16>, Text},
+    };
+    const Span spans[] = {
+        {a, 99},                  // a 0 after each text
+        {0x44C0000, 1, 1},        // one record
+        {0x44C0001, 3},
+        {0x44C0004, 1, 0x63},     // ending at 0x4500063
+        {0x44C0005, 1, 0x00},
+        {0x44C0006, 1, 0x50},
+        {0x44C0007, 1, 0x04},
+    };
+    ContactData sample{};
+    sample.Valid = 1;
+    check<ContactData>(data->RxContacts[0], sample, places, spans, encodeContacts);
+}
+
+// ---- scan lists: 132 bytes of a 512-byte slot, 16 slots a bank; list 9
+// with two members ----
+
+TEST_F(RecordLayout, ScanLists)
+{
+    using S = ScanData;
+    constexpr std::uint32_t a = 0x1080000 + 0x200 * 9;
+    const Place<S> places[] = {
+        {"Scn_Mode", a + 0, 0, 8, [](S& s, std::uint64_t v) { s.Set.Scn_Mode = static_cast<std::uint8_t>(v); }},
+        {"Scn_PriorityCh", a + 1, 0, 8, [](S& s, std::uint64_t v) { s.Set.Scn_PriorityCh = static_cast<std::uint8_t>(v); }},
+        // Stored one below the priority choice.
+        {"Scn_PriorityCH1", a + 2, 0, 16,
+         [](S& s, std::uint64_t v) { s.Set.Scn_PriorityCH1 = static_cast<std::int16_t>(v + 1); }, Word},
+        {"Scn_PriorityCH2", a + 4, 0, 16,
+         [](S& s, std::uint64_t v) { s.Set.Scn_PriorityCH2 = static_cast<std::int16_t>(v + 1); }, Word},
+        {"Scn_LookBackTimeA", a + 6, 0, 8,
+         [](S& s, std::uint64_t v) { s.Set.Scn_LookBackTimeA = static_cast<std::uint8_t>(v); }},
+        {"Scn_LookBackTimeB", a + 8, 0, 8,
+         [](S& s, std::uint64_t v) { s.Set.Scn_LookBackTimeB = static_cast<std::uint8_t>(v); }},
+        {"Scn_DropoutDelay", a + 10, 0, 8,
+         [](S& s, std::uint64_t v) { s.Set.Scn_DropoutDelay = static_cast<std::uint8_t>(v); }},
+        {"Scn_DwellTime", a + 12, 0, 8, [](S& s, std::uint64_t v) { s.Set.Scn_DwellTime = static_cast<std::uint8_t>(v); }},
+        {"Scn_RevertCh", a + 14, 0, 8, [](S& s, std::uint64_t v) { s.Set.Scn_RevertCh = static_cast<std::uint8_t>(v); }},
+        {"Name", a + 15, 0, 16 * 8, filled<&S::Name, 16>, Text},
+        {"CH_Index(0)", a + 32, 0, 16, [](S& s, std::uint64_t v) { s.CH_Index[0] = static_cast<std::int16_t>(v); }, Word},
+        {"CH_Index(1)", a + 34, 0, 16, [](S& s, std::uint64_t v) { s.CH_Index[1] = static_cast<std::int16_t>(v); }, Word},
+    };
+    const Span spans[] = {
+        {a, 36},                  // bytes 7, 9, 11, 13 and 31 are 0
+        {a + 36, 96, 0xFF},       // free member words
+        {0x24C1340 + 1, 1, 0x02}, // in use
+    };
+    ScanData sample{};
+    sample.Valid = 1;
+    sample.CHs = 2;
+    check<ScanData>(data->ScanLists[9], sample, places, spans, setCommDataByScan);
+}
+
+// ---- receive group lists: 273 bytes of a 512-byte slot; list 9 with two
+// members ----
+
+TEST_F(RecordLayout, ReceiveGroupLists)
+{
+    using G = GCallData;
+    constexpr std::uint32_t a = 0x2980000 + 512 * 9;
+    constexpr Stored Member{0x55555555, 0x2AAAAAAA};  // no sign bit
+    const Place<G> places[] = {
+        {"ContactID(0)", a + 0, 0, 32, [](G& g, std::uint64_t v) { g.ContactID[0] = static_cast<std::int32_t>(v); }, Member},
+        {"ContactID(1)", a + 4, 0, 32, [](G& g, std::uint64_t v) { g.ContactID[1] = static_cast<std::int32_t>(v); }, Member},
+        {"G_Name", a + 256, 0, 16 * 8, filled<&G::G_Name, 16>, Text},
+    };
+    const Span spans[] = {
+        {a, 8},
+        {a + 8, 248, 0xFF},       // free member slots
+        {a + 256, 17},            // the name and a 0
+        {0x25C0B10 + 1, 1, 0x02}, // in use
+    };
+    GCallData sample{};
+    sample.Valid = 1;
+    sample.G_Count = 2;
+    check<GCallData>(data->GroupLists[9], sample, places, spans, setCommDataByGCall);
+}
+
+// ---- code pairs: pair 9, each code a 16-bit word high byte first ----
+
+// The code whose high-byte-first word shows these two bytes.
+template <auto Member>
+constexpr auto highFirst = [](auto& r, std::uint64_t v) {
+    r.*Member = static_cast<std::int32_t>((v & 0xFF) << 8 | (v >> 8 & 0xFF));
+};
+
+TEST_F(RecordLayout, CodePairs)
+{
+    using E = EMG_CodeData;
+    constexpr std::uint32_t first = 0x24C1700 + 2 * 9;
+    constexpr std::uint32_t second = 0x24C1800 + 40 * 9 + 16;
+    const Place<E> places[] = {
+        {"Code_N", first, 0, 16, highFirst<&E::Code_N>, {0x3412, 0xCDAB}},
+        {"Code_E", second, 0, 16, highFirst<&E::Code_E>, {0x7856, 0x01EF}},
+    };
+    const Span spans[] = {{first, 2}, {second - 16, 40}};
+    check<EMG_CodeData>(data->CodePairs[9], EMG_CodeData{}, places, spans, setCommDataByEMG_Code);
+}
+
+// ---- AES and ARC4 keys: key 9's slot and in-use bit ----
+
+// A key text whose digit pairs are the bytes of the value (a wide field: each
+// byte the value's low byte).
+template <auto Member, int Bytes>
+constexpr auto keyDigits = [](auto& r, std::uint64_t v) {
+    std::string digits;
+    for (int i = 0; i < Bytes; ++i)
+        digits += bcdDigits(Bytes > 8 ? v & 0xFF : v >> (8 * i), 1);
+    (r.*Member).assign(toU16(digits));
+};
+
+TEST_F(RecordLayout, AesKeys)
+{
+    using K = AESKeyData;
+    constexpr std::uint32_t a = 0x24C4000 + 64 * 9;
+    const Place<K> places[] = {
+        {"KeyNo", a + 0, 0, 8, plain<&K::KeyNo>},
+        {"KeyText", a + 1, 0, 32 * 8, keyDigits<&K::KeyText, 32>, Text},
+        {"KeyLen", a + 34, 0, 8, plain<&K::KeyOpt>},
+    };
+    const Span spans[] = {{a, 64}, {0x24C8000 + 1, 1, 0x02}};
+    check<AESKeyData>(data->AesKeys[9], AESKeyData{}, places, spans, setCommDataByAESKey);
+}
+
+TEST_F(RecordLayout, Arc4Keys)
+{
+    using K = ARC4KeyData;
+    constexpr std::uint32_t a = 0x25C0C00 + 16 * 9;
+    const Place<K> places[] = {
+        {"KeyNo", a + 0, 0, 8, plain<&K::KeyNo>},
+        {"KeyText", a + 1, 0, 40, keyDigits<&K::KeyText, 5>},
+    };
+    const Span spans[] = {{a, 16}, {0x25C1C00 + 1, 1, 0x02}};
+    check<ARC4KeyData>(data->Arc4Keys[9], ARC4KeyData{}, places, spans, setCommDataByARC4Key);
+}
+
+// ---- position zones: 32 bytes from 0x2504000, each field a byte but the
+// range; auto-repeater offsets: 4 bytes from 0x24C2000 ----
+
+TEST_F(RecordLayout, PositionZones)
+{
+    using Z = ZoneBarsData;
+    constexpr std::uint32_t a = 0x2504000 + 32 * 9;
+    const Place<Z> places[] = {
+        {"BarKind", a + 0, 0, 8, plain<&Z::BarKind>},
+        {"BarItem", a + 1, 0, 8, plain<&Z::BarItem>},
+        {"LatiDegree", a + 2, 0, 8, plain<&Z::LatiDegree>},
+        {"LatiMinInt", a + 3, 0, 8, plain<&Z::LatiMinInt>},
+        {"LatiMinMark", a + 4, 0, 8, plain<&Z::LatiMinMark>},
+        {"LatiKind", a + 5, 0, 8, plain<&Z::LatiKind>},
+        {"LongtiDegree", a + 6, 0, 8, plain<&Z::LongtiDegree>},
+        {"LongtiMinInt", a + 7, 0, 8, plain<&Z::LongtiMinInt>},
+        {"LongtiMinMark", a + 8, 0, 8, plain<&Z::LongtiMinMark>},
+        {"LongtiKind", a + 9, 0, 8, plain<&Z::LongtiKind>},
+        {"BarRange", a + 12, 0, 32, plain<&Z::BarRange>, {0x55555555, 0x2AAAAAAA}},
+    };
+    const Span spans[] = {{a, 32}};
+    check<ZoneBarsData>(data->PositionZones[9], ZoneBarsData{}, places, spans, setCommDataByZoneBars);
+}
+
+TEST_F(RecordLayout, AutoRepeaterOffsets)
+{
+    constexpr std::uint32_t a = 0x24C2000 + 4 * 9;
+    // A count of 10 Hz units.
+    const Place<double> places[] = {
+        {"offset", a, 0, 32, [](double& f, std::uint64_t v) { f = static_cast<double>(v) / 100000; }, {0x555555, 0xAAAAAA}},
+    };
+    const Span spans[] = {{a, 4}};
+    check<double>(data->AutoRepFreqs[9], 0.0, places, spans, setCommDataByAutoRepFreqs);
 }
 
 } // namespace

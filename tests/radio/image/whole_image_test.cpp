@@ -87,6 +87,57 @@ void populate(DataSet& d)
         d.FM[i].Scan = static_cast<std::int16_t>(i % 4 == 0);
         d.FM[i].RxFre = 76.0 + i * 0.3;
     }
+    // Contacts with gaps, so that the encode packs them.
+    for (int i = 0; i < ContactCount; i += 3) {
+        ContactData& c = d.Contacts[i];
+        c.ID = i + 1;
+        c.Valid = 1;
+        c.Code = 4600000 + i % 500;  // shared IDs
+        c.Call_Type = static_cast<std::int16_t>(i % 3);
+        c.Ring = static_cast<std::int16_t>(i % 16);
+        c.Name.assign(u"Contact" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+        c.City.assign(u"City");
+    }
+    for (int i = 0; i < 1000; i += 2) {
+        ContactData& c = d.RxContacts[i];
+        c.Valid = 1;
+        c.Code = 3000000 + i;
+        c.MyFriend = static_cast<std::uint8_t>(i % 2);
+        c.Name.assign(u"Heard" + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)));
+    }
+    for (int i = 0; i < ScanListCount; i += 5) {
+        ScanData& sl = d.ScanLists[i];
+        sl.Valid = 1;
+        sl.Name.assign(u"Scan" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+        sl.CHs = static_cast<std::int16_t>(1 + i % ScanData::MaxMembers);
+        for (int k = 0; k < sl.CHs; ++k)
+            sl.CH_Index[k] = static_cast<std::int16_t>(7 * k + i);
+        sl.Set.Scn_PriorityCH1 = static_cast<std::int16_t>(i * 16);
+        sl.Set.Scn_DwellTime = static_cast<std::uint8_t>(i);
+    }
+    for (int i = 0; i < GroupListCount; i += 4) {
+        GCallData& g = d.GroupLists[i];
+        g.Valid = 1;
+        g.G_Name.assign(u"Group" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+        g.G_Count = static_cast<std::int16_t>(1 + i % GCallData::MaxMembers);
+        for (int k = 0; k < g.G_Count; ++k)
+            g.ContactID[k] = 3 * ((i + k) % 3000);
+    }
+    for (int i = 0; i < CodePairCount; ++i)
+        d.CodePairs[i] = {i * 2000, 65535 - i};
+    for (int i = 0; i < AesKeyCount; i += 2) {
+        d.AesKeys[i].KeyNo = static_cast<std::uint8_t>(i + 1);
+        d.AesKeys[i].KeyText.assign(u"0123456789ABCDEF0123456789ABCDEF");
+        d.AesKeys[i].KeyOpt = 32;
+        d.Arc4Keys[i].KeyNo = static_cast<std::uint8_t>(i + 1);
+        d.Arc4Keys[i].KeyText.assign(u"A1B2C3D4E5");
+    }
+    for (int i = 0; i < PositionZoneCount; ++i) {
+        d.PositionZones[i].LatiDegree = static_cast<std::int16_t>(i);
+        d.PositionZones[i].BarRange = 1000 * i;
+    }
+    for (int i = 0; i < AutoRepFreqCount; ++i)
+        d.AutoRepFreqs[i] = i % 3 == 0 ? 0.0 : 0.1 * i;
 }
 
 // Fields the channel codec stores, compared after a round trip.
@@ -129,7 +180,6 @@ TEST_F(WholeImage, RoundTripOfAPopulatedCodePlug)
         if (sent.Channels[i].Valid > 0)
             expectSameChannel(got.Channels[i], sent.Channels[i], i);
     }
-    EXPECT_EQ(got.Channels[7].PendingContactRef, 7);
     for (int i = 0; i < RadioIdCount; ++i) {
         EXPECT_EQ(got.RadioIDs[i].Valid, sent.RadioIDs[i].Valid) << i;
         if (sent.RadioIDs[i].Valid) {
@@ -176,6 +226,95 @@ TEST_F(WholeImage, RoundTripOfAPopulatedCodePlug)
         EXPECT_NEAR(g.RxFre, s.RxFre, 1e-9);
         EXPECT_EQ(g.Scan, i == FmVfo ? 0 : s.Scan);
     }
+    ASSERT_EQ(sent.Contacts[3333].Valid, 1);  // packed: 3,334 contacts in use
+    ASSERT_EQ(sent.Contacts[3334].Valid, 0);
+    for (int i = 0; i < ContactCount; ++i) {
+        const ContactData &g = got.Contacts[i], &s = sent.Contacts[i];
+        ASSERT_EQ(g.Valid, s.Valid) << i;
+        if (!s.Valid)
+            continue;
+        EXPECT_EQ(g.Code, s.Code);
+        EXPECT_EQ(g.Call_Type, s.Call_Type);
+        EXPECT_EQ(g.Ring, s.Ring);
+        EXPECT_EQ(g.Name.text(), s.Name.text());
+        EXPECT_EQ(g.City.text(), s.City.text());
+    }
+    EXPECT_EQ(got.Channels[7].PendingContactRef, -1);  // contact 7 is in the radio
+    EXPECT_EQ(got.Channels[3500].PendingContactRef, 3500);  // contact 3500 is not
+    EXPECT_EQ(got.RxContacts[0].Valid, 0);  // "Digital Contact List" not chosen
+    for (int i = 0; i < ScanListCount; ++i) {
+        const ScanData &g = got.ScanLists[i], &s = sent.ScanLists[i];
+        ASSERT_EQ(g.Valid, s.Valid) << i;
+        if (!s.Valid)
+            continue;
+        EXPECT_EQ(g.Name.text(), s.Name.text());
+        EXPECT_EQ(g.Set, s.Set);
+        EXPECT_EQ(g.CHs, s.CHs);
+        EXPECT_TRUE(std::equal(g.CH_Index.begin(), g.CH_Index.begin() + g.CHs, s.CH_Index.begin()));
+    }
+    for (int i = 0; i < GroupListCount; ++i) {
+        const GCallData &g = got.GroupLists[i], &s = sent.GroupLists[i];
+        ASSERT_EQ(g.Valid, s.Valid) << i;
+        if (!s.Valid)
+            continue;
+        EXPECT_EQ(g.G_Name.text(), s.G_Name.text());
+        EXPECT_EQ(g.G_Count, s.G_Count);
+        EXPECT_TRUE(std::equal(g.ContactID.begin(), g.ContactID.begin() + g.G_Count, s.ContactID.begin()));
+    }
+    EXPECT_EQ(sent.GroupLists[4].ContactID[0], 4);  // members followed their packed contacts
+    EXPECT_TRUE(got.CodePairs == sent.CodePairs);
+    for (int i = 0; i < AesKeyCount; ++i) {
+        EXPECT_EQ(got.AesKeys[i].KeyNo, sent.AesKeys[i].KeyNo);
+        EXPECT_EQ(got.AesKeys[i].KeyOpt, sent.AesKeys[i].KeyOpt);
+        EXPECT_EQ(got.AesKeys[i].KeyText.text(), sent.AesKeys[i].KeyText.text());
+        EXPECT_EQ(got.Arc4Keys[i].KeyNo, sent.Arc4Keys[i].KeyNo);
+        EXPECT_EQ(got.Arc4Keys[i].KeyText.text(), i % 2 ? u"0000000000" : sent.Arc4Keys[i].KeyText.text());
+    }
+    EXPECT_TRUE(got.PositionZones == sent.PositionZones);
+    for (int i = 0; i < AutoRepFreqCount; ++i)
+        EXPECT_NEAR(got.AutoRepFreqs[i], sent.AutoRepFreqs[i], 1e-9) << i;
+}
+
+TEST_F(WholeImage, ReceivedContactsTravelWithTheirChoiceAlone)
+{
+    populate(*data);
+    sel = {1, 0};
+    auto ec = encodeContext();
+    ASSERT_TRUE(setCommDataByAll(ec));
+    EXPECT_EQ(image.longAt(area::RxContactHeader.address), 500u);
+    EXPECT_EQ(image.at(area::ContactInUse.address), 0);  // the contacts are "Other Data"
+    EXPECT_EQ(image.at(area::ScanListInUse.address), 0);
+
+    const auto sent = std::make_unique<DataSet>(*data);
+    data = makeDataSet();
+    auto dc = decodeContext();
+    ASSERT_TRUE(getAllFromCommData(dc));
+    for (int j = 0; j < RxContactCount; ++j) {
+        const ContactData &g = data->RxContacts[j], &s = sent->RxContacts[j];
+        ASSERT_EQ(g.Valid, s.Valid) << j;
+        if (!s.Valid)
+            continue;
+        EXPECT_EQ(g.Code, s.Code);
+        EXPECT_EQ(g.MyFriend, s.MyFriend);
+        EXPECT_EQ(g.Name.text(), s.Name.text());
+    }
+    EXPECT_EQ(sent->RxContacts[499].Valid, 1);  // packed
+    EXPECT_EQ(data->Contacts[0].Valid, 0);
+}
+
+TEST_F(WholeImage, RepeatedMembersAreRemovedAfterTheDecode)
+{
+    data->ScanLists[0].Valid = 1;
+    data->ScanLists[0].CHs = 3;
+    data->ScanLists[0].CH_Index[0] = 5;
+    data->ScanLists[0].CH_Index[1] = 5;
+    data->ScanLists[0].CH_Index[2] = 7;
+    auto ec = encodeContext();
+    ASSERT_TRUE(setCommDataByAll(ec));
+    auto dc = decodeContext();
+    ASSERT_TRUE(getAllFromCommData(dc));
+    EXPECT_EQ(data->ScanLists[0].CHs, 2);
+    EXPECT_EQ(data->ScanLists[0].CH_Index[1], 7);
 }
 
 TEST_F(WholeImage, EncodePacksTheAddressBookAndRunsEveryEncoderAfterAFailure)
@@ -327,6 +466,20 @@ void expectDefined(const ProgramContext& ctx, const DataSet& before, bool ok)
         ASSERT_TRUE(e.Valid == 0 || e.Num <= 14);
     for (const auto& f : d.FM)
         ASSERT_TRUE(f.Valid == 0 || f.Valid == 1);
+    for (const auto& s : d.ScanLists)
+        ASSERT_TRUE(s.Valid == 0 || (s.Valid == 1 && s.CHs >= 1 && s.CHs <= ScanData::MaxMembers));
+    for (const auto& g : d.GroupLists) {
+        ASSERT_TRUE(g.Valid == 0 || g.Valid == 1);
+        ASSERT_TRUE(g.Valid == 0 || (g.G_Count >= 0 && g.G_Count <= GCallData::MaxMembers));
+        for (int k = 0; g.Valid && k < g.G_Count; ++k)
+            ASSERT_TRUE(g.ContactID[k] >= 0 && g.ContactID[k] < ContactCount);
+    }
+    for (const auto& c : d.Contacts)
+        ASSERT_TRUE(c.Valid == 0 || c.Valid == 1);
+    for (const auto& k : d.AesKeys)
+        ASSERT_LE(k.KeyText.text().size(), 64u);
+    for (double f : d.AutoRepFreqs)
+        ASSERT_TRUE(f == 0 || (f >= 0.001 && f <= 260));
 }
 
 TEST_F(RadioRead, AnErasedImageDecodesToDefinedValues)
@@ -351,10 +504,14 @@ TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
             std::uint64_t v = random();
             std::memcpy(all.data() + i, &v, 8);
         }
-        // Round 1: radio IDs and SMS numbers readable, so the later decoders run too.
+        // Rounds 1 and 2: radio IDs, SMS numbers, contact IDs and position
+        // zone ranges readable, so the later decoders run too.
         if (round > 0) {
             std::fill_n(image.bytes(area::RadioIdInUse.address, 32).begin(), 32, 0);
             std::fill_n(image.bytes(area::SmsPresence.address, 100).begin(), 100, 0xFF);
+            std::fill_n(image.bytes(area::ContactInUse.address, 1250).begin(), 1250, 0xFF);
+            for (int i = 0; i < PositionZoneCount; ++i)
+                image.put(area::PositionZones.address(i) + 15, 0x7F);
         }
         const auto before = std::make_unique<DataSet>(*ctx.working);
         ui.messages.clear();

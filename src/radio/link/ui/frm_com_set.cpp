@@ -12,12 +12,11 @@
 
 namespace qm {
 
-FrmComSet::FrmComSet(ProgramContext& ctx, PortSource listPorts, QWidget* parent)
+FrmComSet::FrmComSet(ProgramContext& ctx, PortSource listPorts, HelpTipRequests* tips, QWidget* parent)
     : QDialog(parent), ctx_(ctx), listPorts_(std::move(listPorts))
 {
     setObjectName(QStringLiteral("FrmComSet"));
     setWindowTitle(langText(ctx, langKey(1401)));
-    useUserFont(*this, ctx);
 
     auto* caption = new QLabel(langText(ctx, langKey(1402)));
     caption->setObjectName(QStringLiteral("Label2"));
@@ -41,6 +40,7 @@ FrmComSet::FrmComSet(ProgramContext& ctx, PortSource listPorts, QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &FrmComSet::refresh);
     connect(this, &QDialog::finished, timer_, &QTimer::stop);
     timer_->start(RefreshMs);
+    loadWindow(*this, ctx, tips);
 }
 
 void FrmComSet::refresh()

@@ -16,6 +16,7 @@ class QTimer;
 
 namespace qm {
 
+class HelpTipRequests;
 struct ProgramContext;
 
 class FrmComSet : public QDialog {
@@ -25,7 +26,7 @@ public:
     using PortSource = std::function<std::vector<std::u16string>()>;
 
     // listPorts gives the ports present (listSerialPorts for the program).
-    FrmComSet(ProgramContext& ctx, PortSource listPorts, QWidget* parent = nullptr);
+    FrmComSet(ProgramContext& ctx, PortSource listPorts, HelpTipRequests* tips = nullptr, QWidget* parent = nullptr);
 
     // One look at the ports, as the timer takes every 3 s.
     void refresh();

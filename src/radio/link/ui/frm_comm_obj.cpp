@@ -12,11 +12,11 @@ namespace {
 constexpr const char* BoxCaptions[2] = {"Digital Contact List", "Other Data"};  // by TransferObjSel element
 }
 
-FrmCommObj::FrmCommObj(const ProgramContext& ctx, TransferObjSel& sel, QWidget* parent) : QDialog(parent), sel_(sel)
+FrmCommObj::FrmCommObj(const ProgramContext& ctx, TransferObjSel& sel, HelpTipRequests* tips, QWidget* parent)
+    : QDialog(parent), sel_(sel)
 {
     setObjectName(QStringLiteral("Frm_Comm_Obj"));
     setWindowTitle(QStringLiteral("Read or Write Objects"));
-    useUserFont(*this, ctx);
 
     auto* layout = new QVBoxLayout(this);
     for (int i = 0; i < 2; ++i) {
@@ -29,6 +29,7 @@ FrmCommObj::FrmCommObj(const ProgramContext& ctx, TransferObjSel& sel, QWidget* 
     ok->setDefault(true);
     layout->addLayout(buttonRow({ok}));
     connect(ok, &QPushButton::clicked, this, &FrmCommObj::accept);
+    loadWindow(*this, ctx, tips);
 }
 
 void FrmCommObj::accept()

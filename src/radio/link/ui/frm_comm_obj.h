@@ -12,12 +12,14 @@ class QCheckBox;
 
 namespace qm {
 
+class HelpTipRequests;
 struct ProgramContext;
 
 class FrmCommObj : public QDialog {
     Q_OBJECT
 public:
-    FrmCommObj(const ProgramContext& ctx, TransferObjSel& sel, QWidget* parent = nullptr);
+    FrmCommObj(const ProgramContext& ctx, TransferObjSel& sel, HelpTipRequests* tips = nullptr,
+               QWidget* parent = nullptr);
 
 private:
     void accept() override;

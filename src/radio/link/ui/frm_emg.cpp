@@ -37,11 +37,11 @@ QComboBox* comboOf(const std::vector<std::u16string>& items, int row, const char
 
 } // namespace
 
-FrmEMG::FrmEMG(const ProgramContext& ctx, const RadioInfoData& info, const RadioIdentity& radio, QWidget* parent)
+FrmEMG::FrmEMG(const ProgramContext& ctx, const RadioInfoData& info, const RadioIdentity& radio,
+               HelpTipRequests* tips, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmEMG"));
-    useUserFont(*this, ctx);
     const int lang = ctx.settings.language.langIndex;
     const auto caption = [lang](const EmgCaption& c) { return qtext(emgText(c, lang)); };
     setWindowTitle(caption(EmgTitle));
@@ -110,6 +110,7 @@ FrmEMG::FrmEMG(const ProgramContext& ctx, const RadioInfoData& info, const Radio
     reasonRow->addWidget(reason, 1);
     layout->addLayout(reasonRow, 1, 0, 1, 2);
     layout->addLayout(buttonRow({close}), 2, 0, 1, 2);
+    loadWindow(*this, ctx, tips);
 }
 
 } // namespace qm

@@ -10,13 +10,14 @@
 
 namespace qm {
 
+class HelpTipRequests;
 struct ProgramContext;
 
 class FrmEMG : public QDialog {
     Q_OBJECT
 public:
     FrmEMG(const ProgramContext& ctx, const RadioInfoData& info, const RadioIdentity& radio,
-           QWidget* parent = nullptr);
+           HelpTipRequests* tips = nullptr, QWidget* parent = nullptr);
 };
 
 } // namespace qm

@@ -16,11 +16,10 @@ namespace {
 constexpr LangKeyList Captions = langKeyList(30010, 3);  // model, band, version
 }
 
-FrmNormal::FrmNormal(const ProgramContext& ctx, QWidget* parent) : QDialog(parent)
+FrmNormal::FrmNormal(const ProgramContext& ctx, HelpTipRequests* tips, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_Normal"));
     setWindowTitle(langText(ctx, langKey(30000)));
-    useUserFont(*this, ctx);
 
     // The current data's band, not the radio's.
     const std::u16string values[] = {
@@ -43,6 +42,7 @@ FrmNormal::FrmNormal(const ProgramContext& ctx, QWidget* parent) : QDialog(paren
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
     layout->addLayout(buttonRow({close}));
+    loadWindow(*this, ctx, tips);
 }
 
 } // namespace qm

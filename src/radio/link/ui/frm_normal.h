@@ -6,12 +6,13 @@
 
 namespace qm {
 
+class HelpTipRequests;
 struct ProgramContext;
 
 class FrmNormal : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmNormal(const ProgramContext& ctx, QWidget* parent = nullptr);
+    explicit FrmNormal(const ProgramContext& ctx, HelpTipRequests* tips = nullptr, QWidget* parent = nullptr);
 };
 
 } // namespace qm

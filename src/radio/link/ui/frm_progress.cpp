@@ -11,13 +11,12 @@
 
 namespace qm {
 
-FrmProgress::FrmProgress(const ProgramContext& ctx, ProgressDisplay& display, std::function<void()> start,
-                         std::function<void()> cancel, QWidget* parent)
+FrmProgress::FrmProgress(const ProgramContext& ctx, TransferProgress& display, std::function<void()> start,
+                         std::function<void()> cancel, HelpTipRequests* tips, QWidget* parent)
     : QDialog(parent), display_(display), cancel_(std::move(cancel))
 {
     setObjectName(QStringLiteral("FrmProgress"));
     setModal(true);
-    useUserFont(*this, ctx);
 
     status_ = new QLabel;
     status_->setObjectName(QStringLiteral("Label1"));
@@ -53,6 +52,7 @@ FrmProgress::FrmProgress(const ProgramContext& ctx, ProgressDisplay& display, st
             start();
     });
     timer->start(StartDelayMs);
+    loadWindow(*this, ctx, tips);
 }
 
 FrmProgress::~FrmProgress() { display_.changed = nullptr; }

@@ -1,10 +1,10 @@
 #pragma once
 // "FrmProgress": the modal progress window of a radio transfer. It shows a
-// ProgressDisplay (caption, status, bar, percentage), starts the transfer
+// TransferProgress (caption, status, bar, percentage), starts the transfer
 // 100 ms after it appears, and offers Cancel, which is also what closing
 // the window any other way does: the transfer ends and closes the window.
 
-#include "radio/link/progress_display.h"
+#include "radio/link/transfer_progress.h"
 
 #include <QDialog>
 
@@ -15,6 +15,7 @@ class QProgressBar;
 
 namespace qm {
 
+class HelpTipRequests;
 struct ProgramContext;
 
 class FrmProgress : public QDialog {
@@ -22,8 +23,8 @@ class FrmProgress : public QDialog {
 public:
     static constexpr int StartDelayMs = 100;
 
-    FrmProgress(const ProgramContext& ctx, ProgressDisplay& display, std::function<void()> start,
-                std::function<void()> cancel, QWidget* parent = nullptr);
+    FrmProgress(const ProgramContext& ctx, TransferProgress& display, std::function<void()> start,
+                std::function<void()> cancel, HelpTipRequests* tips = nullptr, QWidget* parent = nullptr);
     ~FrmProgress() override;
 
     // Escape and the title bar's close button ask the transfer to cancel.
@@ -32,7 +33,7 @@ public:
 private:
     void showDisplay();
 
-    ProgressDisplay& display_;
+    TransferProgress& display_;
     std::function<void()> cancel_;
     QLabel* status_ = nullptr;
     QLabel* percent_ = nullptr;

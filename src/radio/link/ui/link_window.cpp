@@ -1,5 +1,6 @@
 #include "radio/link/ui/link_window.h"
 
+#include "common/ui/help_tip_watch.h"
 #include "program/language.h"
 #include "program/program_context.h"
 
@@ -24,6 +25,13 @@ void useUserFont(QWidget& window, const ProgramContext& ctx)
     QFont font = window.font();
     font.setFamily(qtext(name));
     window.setFont(font);
+}
+
+void loadWindow(QWidget& window, const ProgramContext& ctx, HelpTipRequests* tips)
+{
+    useUserFont(window, ctx);
+    if (tips)
+        watchHelpTips(window, *tips);
 }
 
 QPushButton* namedButton(const char* name, const QString& caption)

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace qm {
 
+class HelpTipRequests;
 struct ProgramContext;
 
 QString qtext(std::u16string_view text);
@@ -24,6 +25,11 @@ QString langText(const ProgramContext& ctx, LangKey key);
 // The user-interface font ("Soft_Font") for the window; its controls follow
 // it. Without a font name the window keeps the system's.
 void useUserFont(QWidget& window, const ProgramContext& ctx);
+
+// What every window does when it loads, once its object name is set: the
+// user-interface font, and the help tips of the window and its controls
+// when there are tips.
+void loadWindow(QWidget& window, const ProgramContext& ctx, HelpTipRequests* tips);
 
 // A button named as the window's design names it ("CommandOK").
 QPushButton* namedButton(const char* name, const QString& caption);

@@ -9,14 +9,14 @@ namespace qm {
 
 void QtTransferWindows::chooseObjects(TransferObjSel& sel)
 {
-    FrmCommObj window(ctx_, sel, owner_);
+    FrmCommObj window(ctx_, sel, tips_, owner_);
     window.exec();
 }
 
-void QtTransferWindows::runProgress(ProgressDisplay& display, std::function<void()> start,
+void QtTransferWindows::runProgress(TransferProgress& display, std::function<void()> start,
                                     std::function<void()> cancel)
 {
-    FrmProgress window(ctx_, display, std::move(start), std::move(cancel), owner_);
+    FrmProgress window(ctx_, display, std::move(start), std::move(cancel), tips_, owner_);
     progress_ = &window;
     window.exec();
     progress_ = nullptr;
@@ -36,7 +36,7 @@ std::optional<std::u16string> QtTransferWindows::askPassword()
 
 void QtTransferWindows::showRadioInfo(const RadioInfoData& info, const RadioIdentity& radio)
 {
-    FrmEMG window(ctx_, info, radio, owner_);
+    FrmEMG window(ctx_, info, radio, tips_, owner_);
     window.exec();
 }
 

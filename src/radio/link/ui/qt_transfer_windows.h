@@ -10,15 +10,19 @@ class QWidget;
 
 namespace qm {
 
+class HelpTipRequests;
 struct ProgramContext;
 class FrmProgress;
 
 class QtTransferWindows : public TransferWindows {
 public:
-    QtTransferWindows(const ProgramContext& ctx, QWidget* owner) : ctx_(ctx), owner_(owner) {}
+    QtTransferWindows(const ProgramContext& ctx, QWidget* owner, HelpTipRequests* tips = nullptr)
+        : ctx_(ctx), owner_(owner), tips_(tips)
+    {
+    }
 
     void chooseObjects(TransferObjSel& sel) override;
-    void runProgress(ProgressDisplay& display, std::function<void()> start, std::function<void()> cancel) override;
+    void runProgress(TransferProgress& display, std::function<void()> start, std::function<void()> cancel) override;
     void closeProgress() override;
     std::optional<std::u16string> askPassword() override;
     void showRadioInfo(const RadioInfoData& info, const RadioIdentity& radio) override;
@@ -26,6 +30,7 @@ public:
 private:
     const ProgramContext& ctx_;
     QPointer<QWidget> owner_;
+    HelpTipRequests* tips_;
     QPointer<FrmProgress> progress_;
 };
 

@@ -10,6 +10,7 @@
 #include "radio/link/ui/frm_progress.h"
 
 #include "codeplug/band_table.h"
+#include "common/help_tip_requests.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
@@ -74,7 +75,7 @@ TEST_F(LinkWindows, ProgressWindowShowsItsDisplayStartsItsTransferAndCancels)
 {
     for (const int lang : {1, 4}) {
         useLanguage(lang);
-        ProgressDisplay display(ctx, TransferMode::Read);
+        TransferProgress display(ctx, TransferMode::Read);
         int started = 0, cancelled = 0;
         FrmProgress window(ctx, display, [&] { ++started; }, [&] { ++cancelled; });
         EXPECT_EQ(window.windowTitle(), text(99100));
@@ -100,13 +101,37 @@ TEST_F(LinkWindows, ProgressWindowShowsItsDisplayStartsItsTransferAndCancels)
     }
 }
 
+// The help tips a window asks for.
+class RecordedTips : public HelpTipRequests {
+public:
+    std::vector<std::u16string> forms;
+    void showFormTip(std::u16string_view formName) override { forms.emplace_back(formName); }
+    void showKeyTip(std::u16string_view) override {}
+    void showTabTip(int) override {}
+    void showControlTip(std::span<const std::u16string>) override {}
+};
+
+TEST_F(LinkWindows, EachWindowShowsItsHelpTipByItsName)
+{
+    RecordedTips tips;
+    TransferProgress display(ctx, TransferMode::Read);
+    TransferObjSel sel{0, 1};
+    FrmProgress progress(ctx, display, {}, {}, &tips);
+    FrmCommObj objects(ctx, sel, &tips);
+    FrmEMG info(ctx, RadioInfoData{}, RadioIdentity{}, &tips);
+    FrmNormal basic(ctx, &tips);
+    FrmComSet ports(ctx, {}, &tips);
+    EXPECT_EQ(tips.forms, (std::vector<std::u16string>{u"FrmProgress", u"Frm_Comm_Obj", u"FrmEMG", u"Frm_Normal",
+                                                       u"FrmComSet"}));
+}
+
 TEST_F(LinkWindows, ProgressWindowOfAWriteAndItsStages)
 {
-    ProgressDisplay display(ctx, TransferMode::Write);
+    TransferProgress display(ctx, TransferMode::Write);
     FrmProgress window(ctx, display, {}, {});
     EXPECT_EQ(window.windowTitle(), text(99101));
     display.setProgressValue(80);
-    display.orderDataToWrite(false);
+    display.orderDataToWrite(true);
     EXPECT_EQ(child<QLabel>(window, "Label1")->text(), text(99021));
     EXPECT_EQ(child<QProgressBar>(window, "ProgressBar1")->value(), 0);
 }

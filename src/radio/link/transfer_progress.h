@@ -5,6 +5,7 @@
 // the window "FrmProgress" (ui/frm_progress.h) shows it and offers Cancel.
 
 #include "common/language_keys.h"
+#include "radio/image/codec_context.h"
 #include "radio/link/transfer_mode.h"
 
 #include <functional>
@@ -14,20 +15,20 @@ namespace qm {
 
 struct ProgramContext;
 
-class ProgressDisplay {
+// The encode of a write reports its long work here as well.
+class TransferProgress : public EncodeProgress {
 public:
     // Caption "OTHER"/99100 for a read, 99101 for a write, else the given
     // caption; status 99104; the bar at 0.
-    ProgressDisplay(const ProgramContext& ctx, TransferMode mode, std::u16string otherCaption = {});
+    TransferProgress(const ProgramContext& ctx, TransferMode mode, std::u16string otherCaption = {});
 
     // The bar at value (0 to 100) and the percentage "value%".
-    void setProgressValue(int value);
+    void setProgressValue(int value) override;
     // The status while the contact encoder reads the received contacts to
-    // write (busy false: 99020) and when it is done (busy true: 99104); the
-    // bar back at 0.
-    void readDataToWrite(bool busy);
+    // write (busy: 99020) and once it is done (99104); the bar back at 0.
+    void readDataToWrite(bool busy) override;
     // The same while it sorts them (99021).
-    void orderDataToWrite(bool busy);
+    void orderDataToWrite(bool busy) override;
 
     const std::u16string& caption() const { return caption_; }
     const std::u16string& status() const { return status_; }
@@ -38,7 +39,7 @@ public:
     std::function<void()> changed;
 
 private:
-    void showStatus(bool busy, LangKey idle);
+    void showStatus(bool busy, LangKey phase);
 
     const ProgramContext& ctx_;
     std::u16string caption_;

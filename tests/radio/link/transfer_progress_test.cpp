@@ -1,6 +1,6 @@
 // What the progress window of a transfer shows.
 
-#include "radio/link/progress_display.h"
+#include "radio/link/transfer_progress.h"
 
 #include "program/language.h"
 #include "program/program_context.h"
@@ -11,7 +11,7 @@
 namespace qm {
 namespace {
 
-class ProgressDisplayTest : public ::testing::Test {
+class TransferProgressTest : public ::testing::Test {
 protected:
     std::u16string text(int key) const { return getLangText(ctx, LangKey::fromTag(key)); }
 
@@ -19,20 +19,20 @@ protected:
     ProgramContext ctx{dir.path(), dir.config()};
 };
 
-TEST_F(ProgressDisplayTest, CaptionByTransferAndTheBusyStatus)
+TEST_F(TransferProgressTest, CaptionByTransferAndTheBusyStatus)
 {
-    EXPECT_EQ(ProgressDisplay(ctx, TransferMode::Read).caption(), text(99100));
-    EXPECT_EQ(ProgressDisplay(ctx, TransferMode::Write).caption(), text(99101));
-    EXPECT_EQ(ProgressDisplay(ctx, TransferMode::None, u"Update").caption(), u"Update");
-    const ProgressDisplay display(ctx, TransferMode::Write);
+    EXPECT_EQ(TransferProgress(ctx, TransferMode::Read).caption(), text(99100));
+    EXPECT_EQ(TransferProgress(ctx, TransferMode::Write).caption(), text(99101));
+    EXPECT_EQ(TransferProgress(ctx, TransferMode::None, u"Update").caption(), u"Update");
+    const TransferProgress display(ctx, TransferMode::Write);
     EXPECT_EQ(display.status(), text(99104));
     EXPECT_EQ(display.value(), 0);
     EXPECT_EQ(display.percentText(), u"0%");
 }
 
-TEST_F(ProgressDisplayTest, ValuesAndTheContactEncodersStages)
+TEST_F(TransferProgressTest, ValuesAndTheContactEncodersStages)
 {
-    ProgressDisplay display(ctx, TransferMode::Write);
+    TransferProgress display(ctx, TransferMode::Write);
     int changes = 0;
     display.changed = [&] { ++changes; };
     display.setProgressValue(37);
@@ -40,15 +40,15 @@ TEST_F(ProgressDisplayTest, ValuesAndTheContactEncodersStages)
     EXPECT_EQ(display.percentText(), u"37%");
 
     struct Stage {
-        void (ProgressDisplay::*call)(bool);
+        void (TransferProgress::*call)(bool);
         bool busy;
         int status;
     };
     const Stage stages[] = {
-        {&ProgressDisplay::readDataToWrite, false, 99020},
-        {&ProgressDisplay::readDataToWrite, true, 99104},
-        {&ProgressDisplay::orderDataToWrite, false, 99021},
-        {&ProgressDisplay::orderDataToWrite, true, 99104},
+        {&TransferProgress::readDataToWrite, true, 99020},
+        {&TransferProgress::readDataToWrite, false, 99104},
+        {&TransferProgress::orderDataToWrite, true, 99021},
+        {&TransferProgress::orderDataToWrite, false, 99104},
     };
     for (const Stage& s : stages) {
         display.setProgressValue(60);

@@ -1,0 +1,28 @@
+#pragma once
+// The main window's commands that open the program's small dialogs: Model >
+// Model information, Set > Language, Tools > Mode, Options and Font, and
+// Help > About (the tool bar's about button too). Tools > Export runs once
+// the related model's export is given.
+
+#include "app/file_commands.h"
+
+#include <memory>
+
+namespace qm {
+
+struct ProgramContext;
+class HelpTips;
+class MainWindow;
+class UserInterface;
+
+// files: the data file commands the model dialog's new data goes through.
+// The commands keep it as long as the window has them.
+void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui, HelpTips& tips,
+                           const std::shared_ptr<FileCommands>& files);
+
+// Enables Tools > Export: a file the user chooses gets the code plug in the
+// related model's layout through exportFile.
+void setRelatedModelExport(MainWindow& window, const std::shared_ptr<FileCommands>& files,
+                           FileCommands::RelatedModelExport exportFile);
+
+} // namespace qm

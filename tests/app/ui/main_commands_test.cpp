@@ -1,0 +1,191 @@
+// The main window's commands that open the small dialogs, and what the
+// window does after them.
+
+#include "app/file_commands.h"
+#include "app/help_tips.h"
+#include "app/ui/about_dialog.h"
+#include "app/ui/annex_dialog.h"
+#include "app/ui/font_dialog.h"
+#include "app/ui/language_dialog.h"
+#include "app/ui/list_grids.h"
+#include "app/ui/main_commands.h"
+#include "app/ui/main_window.h"
+#include "app/ui/model_dialog.h"
+#include "app/ui/page_tree_view.h"
+#include "program/language.h"
+#include "program/new_code_plug.h"
+#include "program/program_context.h"
+#include "support/program_folder.h"
+#include "support/qt_application.h"
+#include "support/scripted_ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qm {
+namespace {
+
+// Acts on the modal dialog of that kind once it is up.
+template <class Dialog>
+void whenShown(std::function<void(Dialog&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            whenShown<Dialog>(act);
+            return;
+        }
+        act(*dialog);
+    });
+}
+
+template <class Control>
+Control& child(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return *control;
+}
+
+class MainCommands : public ::testing::Test {
+protected:
+    MainCommands()
+    {
+        initAllData(ctx);
+        ctx.run.helpTipsOn = tips.loadHelpTips();
+        window = std::make_unique<MainWindow>(ctx, ui, tips);
+        files = std::make_shared<FileCommands>(ctx, ui,
+                                               FileCommandHooks{[this] { window->grids().showListByData(); },
+                                                                [this] { window->grids().showCaption(); }});
+        connectDialogCommands(*window, ctx, ui, tips, files);
+    }
+
+    void run(const char* entry) { window->findChild<QAction*>(QString::fromLatin1(entry))->trigger(); }
+
+    QApplication& app = test::qtApplication();
+    test::ProgramFolder dir;
+    ProgramContext ctx{dir.path(), dir.config()};
+    test::ScriptedUi ui;
+    HelpTips tips{ctx};
+    std::unique_ptr<MainWindow> window;
+    std::shared_ptr<FileCommands> files;
+};
+
+TEST_F(MainCommands, OptionsRebuildThePageTreeAfterOkOnly)
+{
+    ASSERT_EQ(window->tree().node("N29"), nullptr) << "APRS switched off";
+    ctx.settings.extendedOptions[ExtAprs] = 1;  // as if stored, but not by the dialog
+    whenShown<AnnexDialog>([](AnnexDialog& d) { child<QPushButton>(d, "CommandCancel").click(); });
+    run("MnuToolAnnex");
+    EXPECT_EQ(window->tree().node("N29"), nullptr) << "Cancel: no rebuild";
+
+    whenShown<AnnexDialog>([](AnnexDialog& d) { child<QPushButton>(d, "CommandOK").click(); });
+    run("MnuToolAnnex");
+    EXPECT_NE(window->tree().node("N29"), nullptr);
+}
+
+TEST_F(MainCommands, FontAppliesToTheWindowWhenChosen)
+{
+    QString chosen;
+    whenShown<FontDialog>([&](FontDialog& d) {
+        auto& fonts = child<QComboBox>(d, "Combo1");
+        fonts.setCurrentIndex(fonts.count() - 1);
+        emit fonts.activated(fonts.count() - 1);
+        chosen = fonts.currentText();
+        child<QPushButton>(d, "CommandOK").click();
+    });
+    run("MnuToolFont");
+    EXPECT_EQ(window->font().family(), chosen);
+    EXPECT_EQ(ctx.settings.user.softFont, chosen.toStdU16String());
+
+    whenShown<FontDialog>([](FontDialog& d) { child<QPushButton>(d, "CommandCancel").click(); });
+    run("MnuToolFont");
+    EXPECT_EQ(window->font().family(), chosen);
+}
+
+TEST_F(MainCommands, LanguageReloadsTheWindowsTextsAndTips)
+{
+    whenShown<LanguageDialog>([](LanguageDialog& d) {
+        child<QComboBox>(d, "Combo1").setCurrentIndex(4);
+        child<QPushButton>(d, "CommandOK").click();
+    });
+    run("MnuSetLanguage");
+    EXPECT_EQ(ctx.settings.language.langFile, "Russian.ini");
+    EXPECT_EQ(window->findChild<QMenu*>("mnuFile")->title().toStdU16String(), getLangText(ctx, langKey(1000)));
+    EXPECT_TRUE(ctx.run.helpTipsOn);
+    EXPECT_EQ(window->findChild<QTextEdit*>("Text_QH")->toPlainText().toStdU16String(), tips.nodes()[0].value);
+    EXPECT_EQ(tips.nodes()[0].value.find(u"Выберите"), 0u) << "the Russian tips";
+
+    // No help-tip file for the language: the tips and their menu entry go.
+    std::filesystem::remove(dir / "Help" / "english.HPT");
+    whenShown<LanguageDialog>([](LanguageDialog& d) {
+        child<QComboBox>(d, "Combo1").setCurrentIndex(0);
+        child<QPushButton>(d, "CommandOK").click();
+    });
+    run("MnuSetLanguage");
+    EXPECT_FALSE(ctx.run.helpTipsOn);
+    EXPECT_FALSE(window->findChild<QAction*>("MnuViewQuickHelp")->isVisible());
+}
+
+TEST_F(MainCommands, ModelInformationReplacesTheDataWithTheNewBand)
+{
+    ctx.working->Channels[5].Valid = 1;
+    ASSERT_TRUE(files->isDataModified());
+    ui.answers = {Answer::Ok};
+    whenShown<ModelDialog>([](ModelDialog& d) {
+        child<QComboBox>(d, "Combo1_0").setCurrentIndex(1);
+        child<QPushButton>(d, "CommandOK").click();
+    });
+    run("MnuModelInfo");
+    EXPECT_EQ(ctx.band.BandCode, 32);
+    EXPECT_FALSE(files->isDataModified()) << "the default data, without the save question";
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("VHF{136 - 174 MHz}")))
+        << window->windowTitle().toStdString();
+}
+
+TEST_F(MainCommands, AboutOffersTheLogViewerOnceThereIsOne)
+{
+    bool offered = true;
+    whenShown<AboutDialog>([&](AboutDialog& d) {
+        offered = child<QPushButton>(d, "Command1").isEnabled();
+        d.reject();
+    });
+    run("TAbout");
+    EXPECT_FALSE(offered);
+
+    int shown = 0;
+    window->setCommand("Frm_ShowLog", [&] { ++shown; });
+    whenShown<AboutDialog>([](AboutDialog& d) {
+        child<QPushButton>(d, "Command1").click();
+        d.reject();
+    });
+    run("MnuHelpAbout");
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(MainCommands, ExportWaitsForTheRelatedModelsExport)
+{
+    QAction* exportEntry = window->findChild<QAction*>("MnuToolExport");
+    EXPECT_FALSE(exportEntry->isEnabled());
+    std::vector<std::filesystem::path> exported;
+    setRelatedModelExport(*window, files, [&](const std::filesystem::path& file) { exported.push_back(file); });
+    EXPECT_TRUE(exportEntry->isEnabled());
+    ui.files = {std::nullopt, dir / "k212.dat"};
+    exportEntry->trigger();
+    exportEntry->trigger();
+    EXPECT_EQ(exported, std::vector<std::filesystem::path>{dir / "k212.dat"});
+}
+
+} // namespace
+} // namespace qm

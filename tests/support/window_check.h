@@ -1,0 +1,20 @@
+#pragma once
+// Checks of a window as the user sees it: every caption a real text (not
+// empty, not a text number left over) shown whole, and a picture of it to
+// look at.
+
+#include <QString>
+
+class QWidget;
+
+namespace qm::test {
+
+// The window's title and every visible label, button and check box: a text
+// that is not a number, as wide (and, wrapped, as high) as it needs.
+void expectRealTextsShownWhole(QWidget& window);
+
+// Shows the window, lets it lay out and paint, and saves it as name.png in
+// the build folder's screenshots folder.
+void saveScreenshot(QWidget& window, const QString& name);
+
+} // namespace qm::test
