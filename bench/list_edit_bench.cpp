@@ -92,16 +92,43 @@ void BM_PasteContactOnto1000Rows(benchmark::State& state)
 }
 BENCHMARK(BM_PasteContactOnto1000Rows)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Every second record of a list stored packed at the front, numbered with
+// its slot, as an older data file holds the list.
+template <class R, std::size_t N>
+std::int32_t packEverySecond(std::array<R, N>& records)
+{
+    std::int32_t stored = 0;
+    for (std::size_t slot = 0; slot < N; slot += 2) {
+        R record = records[slot];
+        record.ID = static_cast<decltype(R::ID)>(slot + 1);
+        records[static_cast<std::size_t>(stored++)] = record;
+    }
+    return stored;
+}
+
+// On the full set as a data file numbers it (nothing moves), and on an
+// older file that stores every second record of the big lists packed.
 void BM_PlaceRecordsAndCount(benchmark::State& state)
 {
     Plug& p = plug();
-    const RecordCounts counts = countUsedRecords(*p.full);
+    RecordCounts counts = countUsedRecords(*p.full);
+    auto packed = makeDataSet();
+    *packed = *p.full;
+    if (state.range(0) == 1) {
+        counts[0] = packEverySecond(packed->Channels);
+        counts[2] = packEverySecond(packed->Zones);
+        counts[5] = packEverySecond(packed->Contacts);
+        counts[6] = packEverySecond(packed->RxContacts);
+    }
     for (auto _ : state) {
+        state.PauseTiming();
+        *p.work = *packed;
+        state.ResumeTiming();
         placeRecordsByID(*p.work, counts);
         benchmark::DoNotOptimize(countUsedRecords(*p.work));
     }
 }
-BENCHMARK(BM_PlaceRecordsAndCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceRecordsAndCount)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qm

@@ -11,8 +11,8 @@ namespace qm {
 
 // Calls f(records, &Record::NameField) for the list type's records; false,
 // without calling f, for a list type that has no names.
-template <class F>
-bool withListNames(const DataSet& d, int listType, F&& f)
+template <class Set, class F>
+bool withListNames(Set& d, int listType, F&& f)
 {
     switch (listType) {
     case LtChannels: f(d.Channels, &ChannelData::Name); return true;

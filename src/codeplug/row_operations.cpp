@@ -2,6 +2,7 @@
 
 #include "codeplug/empty_records.h"
 #include "codeplug/grid_layout.h"
+#include "codeplug/list_records.h"
 #include "codeplug/reference_upkeep.h"
 #include "codeplug/unique_names.h"
 
@@ -23,12 +24,9 @@ bool isVfoRow(int listType, int row)
     return (listType == LtChannels && row > ChannelRows) || (listType == LtFmChannels && row == FmVfo + 1);
 }
 
-// The record index of a row: the received contacts count from their page.
 int recordIndex(const RowEditContext& ctx, int listType, int row)
 {
-    if (listType != LtRxContacts)
-        return row - 1;
-    return std::clamp(ctx.rxContactPage, 0, RxContactCount / RxContactPageRows - 1) * RxContactPageRows + row - 1;
+    return recordIndexOfRow(listType, row, ctx.rxContactPage);
 }
 
 // Calls f(record, clipboard record) for a list type that has a clipboard;

@@ -188,6 +188,9 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // Files of the user's configuration folder.
     {Other, 99901, 99901, false, "a settings file cannot be written (its path follows)"},
+
+    // List row editing.
+    {Other, 99140, 99140, false, "an insert pushes channel 4000, in use, out of the list: go on?"},
 };
 
 } // namespace langkeys

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace qm {
 namespace {
 
@@ -72,10 +74,14 @@ void ListGridModel::refillAll()
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-void ListGridModel::refillRow(int row)
+void ListGridModel::refillRow(int row) { refillRows(row, row); }
+
+void ListGridModel::refillRows(int firstRow, int lastRow)
 {
-    if (row >= 1 && row <= rowCount())
-        emit dataChanged(index(row - 1, 0), index(row - 1, columnCount() - 1));
+    firstRow = std::max(firstRow, 1);
+    lastRow = std::min(lastRow, rowCount());
+    if (firstRow <= lastRow)
+        emit dataChanged(index(firstRow - 1, 0), index(lastRow - 1, columnCount() - 1));
 }
 
 void ListGridModel::refillDesignations() { emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1); }

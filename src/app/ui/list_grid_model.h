@@ -31,6 +31,8 @@ public:
     void refillAll();
     // Data row `row` (1-based) shows its record again.
     void refillRow(int row);
+    // Data rows firstRow..lastRow show their records again.
+    void refillRows(int firstRow, int lastRow);
     // The row designations again (the received-contact page changed).
     void refillDesignations();
 

@@ -9,14 +9,20 @@
 #include "program/program_lang_texts.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyle>
 #include <QTableView>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace qm {
 namespace {
@@ -58,23 +64,114 @@ private:
     const ListGridModel& model_;
 };
 
-// Enter on a grid opens its current data row.
-class EnterOpensRow final : public QObject {
+int firstShownColumn(const QTableView& view)
+{
+    for (int column = 0; column < view.model()->columnCount(); ++column)
+        if (!view.isColumnHidden(column))
+            return column;
+    return 0;
+}
+
+// The keys of a grid: Enter opens the current row; the row command keys
+// and Ctrl+A are the grid's own, before any shortcut of the window.
+class GridKeys final : public QObject {
 public:
-    EnterOpensRow(ListGrids& grids, int listType) : QObject(&grids), grids_(grids), listType_(listType) {}
+    GridKeys(ListGrids& grids, int listType) : QObject(&grids), grids_(grids), listType_(listType) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        const std::optional<GridKeyCommand> command = commandOf(*key);
+        const bool selectAll = isCtrl(*key) && key->key() == Qt::Key_A;
+        if (event->type() == QEvent::ShortcutOverride) {
+            if (!command && !selectAll)
+                return false;
+            event->accept();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const int row = grids_.currentRow(listType_);
+            if (row >= 1)
+                emit grids_.rowActivated(listType_, row);
+            return true;
+        }
+        if (selectAll) {
+            if (listType_ == LtChannels)
+                grids_.selectAllChannels();
+            return true;
+        }
+        if (!command)
             return false;
-        int row = grids_.currentRow(listType_);
-        if (row >= 1)
-            emit grids_.rowActivated(listType_, row);
+        emit grids_.rowCommand(listType_, *command);
         return true;
+    }
+
+private:
+    // Exactly Ctrl held (the keypad counts as no key).
+    static bool isCtrl(const QKeyEvent& key)
+    {
+        return (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    }
+
+    static std::optional<GridKeyCommand> commandOf(const QKeyEvent& key)
+    {
+        struct CtrlKey {
+            int key;
+            GridKeyCommand command;
+        };
+        static constexpr CtrlKey CtrlKeys[] = {
+            {Qt::Key_C, GridKeyCommand::Copy},   {Qt::Key_V, GridKeyCommand::Paste}, {Qt::Key_X, GridKeyCommand::Cut},
+            {Qt::Key_I, GridKeyCommand::Insert}, {Qt::Key_U, GridKeyCommand::Up},    {Qt::Key_D, GridKeyCommand::Down},
+        };
+        if (!isCtrl(key))
+            return key.key() == Qt::Key_Delete ? std::optional(GridKeyCommand::Delete) : std::nullopt;
+        for (const CtrlKey& k : CtrlKeys)
+            if (k.key == key.key())
+                return k.command;
+        return std::nullopt;
+    }
+
+    ListGrids& grids_;
+    int listType_;
+};
+
+// The pointer over a grid's rows: the right button asks for the list-edit
+// menu, a single wheel notch moves the current row.
+class GridPointer final : public QObject {
+public:
+    GridPointer(ListGrids& grids, int listType) : QObject(&grids), grids_(grids), listType_(listType) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        QTableView& view = *grids_.grid(listType_);
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* press = static_cast<QMouseEvent*>(event);
+            if (press->button() != Qt::RightButton)
+                return false;
+            const QPoint at = press->position().toPoint();
+            const int row = view.rowAt(at.y());
+            if (row < 0)
+                return true;
+            view.setFocus(Qt::MouseFocusReason);
+            view.setCurrentIndex(view.model()->index(row, std::max(view.columnAt(at.x()), 0)));
+            emit grids_.editMenuRequested(listType_, row + 1, view.viewport()->mapToGlobal(at));
+            return true;
+        }
+        if (event->type() == QEvent::Wheel) {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            const int delta = wheel->angleDelta().y();
+            if (!view.hasFocus() || wheel->modifiers() != Qt::NoModifier || wheel->angleDelta().x() != 0 ||
+                std::abs(delta) != QWheelEvent::DefaultDeltasPerStep)
+                return false;
+            QKeyEvent arrow(QEvent::KeyPress, delta > 0 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(&view, &arrow);
+            return true;
+        }
+        return false;
     }
 
 private:
@@ -151,7 +248,8 @@ ListGrids::ListGrids(ProgramContext& ctx, QWidget* parent)
         views_[t] = view;
         if (auto* corner = view->findChild<QAbstractButton*>())
             corner->installEventFilter(new CornerTitle(*models_[t], this));
-        view->installEventFilter(new EnterOpensRow(*this, t));
+        view->installEventFilter(new GridKeys(*this, t));
+        view->viewport()->installEventFilter(new GridPointer(*this, t));
         connect(view, &QTableView::doubleClicked, this,
                 [this, t](const QModelIndex& index) { emit rowActivated(t, index.row() + 1); });
     }
@@ -195,17 +293,30 @@ void ListGrids::reShowGridData(int listType)
         models_[listType]->refillAll();
 }
 
-void ListGrids::reShowGridRow(int listType, int row)
+void ListGrids::reShowGridRow(int listType, int row) { reShowGridRows(listType, row, row); }
+
+void ListGrids::reShowGridRows(int listType, int firstRow, int lastRow)
 {
-    if (!isValidListType(listType) || row < 1 || row > gridLayout(listType).dataRows)
+    if (!isValidListType(listType))
         return;
-    models_[listType]->refillRow(row);
-    if (listType == LtChannels && ctx_.working->Channels[row - 1].Valid > 0) {
+    firstRow = std::max(firstRow, 1);
+    lastRow = std::min(lastRow, gridLayout(listType).dataRows);
+    if (firstRow > lastRow)
+        return;
+    models_[listType]->refillRows(firstRow, lastRow);
+    if (listType != LtChannels)
+        return;
+    // Of the rows repainted one after the other, the last used channel row
+    // would be left current.
+    for (int row = lastRow; row >= firstRow; --row) {
+        if (ctx_.working->Channels[static_cast<std::size_t>(row - 1)].Valid <= 0)
+            continue;
         QTableView* view = views_[listType];
         const bool autoScroll = view->hasAutoScroll();
         view->setAutoScroll(false);
         view->setCurrentIndex(models_[listType]->index(row - 1, ChannelToneColumn - 1));
         view->setAutoScroll(autoScroll);
+        return;
     }
 }
 
@@ -227,6 +338,74 @@ int ListGrids::currentRow(int listType) const
         return 0;
     QModelIndex current = views_[listType]->currentIndex();
     return current.isValid() ? current.row() + 1 : 0;
+}
+
+int ListGrids::selectionEndRow(int listType) const
+{
+    const int current = currentRow(listType);
+    if (current < 1)
+        return current;
+    for (const QItemSelectionRange& range : views_[listType]->selectionModel()->selection()) {
+        const int top = range.top() + 1;
+        const int bottom = range.bottom() + 1;
+        if (current >= top && current <= bottom)
+            return current == top ? bottom : top;
+    }
+    return current;
+}
+
+int ListGrids::visibleRowCount(int listType) const
+{
+    if (!isValidListType(listType))
+        return 0;
+    const QTableView& view = *views_[listType];
+    const int viewHeight = view.viewport()->height();
+    int count = 0;
+    for (int row = std::max(view.rowAt(0), 0); row < view.model()->rowCount(); ++row) {
+        if (view.rowViewportPosition(row) + view.rowHeight(row) > viewHeight)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+bool ListGrids::isRowVisible(int listType, int row) const
+{
+    if (!isValidListType(listType) || row < 1)
+        return false;
+    const QTableView& view = *views_[listType];
+    const int top = view.rowViewportPosition(row - 1);
+    return top >= 0 && top + view.rowHeight(row - 1) <= view.viewport()->height();
+}
+
+void ListGrids::selectRow(int listType, int row)
+{
+    if (!isValidListType(listType) || row < 1 || row > gridLayout(listType).dataRows)
+        return;
+    QTableView& view = *views_[listType];
+    const QModelIndex current = view.currentIndex();
+    const int column = current.isValid() && !view.isColumnHidden(current.column()) ? current.column()
+                                                                                   : firstShownColumn(view);
+    view.selectionModel()->setCurrentIndex(models_[listType]->index(row - 1, column),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ListGrids::setTopRow(int listType, int row)
+{
+    if (isValidListType(listType) && row >= 1)
+        views_[listType]->scrollTo(models_[listType]->index(row - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+void ListGrids::selectAllChannels()
+{
+    QTableView& view = *views_[LtChannels];
+    if (currentRow(LtChannels) >= ChannelRows)
+        return;
+    ListGridModel& model = *models_[LtChannels];
+    const QModelIndex first = model.index(0, 0);
+    view.selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    view.selectionModel()->select(QItemSelection(first, model.index(ChannelRows - 1, model.columnCount() - 1)),
+                                  QItemSelectionModel::ClearAndSelect);
 }
 
 QString ListGrids::caption() const { return caption_; }

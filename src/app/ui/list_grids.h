@@ -9,7 +9,19 @@
 //
 // Cells are formatted from the working data set when the view paints them,
 // so refilling every grid only tells the views that all rows changed.
+//
+// Input of a grid: a double-click or Enter opens the current row
+// (rowActivated); while the grid has the focus, Ctrl+C, Ctrl+V, Ctrl+X,
+// Ctrl+I, Ctrl+U, Ctrl+D (exactly Ctrl held) and Delete (any keys held but
+// exactly Ctrl) run the row commands (rowCommand), each once: no shortcut
+// of the window takes these keys from the grid. Ctrl+A on the channel grid,
+// above row 4000, selects channels 1 to 4000 with row 1 current, which
+// Delete then deletes as one; on other grids it selects nothing. The right
+// button over a data row makes that cell current and asks for the
+// list-edit menu (editMenuRequested). One notch of the wheel, with no key
+// held, moves the current row of the focused grid by one.
 
+#include "app/grid_view.h"
 #include "codeplug/list_type.h"
 
 #include <QObject>
@@ -18,6 +30,7 @@
 #include <array>
 #include <memory>
 
+class QPoint;
 class QTableView;
 class QWidget;
 
@@ -27,7 +40,10 @@ struct ProgramContext;
 class ListGridModel;
 class ProgramLangTexts;
 
-class ListGrids : public QObject {
+// The row commands of the grid keys.
+enum class GridKeyCommand { Copy, Paste, Cut, Insert, Up, Down, Delete };
+
+class ListGrids : public QObject, public GridView {
     Q_OBJECT
 
 public:
@@ -52,12 +68,13 @@ public:
     void showCaption();
 
     // Refills every data row of one grid (title and designations stay).
-    void reShowGridData(int listType);
+    void reShowGridData(int listType) override;
 
     // Repaints data row `row` (1-based) of a grid from its record. A used
     // channel row leaves column 6 of that row current (without scrolling),
     // so that the grid follows a channel moved by the row commands.
-    void reShowGridRow(int listType, int row);
+    void reShowGridRow(int listType, int row) override;
+    void reShowGridRows(int listType, int firstRow, int lastRow) override;
 
     // Rewrites the row designations of a grid; for the received contacts
     // those of the page the edit state names.
@@ -68,7 +85,16 @@ public:
     void applyContactColumnWidths();
 
     // The grid's current data row (1-based), 0 when it has none.
-    int currentRow(int listType) const;
+    int currentRow(int listType) const override;
+    int selectionEndRow(int listType) const override;
+    int visibleRowCount(int listType) const override;
+    bool isRowVisible(int listType, int row) const override;
+    void selectRow(int listType, int row) override;
+    void setTopRow(int listType, int row) override;
+
+    // Ctrl+A: channels 1 to 4000 selected, row 1 current, when the channel
+    // grid's current row is below 4000.
+    void selectAllChannels();
 
     // "QM73_B[<model>:<band text>][<"File" text>:<file name>]", as the last
     // showListByData computed it.
@@ -78,6 +104,11 @@ signals:
     void captionChanged(const QString& caption);
     // A double-click or Enter on a data row (1-based) of a grid.
     void rowActivated(int listType, int row);
+    // A row command key in the focused grid.
+    void rowCommand(int listType, GridKeyCommand command);
+    // The right button over a data row (1-based), which is now current; the
+    // menu pops up at globalPos.
+    void editMenuRequested(int listType, int row, const QPoint& globalPos);
 
 private:
     ProgramContext& ctx_;

@@ -106,8 +106,8 @@ constexpr ToolButton ToolButtons[] = {
     {{}, {}, {}, 0},
     {"TAbout", "MnuHelpAbout", "1052", QStyle::SP_MessageBoxInformation},
     {{}, {}, {}, 0, true},
-    {"T_Up", "MnuLEup", "Up", QStyle::SP_ArrowUp, true},
-    {"T_Down", "MnuLEDown", "Down", QStyle::SP_ArrowDown, true},
+    {"T_Up", {}, "Up", QStyle::SP_ArrowUp, true},
+    {"T_Down", {}, "Down", QStyle::SP_ArrowDown, true},
 };
 
 } // namespace
@@ -155,19 +155,24 @@ void buildMainMenus(QMainWindow& window, const ProgramContext& ctx)
     }
 }
 
-void buildMainToolBar(QToolBar& toolBar, QMainWindow& window)
+void buildMainToolBar(QToolBar& toolBar, QMainWindow& window, const std::function<void(std::string_view)>& runCommand)
 {
     for (const ToolButton& design : ToolButtons) {
         if (design.key.empty()) {
             toolBar.addSeparator()->setProperty(RowMoveProperty, design.rowMove);
             continue;
         }
-        QAction* menuItem = window.findChild<QAction*>(qname(design.menuItem));
         QAction* button = toolBar.addAction(window.style()->standardIcon(static_cast<QStyle::StandardPixmap>(design.icon)),
                                             QString());
         button->setObjectName(qname(design.key));
         button->setToolTip(qname(design.toolTip));
         button->setProperty(RowMoveProperty, design.rowMove);
+        if (design.menuItem.empty()) {
+            button->setEnabled(false);
+            QObject::connect(button, &QAction::triggered, button, [runCommand, key = design.key] { runCommand(key); });
+            continue;
+        }
+        QAction* menuItem = window.findChild<QAction*>(qname(design.menuItem));
         button->setEnabled(menuItem->isEnabled());
         QObject::connect(button, &QAction::triggered, menuItem, &QAction::trigger);
         QObject::connect(menuItem, &QAction::changed, button,

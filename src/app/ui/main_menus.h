@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -55,7 +56,7 @@ std::span<const MenuDesign> mainMenus();
 
 struct ToolButton {
     std::string_view key;       // the button's name; empty for a separator
-    std::string_view menuItem;  // the menu entry whose command it runs
+    std::string_view menuItem;  // the menu entry whose command it runs; empty: the command of its own name
     std::string_view toolTip;   // a text key as its number, a literal text, or empty
     int icon;                   // QStyle::StandardPixmap
     bool rowMove = false;       // shown only with the channel, zone and roaming-channel grids
@@ -78,7 +79,9 @@ QString qname(std::string_view name);
 void buildMainMenus(QMainWindow& window, const ProgramContext& ctx);
 
 // Fills the tool bar; each button triggers the window's menu entry of its
-// row and is enabled exactly when that entry is.
-void buildMainToolBar(QToolBar& toolBar, QMainWindow& window);
+// row and is enabled exactly when that entry is. A button without a menu
+// entry runs the command of its own name through runCommand and stays
+// disabled until the window connects that command.
+void buildMainToolBar(QToolBar& toolBar, QMainWindow& window, const std::function<void(std::string_view)>& runCommand);
 
 } // namespace qm

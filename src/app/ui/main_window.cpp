@@ -5,6 +5,7 @@
 #include "app/page_tree.h"
 #include "app/product.h"
 #include "app/ui/form_texts.h"
+#include "app/ui/list_edit_ui.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"
 #include "app/ui/page_tree_view.h"
@@ -76,7 +77,8 @@ MainWindow::MainWindow(ProgramContext& ctx, UserInterface& ui, HelpTips& helpTip
     buildMainMenus(*this, ctx_);
     buildPanes();
     connectOwnCommands();
-    buildMainToolBar(*toolBar_, *this);
+    buildMainToolBar(*toolBar_, *this, [this](std::string_view name) { runCommand(name); });
+    listEdit_ = new ListEditUi(*this, *grids_, ctx_, ui_);
     watchControlTips(*this, helpTips_);
 
     useQtTranslation(ctx_.settings.language.langIndex);
@@ -224,20 +226,9 @@ void MainWindow::showListGrid(int listType)
     }
 }
 
-int MainWindow::visibleRowCount() const
-{
-    const auto* grid = static_cast<const QTableView*>(gridStack_->currentWidget());
-    if (!grid->model())
-        return 0;
-    const int viewHeight = grid->viewport()->height();
-    int count = 0;
-    for (int row = std::max(grid->rowAt(0), 0); row < grid->model()->rowCount(); ++row) {
-        if (grid->rowViewportPosition(row) + grid->rowHeight(row) > viewHeight)
-            break;
-        ++count;
-    }
-    return count;
-}
+int MainWindow::visibleRowCount() const { return grids_->visibleRowCount(ctx_.editState.editListType); }
+
+RecordEditors& MainWindow::recordEditors() { return listEdit_->recordEditors(); }
 
 void MainWindow::formReLoad()
 {

@@ -36,8 +36,10 @@ namespace qm {
 
 struct ProgramContext;
 class HelpTips;
+class ListEditUi;
 class ListGrids;
 class PageTreeView;
+class RecordEditors;
 
 // The window placement's file in the user's configuration folder.
 inline constexpr std::string_view PlacementFileName = "QM73_B.conf";
@@ -73,6 +75,8 @@ public:
     HelpTips& helpTips() { return helpTips_; }
 
     ListGrids& grids() { return *grids_; }
+    // The one-record dialogs that a grid row opens, by list type.
+    RecordEditors& recordEditors();
     PageTreeView& tree() { return *tree_; }
 
     // Rebuilds the page tree: no node selected, the grid shown stays.
@@ -122,6 +126,7 @@ private:
     QSplitter* helpSplitter_ = nullptr;  // the horizontal bar above the quick-help pane
     QGroupBox* quickHelp_ = nullptr;
     ListGrids* grids_ = nullptr;
+    ListEditUi* listEdit_ = nullptr;
 };
 
 } // namespace qm
