@@ -4,6 +4,7 @@
 // 10,000 contacts and the key tables. Target: under 100 ms each. Clearing
 // the 128 MiB radio image before a read or a write: target under 50 ms.
 
+#include "copy_counters.h"
 #include "program/program_context.h"
 #include "radio/image/whole_image.h"
 #include "support/code_plugs.h"
@@ -41,17 +42,19 @@ void BM_EncodeFullCodePlug(benchmark::State& state)
 }
 BENCHMARK(BM_EncodeFullCodePlug)->Unit(benchmark::kMillisecond);
 
-// The end of a read: the decode into a scratch copy of the working data
-// and its commit.
+// The end of a read: the decode into a scratch set of the parts the
+// decoders use and its commit.
 void BM_DecodeFullCodePlug(benchmark::State& state)
 {
     Setup s;
     s.encode();
     RadioBand band{u"UHF{400 - 480 MHz}", 0};
+    bench::CopyCounters counters;
     for (auto _ : state) {
         if (!decodeRadioRead(s.ctx, s.image, band, {0, 1}, NameCodePage, s.ui))
             state.SkipWithError("decode failed");
     }
+    counters.report(state);
 }
 BENCHMARK(BM_DecodeFullCodePlug)->Unit(benchmark::kMillisecond);
 

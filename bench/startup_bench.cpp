@@ -7,6 +7,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
+#include "copy_counters.h"
 #include "offscreen_application.h"
 #include "program/program_context.h"
 #include "support/temp_dir.h"
@@ -26,6 +27,7 @@ void StartupToMainWindowShown(benchmark::State& state)
     const std::filesystem::path folder(QCoreApplication::applicationDirPath().toStdU16String());
     const qm::StartupServices services = qm::systemStartupServices();
     const qm::test::TempDir config;
+    qm::bench::CopyCounters counters;
     for (auto _ : state) {
         auto ctx = std::make_unique<qm::ProgramContext>(folder, config.path());
         qm::QtUserInterface ui(*ctx);
@@ -39,6 +41,7 @@ void StartupToMainWindowShown(benchmark::State& state)
         ctx.reset();
         state.ResumeTiming();
     }
+    counters.report(state);
 }
 BENCHMARK(StartupToMainWindowShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -90,6 +90,11 @@ struct DataSet {
 
     bool operator==(const DataSet&) const = default;
 
+    // Data sets come from fresh zero pages of the system, so that a part no
+    // operation writes takes no memory (see makeDataSet).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p);
+
     std::array<PreSMSData, SmsCount>& preparedSms() { return Sms[SmsListCount - 1]; }
     const std::array<PreSMSData, SmsCount>& preparedSms() const { return Sms[SmsListCount - 1]; }
 };
@@ -98,6 +103,8 @@ struct DataSet {
 inline bool inUse(std::int16_t valid) { return valid > 0; }
 
 // A zero-filled data set on the heap, as the program holds them at start.
+// Its pages are the system's zero pages until something writes them: making
+// one neither clears nor touches its memory.
 std::unique_ptr<DataSet> makeDataSet();
 
 } // namespace qm

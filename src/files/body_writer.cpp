@@ -49,9 +49,13 @@ public:
             return;
         enter(b.title);
         std::span<R> records = b.records(data_);
+        // A list the file holds tidied is written from tidied copies.
+        std::vector<R> tidied;
         if (b.tidy) {
-            for (R& r : records)
+            tidied.assign(records.begin(), records.end());
+            for (R& r : tidied)
                 b.tidy(r);
+            records = tidied;
         }
         auto written = [&](R& r, int slot) { return b.inUse ? b.inUse(r) > 0 : b.selected(r, slot); };
         int count = 0;
@@ -191,7 +195,7 @@ private:
 
 std::int16_t contactPackFlagFor(std::u16string_view editionCode) { return editionCode == u"Soft_English" ? 1 : 0; }
 
-FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& settings, int firstSection,
+FileBodyResult writeBodySections(DataSet& data, const BodyWriteSettings& settings, int firstSection,
                                  int lastSection)
 {
     FileBodyResult result;
@@ -200,7 +204,7 @@ FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& se
                                                                             : packFlagBlock.absentFlag;
     FileBody body(settings.codePage);
     body.setVersion(settings.version);
-    Writer writer(fileImage, body, result.contactPackFlag);
+    Writer writer(data, body, result.contactPackFlag);
     try {
         std::apply(
             [&](const auto&... block) {
@@ -219,9 +223,26 @@ FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& se
     return result;
 }
 
-FileBodyResult setFileDataVer(DataSet& fileImage, const BodyWriteSettings& settings)
+FileBodyResult setFileDataVer(DataSet& data, const BodyWriteSettings& settings)
 {
-    return writeBodySections(fileImage, settings, 1, 37);
+    return writeBodySections(data, settings, 1, 37);
+}
+
+void tidyAsTheFileHoldsIt(DataSet& data)
+{
+    std::apply(
+        [&](const auto&... block) {
+            auto tidy = [&](const auto& b) {
+                if constexpr (requires { b.tidy; }) {
+                    if (b.tidy) {
+                        for (auto& r : b.records(data))
+                            b.tidy(r);
+                    }
+                }
+            };
+            (tidy(block), ...);
+        },
+        fileBodyLayout);
 }
 
 } // namespace qm

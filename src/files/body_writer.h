@@ -33,17 +33,22 @@ struct FileBodyResult {
 // 1 when the digital contacts are stored packed: the "Soft_English" edition.
 std::int16_t contactPackFlagFor(std::u16string_view editionCode);
 
-// Set_FileData_Ver: builds the whole body. It reads the file-image set and
-// changes it only where the layout tidies records first (receive group
-// lists lose members after an empty one). The contact lists are packed into
-// a store of the writer's own. A body that cannot be
-// stored exactly (a value its field cannot hold, more received contacts or
-// friends than the file's length fields can count) is not built: the result
-// names the record and field, and nothing should be written.
-FileBodyResult setFileDataVer(DataSet& fileImage, const BodyWriteSettings& settings);
+// Set_FileData_Ver: builds the whole body from a data set, which it reads
+// and does not change: records the layout tidies first (receive group lists
+// lose members after an empty one) are written from tidied copies, and the
+// contact lists are packed into a store of the writer's own. A body that
+// cannot be stored exactly (a value its field cannot hold, more received
+// contacts or friends than the file's length fields can count) is not built:
+// the result names the record and field, and nothing should be written.
+FileBodyResult setFileDataVer(DataSet& data, const BodyWriteSettings& settings);
 
 // The same for the body sections first..last only (the whole body is 1..37).
-FileBodyResult writeBodySections(DataSet& fileImage, const BodyWriteSettings& settings, int firstSection,
+FileBodyResult writeBodySections(DataSet& data, const BodyWriteSettings& settings, int firstSection,
                                  int lastSection);
+
+// Tidies the records of a set as the body holds them (Check_GCall_Count on
+// the receive group lists), so that a snapshot of a saved set is what the
+// file holds.
+void tidyAsTheFileHoldsIt(DataSet& data);
 
 } // namespace qm

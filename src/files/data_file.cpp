@@ -1,5 +1,6 @@
 #include "files/data_file.h"
 
+#include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
 #include "files/body_reader.h"
 #include "files/body_writer.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -107,19 +109,14 @@ std::optional<OwnFile> readOwnFile(ProgramContext& ctx, UserInterface& ui, const
     return OwnFile{*version, std::move(body)};
 }
 
-// A copy of the file-image set for the duration of one load or save; it is
-// freed again afterwards, so the program holds only its two data sets.
-std::unique_ptr<DataSet> copyOfFileImage(const ProgramContext& ctx)
-{
-    return std::make_unique<DataSet>(*ctx.fileImage);
-}
-
 // Get_FileData_Ver on a copy of the file-image set, so that fields the
 // file does not carry keep the values they had, and nothing is lost when
-// the parse fails. The width messages of the texts are shown once each.
+// the parse fails. The copy takes the file-image set's place once the load
+// succeeds and is freed otherwise, so the program holds only its two data
+// sets. The width messages of the texts are shown once each.
 std::unique_ptr<DataSet> parseOwnFile(ProgramContext& ctx, UserInterface& ui, OwnFile file)
 {
-    std::unique_ptr<DataSet> scratch = copyOfFileImage(ctx);
+    std::unique_ptr<DataSet> scratch = scratchWith(*ctx.fileImage, DataParts::all());
     BodyReadResult r = getFileDataVer(*scratch, std::move(file.body), {file.version, ctx.ansiCodePage, ctx.band.Limits});
     for (const std::string& m : std::set<std::string>(r.messages.begin(), r.messages.end()))
         ui.message(fromUtf8(m));
@@ -129,6 +126,21 @@ std::unique_ptr<DataSet> parseOwnFile(ProgramContext& ctx, UserInterface& ui, Ow
     }
     return scratch;
 }
+
+// The position zones of one set stand in another's place for as long as
+// this lives.
+class PositionZonesLent {
+public:
+    PositionZonesLent(DataSet& owner, DataSet& borrower) : owner_(owner), borrower_(borrower) { exchange(); }
+    ~PositionZonesLent() { exchange(); }
+    PositionZonesLent(const PositionZonesLent&) = delete;
+    PositionZonesLent& operator=(const PositionZonesLent&) = delete;
+
+private:
+    void exchange() { std::swap(owner_.PositionZones, borrower_.PositionZones); }
+    DataSet& owner_;
+    DataSet& borrower_;
+};
 
 std::unique_ptr<DataSet> readAndParse(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)
 {
@@ -299,25 +311,26 @@ bool loadFileDataQuiet(ProgramContext& ctx, UserInterface& ui, const std::filesy
 
 bool saveFileData(ProgramContext& ctx, UserInterface& ui, const std::function<void()>& showSaved)
 {
-    // The snapshot goes into a copy of the file-image set, which takes the
-    // place of the previous one only once the file is written.
-    std::unique_ptr<DataSet> previous = copyOfFileImage(ctx);
-    std::swap(ctx.fileImage, previous);
-    getCurAllData(ctx);
-    FileBodyResult body = setFileDataVer(
-        *ctx.fileImage, {toU16(ctx.settings.editionCode), ctx.ansiCodePage});
+    // The body is what the snapshot would hold: the working set, which the
+    // writer does not change, with the file-image set's own position zones.
+    // The snapshot itself is taken only once the file is written.
+    stampFileHead(ctx);
+    FileBodyResult body;
+    {
+        PositionZonesLent lent(*ctx.fileImage, *ctx.working);
+        body = setFileDataVer(*ctx.working, {toU16(ctx.settings.editionCode), ctx.ansiCodePage});
+    }
     if (!body.ok())
         ui.message(fileError(u"SaveFileData", fromUtf8(body.error)));
-    bool saved = body.ok() && writeFileData(ui, std::filesystem::path(ctx.curFileName), body.body);
-    if (!saved)
-        std::swap(ctx.fileImage, previous);
-    if (saved) {
-        if (showSaved)
-            showSaved();
-        ctx.noFileName = false;
-        ui.message(u"Save File OK");
-    }
-    return saved;
+    if (!body.ok() || !writeFileData(ui, std::filesystem::path(ctx.curFileName), body.body))
+        return false;
+    getCurAllData(ctx);
+    tidyAsTheFileHoldsIt(*ctx.fileImage);
+    if (showSaved)
+        showSaved();
+    ctx.noFileName = false;
+    ui.message(u"Save File OK");
+    return true;
 }
 
 bool writeFileData(UserInterface& ui, const std::filesystem::path& path, std::span<const std::uint8_t> body)

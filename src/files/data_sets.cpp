@@ -1,25 +1,27 @@
 #include "files/data_sets.h"
 
+#include "codeplug/data_parts.h"
+
 namespace qm {
 namespace {
 
 // Every list and record of the code plug, the global record with its header
 // included. The position zones stay with their own set.
-void copyLists(const DataSet& from, DataSet& to)
-{
-    const auto ownZones = to.PositionZones;
-    to = from;
-    to.PositionZones = ownZones;
-}
+void copyLists(const DataSet& from, DataSet& to) { copyParts(from, to, DataParts::all().without(DataPart::PositionZones)); }
 
 } // namespace
 
-void getCurAllData(ProgramContext& ctx)
+void stampFileHead(ProgramContext& ctx)
 {
     FileHead& head = ctx.working->Globe.Head;
     head.Model.assign(u"K414T");
     head.Version.assign(u"V101");
     head.Band = ctx.band.BandCode;
+}
+
+void getCurAllData(ProgramContext& ctx)
+{
+    stampFileHead(ctx);
     copyLists(*ctx.working, *ctx.fileImage);
 }
 

@@ -5,6 +5,9 @@
 
 namespace qm {
 
+// Stamps the working header: "K414T", "V101" and the current band code.
+void stampFileHead(ProgramContext& ctx);
+
 // Takes the snapshot: stamps the working header ("K414T", "V101", the current
 // band code) and copies every list and record of the working set into the
 // file-image set. Position zones are not copied.

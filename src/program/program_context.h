@@ -36,6 +36,8 @@ struct ProgramContext {
     // channel, the window placement and the communication log.
     std::filesystem::path configFolder;
 
+    // Operations may exchange a set for another (a load, a radio read): hold
+    // the context, not a set, across them.
     std::unique_ptr<DataSet> working;    // what the editors change
     std::unique_ptr<DataSet> fileImage;  // the data file's side and the snapshot
 

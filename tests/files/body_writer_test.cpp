@@ -138,7 +138,7 @@ TEST_F(BodyWriter, OneByteOptionsKeepTheirLowByteAndDropNegatives)
     EXPECT_EQ(s11[1], 0);
 }
 
-TEST_F(BodyWriter, ReceiveGroupListsAreTidiedBeforeTheyAreCounted)
+TEST_F(BodyWriter, ReceiveGroupListsAreWrittenTidiedWithoutChangingTheSet)
 {
     auto& g = data->GroupLists;
     g[0].Valid = 1;
@@ -151,6 +151,10 @@ TEST_F(BodyWriter, ReceiveGroupListsAreTidiedBeforeTheyAreCounted)
     g[1].G_Count = 0;
 
     EXPECT_EQ(section(24), concat({{1, 0}, text("G"), {1, 5, 0}}));
+    EXPECT_EQ(g[0].G_Count, 3);  // the set itself is not changed
+    EXPECT_EQ(g[1].Valid, 1);
+
+    tidyAsTheFileHoldsIt(*data);
     EXPECT_EQ(g[0].G_Count, 1);
     EXPECT_EQ(g[1].Valid, 0);
 }

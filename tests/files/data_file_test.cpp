@@ -117,6 +117,33 @@ TEST_F(DataFile, SavedCodePlugOpensAsItWas)
     EXPECT_EQ(saved(), bytes);
 }
 
+TEST_F(DataFile, SavingLeavesTheWorkingSetAsItWasAndSnapshotsWhatTheFileHolds)
+{
+    ctx.fileImage->PositionZones[2].BarItem = 7;  // the file carries the file-image set's table
+    ctx.working->PositionZones[2].BarItem = 9;
+    GCallData& g = ctx.working->GroupLists[0];
+    g.Valid = 1;
+    g.G_Name.assign(u"G");
+    g.G_Count = 3;
+    g.ContactID[0] = 5;
+    g.ContactID[1] = -1;  // the file holds the members before it only
+    g.ContactID[2] = 7;
+    auto before = std::make_unique<DataSet>(*ctx.working);
+
+    ASSERT_TRUE(saveFileData(ctx, ui));
+    EXPECT_EQ(ctx.working->Globe.Head.Model.text(), u"K414T");  // stamped, and otherwise as it was
+    before->Globe.Head = ctx.working->Globe.Head;
+    EXPECT_TRUE(test::equalDataSets(*before, *ctx.working));
+    EXPECT_EQ(ctx.fileImage->PositionZones[2].BarItem, 7);
+    EXPECT_EQ(ctx.fileImage->GroupLists[0].G_Count, 1);
+    EXPECT_EQ(ctx.fileImage->GroupLists[1], ctx.working->GroupLists[1]);
+
+    ctx.fileImage->PositionZones[2].BarItem = 0;
+    ASSERT_TRUE(loadFileData(ctx, ui, file, LoadMode::Quiet, true));
+    EXPECT_EQ(ctx.fileImage->PositionZones[2].BarItem, 7);
+    EXPECT_EQ(ctx.fileImage->GroupLists[0].G_Count, 1);
+}
+
 struct ContainerCase {
     std::string_view name;
     std::function<void(Bytes& file)> damage;

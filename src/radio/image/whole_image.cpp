@@ -1,5 +1,6 @@
 #include "radio/image/whole_image.h"
 
+#include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
 #include "radio/image/address_book_codec.h"
 #include "radio/image/channel_codec.h"
@@ -29,11 +30,17 @@ enum class Runs {
 
 // One codec of a record kind: the name its error message starts with, the
 // procedure and the choice it belongs to. Some codecs share a message name.
+// A decoder also names the parts of the data set it reads or writes: a
+// decode copies only those into its scratch set and commits only those. A
+// decoder that runs whatever the choice uses parts with "Other Data" and
+// contactListParts with the contact list. Unnamed, they are the whole set.
 template <class Context>
 struct CodecStep {
     std::u16string_view name;
     void (*run)(Context&);
     Runs runs;
+    DataParts parts = DataParts::all();
+    DataParts contactListParts = DataParts::all();
 };
 
 // Repeated zone and scan list members removed after the decode of the lists.
@@ -63,24 +70,42 @@ constexpr CodecStep<EncodeContext> Encoders[] = {
 // resolve; the repeated members removed after the code pairs; the ARC4 keys
 // last.
 constexpr CodecStep<DecodeContext> Decoders[] = {
-    {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData},
-    {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData},
-    {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData},
-    {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData},
-    {u"GetGCallFromCommData", getGCallFromCommData, Runs::WithOtherData},
-    {u"GetContactFromCommData", getContactFromCommData, Runs::Always},
-    {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData},
-    {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData},
-    {u"GetScanFromCommData", getScanFromCommData, Runs::WithOtherData},
-    {u"GetEMG_CodeFromCommData", getAESKeyFromCommData, Runs::WithOtherData},
-    {u"GetAutoRepFreqsFromCommData", getAutoRepFreqsFromCommData, Runs::WithOtherData},
-    {u"GetEMG_CodeFromCommData", getZoneBarsFromCommData, Runs::WithOtherData},
-    {u"GetEMG_CodeFromCommData", getEMG_CodeFromCommData, Runs::WithOtherData},
-    {u"CheckZoneScanMembers", checkZoneScanMembers, Runs::WithOtherData},
-    {u"GetEMG_CodeFromCommData", getARC4KeyFromCommData, Runs::WithOtherData},
+    {u"GetFreFromCommData", getFreFromCommData, Runs::WithOtherData, {DataPart::Channels}},
+    {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData, {DataPart::RadioIDs}},
+    {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData, {DataPart::Zones}},
+    {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData, {DataPart::AddressBook}},
+    {u"GetGCallFromCommData", getGCallFromCommData, Runs::WithOtherData, {DataPart::GroupLists}},
+    // The contacts with the channels, one-touch keys and group lists that
+    // refer to them; the received contacts.
+    {u"GetContactFromCommData", getContactFromCommData, Runs::Always,
+     {DataPart::Contacts, DataPart::Channels, DataPart::Globe, DataPart::GroupLists}, {DataPart::RxContacts}},
+    {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData, {DataPart::Sms}},
+    {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData, {DataPart::FM}},
+    {u"GetScanFromCommData", getScanFromCommData, Runs::WithOtherData, {DataPart::ScanLists}},
+    {u"GetEMG_CodeFromCommData", getAESKeyFromCommData, Runs::WithOtherData, {DataPart::AesKeys}},
+    {u"GetAutoRepFreqsFromCommData", getAutoRepFreqsFromCommData, Runs::WithOtherData, {DataPart::AutoRepFreqs}},
+    {u"GetEMG_CodeFromCommData", getZoneBarsFromCommData, Runs::WithOtherData, {DataPart::PositionZones}},
+    {u"GetEMG_CodeFromCommData", getEMG_CodeFromCommData, Runs::WithOtherData, {DataPart::CodePairs}},
+    {u"CheckZoneScanMembers", checkZoneScanMembers, Runs::WithOtherData, {DataPart::Zones, DataPart::ScanLists}},
+    {u"GetEMG_CodeFromCommData", getARC4KeyFromCommData, Runs::WithOtherData, {DataPart::Arc4Keys}},
 };
 
 bool chosen(Runs runs, const TransferObjSel& sel) { return runs == Runs::Always || isChosen(sel, ObjOtherData); }
+
+// The parts of the data set that the chosen decoders read or write.
+DataParts decodedParts(const TransferObjSel& sel)
+{
+    DataParts parts;
+    for (const auto& step : Decoders) {
+        if (!chosen(step.runs, sel))
+            continue;
+        if (step.runs == Runs::WithOtherData || isChosen(sel, ObjOtherData))
+            parts = parts | step.parts;
+        if (step.runs == Runs::Always && isChosen(sel, ObjContactList))
+            parts = parts | step.contactListParts;
+    }
+    return parts;
+}
 
 } // namespace
 
@@ -141,13 +166,13 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
         ui.message(u"GetModel_Error");
         return false;
     }
-    auto scratch = std::make_unique<DataSet>(*ctx.working);
+    DataParts parts = decodedParts(sel);
+    std::unique_ptr<DataSet> scratch = scratchWith(*ctx.working, parts);
     DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, ui, sel, commLog};
     if (!getAllFromCommData(dc))
         return false;
     ctx.band = std::move(band);
-    // Into the same data set, so that whoever holds it sees the radio's data.
-    *ctx.working = std::move(*scratch);
+    commitScratch(ctx.working, std::move(scratch), parts);
     return true;
 }
 

@@ -39,9 +39,11 @@ struct RadioBand {
 bool getModel(BandState& band, const RadioBand& radio);
 
 // The end of a radio read: the radio's band and every chosen record kind
-// are decoded into a copy of the working data, which is copied back into
-// the working data only when everything succeeded. On a failure the message
-// has been shown and the user's data and band are as they were.
+// are decoded into a scratch set holding the parts of the working data that
+// the chosen decoders use; the working data takes them over only when
+// everything succeeded (commitScratch: the working set may be exchanged for
+// another). On a failure the message has been shown and the user's data and
+// band are as they were.
 bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, const TransferObjSel& sel,
                      int codePage, UserInterface& ui, CommLog* commLog = nullptr);
 

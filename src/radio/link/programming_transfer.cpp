@@ -1,6 +1,7 @@
 #include "radio/link/programming_transfer.h"
 
 #include "codeplug/band_table.h"
+#include "codeplug/data_parts.h"
 #include "files/data_sets.h"
 #include "platform/system_code_pages.h"
 #include "program/language.h"
@@ -334,7 +335,8 @@ void ProgrammingTransfer::sendEnd(bool ok)
 
 void ProgrammingTransfer::encodeForWrite()
 {
-    written_ = std::make_unique<DataSet>(*ctx_.working);
+    // The encode packs and trims the lists of its copy.
+    written_ = scratchWith(*ctx_.working, DataParts::all());
     encodeOk_ = qm::encodeForWrite(ctx_, *written_, *image_, marksInto(*plan_), sel_, codePage(), ui_, progress_);
 }
 
@@ -436,7 +438,7 @@ LangKey ProgrammingTransfer::finishWrite()
     takeIdentity();
     if (written_) {
         // The lists as the radio now holds them: packed and trimmed.
-        *ctx_.working = std::move(*written_);
+        commitScratch(ctx_.working, std::move(written_), DataParts::all());
         if (showListByData)
             showListByData();
     }

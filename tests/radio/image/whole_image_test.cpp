@@ -4,11 +4,13 @@
 
 #include "codec_fixture.h"
 
+#include "codeplug/data_parts.h"
 #include "codeplug/stored_values.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "radio/image/radio_areas.h"
 #include "radio/image/whole_image.h"
+#include "support/code_plugs.h"
 
 #include <gtest/gtest.h>
 
@@ -388,13 +390,13 @@ protected:
     RadioBand band{u"VHF{136 - 174 MHz}", 32};
 
     void SetUp() override { initAllData(ctx); }
-    bool read() { return decodeRadioRead(ctx, image, band, {0, 1}, 936, ui); }
-    void encodeFrom(const DataSet& d)
+    bool read(TransferObjSel sel = {0, 1}) { return decodeRadioRead(ctx, image, band, sel, 936, ui); }
+    void encodeFrom(const DataSet& d, TransferObjSel sel = {0, 1})
     {
         ProgramContext other;
         *other.working = d;
         UnitMap plan;
-        ASSERT_TRUE(encodeForWrite(other, *other.working, image, marksInto(plan), {0, 1}, 936, ui));
+        ASSERT_TRUE(encodeForWrite(other, *other.working, image, marksInto(plan), sel, 936, ui));
     }
 };
 
@@ -411,6 +413,35 @@ TEST_F(RadioRead, ASuccessfulReadReplacesTheDataAndTheBand)
     EXPECT_EQ(ctx.band.Limits.RxLowLimits[0], 136);
     EXPECT_EQ(ctx.working->Channels[7].Name.text(), radio->Channels[7].Name.text());
     EXPECT_EQ(ctx.working->Zones[30].ZoneName.text(), u"ZoneB");
+}
+
+// The read copies into its scratch set only the parts its decoders name:
+// they must be all the decoders use, so the result is what decoding into a
+// whole copy of the user's data gives, under every choice.
+TEST_F(RadioRead, TheDecodedPartsAreAllTheDecodersUse)
+{
+    auto radio = makeDataSet();
+    *radio = *ctx.working;
+    populate(*radio);
+    encodeFrom(*radio, {1, 1});
+    auto user = makeDataSet();
+    test::randomizeCodePlug(*user, 11);
+    for (TransferObjSel sel : {TransferObjSel{0, 1}, TransferObjSel{1, 0}, TransferObjSel{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "contact list " << sel[0] << ", other data " << sel[1]);
+        *ctx.working = *user;
+        auto whole = std::make_unique<DataSet>(*user);
+        DecodeContext dc{*whole, image, 936, ctx.ansiCodePage, ui, sel, nullptr};
+        ASSERT_TRUE(getAllFromCommData(dc));
+
+        const DataSet* working = ctx.working.get();
+        std::uint64_t copied = dataBytesCopied();
+        ASSERT_TRUE(read(sel));
+        EXPECT_TRUE(test::equalDataSets(*whole, *ctx.working));
+        if (!isChosen(sel, ObjContactList)) {  // the few parts are copied back
+            EXPECT_EQ(ctx.working.get(), working);
+            EXPECT_LT(dataBytesCopied() - copied, sizeof(DataSet) / 4);
+        }
+    }
 }
 
 TEST_F(RadioRead, OneBadByteKeepsTheUsersDataAndBand)

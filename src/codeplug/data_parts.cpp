@@ -1,0 +1,84 @@
+#include "codeplug/data_parts.h"
+
+#include <atomic>
+#include <tuple>
+#include <utility>
+
+namespace qm {
+namespace {
+
+std::atomic<std::uint64_t> bytesCopied{0};
+
+template <class T>
+std::size_t byteSize(const T&)
+{
+    return sizeof(T);
+}
+std::size_t byteSize(const std::vector<std::uint8_t>& v) { return v.size(); }
+
+// The members that make up one part.
+template <auto... Members>
+struct Part {
+    static std::size_t bytes(const DataSet& d) { return (byteSize(d.*Members) + ...); }
+    static void copy(const DataSet& from, DataSet& to) { ((to.*Members = from.*Members), ...); }
+};
+
+// In the order of DataPart.
+using Parts = std::tuple<Part<&DataSet::Globe>, Part<&DataSet::Channels>, Part<&DataSet::RadioIDs>,
+                         Part<&DataSet::Zones>, Part<&DataSet::ScanLists>, Part<&DataSet::AddressBook>,
+                         Part<&DataSet::Contacts>, Part<&DataSet::RxContacts>, Part<&DataSet::Legacy44>,
+                         Part<&DataSet::Sms>, Part<&DataSet::FM>,
+                         Part<&DataSet::Legacy52, &DataSet::LegacyBlobs, &DataSet::LegacyBlobBytes>,
+                         Part<&DataSet::GroupLists>, Part<&DataSet::CodePairs>, Part<&DataSet::AutoRepFreqs>,
+                         Part<&DataSet::Tone2Decode>, Part<&DataSet::ToneTips>, Part<&DataSet::GpsExampleText>,
+                         Part<&DataSet::Aprs>, Part<&DataSet::RoamChannels>, Part<&DataSet::RoamZones>,
+                         Part<&DataSet::OptionEx>, Part<&DataSet::TxAlias>, Part<&DataSet::AesKeys>,
+                         Part<&DataSet::Arc4Keys>, Part<&DataSet::PositionZones>>;
+static_assert(std::tuple_size_v<Parts> == DataPartCount);
+
+// Calls f(Part{}) for every part in parts.
+template <class F>
+void forEachPart(DataParts parts, F f)
+{
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((parts.has(static_cast<DataPart>(I)) ? f(std::tuple_element_t<I, Parts>{}) : void()), ...);
+    }(std::make_index_sequence<DataPartCount>{});
+}
+
+} // namespace
+
+std::size_t partBytes(const DataSet& d, DataParts parts)
+{
+    std::size_t n = 0;
+    forEachPart(parts, [&](auto part) { n += part.bytes(d); });
+    return n;
+}
+
+void copyParts(const DataSet& from, DataSet& to, DataParts parts)
+{
+    forEachPart(parts, [&](auto part) {
+        part.copy(from, to);
+        bytesCopied.fetch_add(part.bytes(from), std::memory_order_relaxed);
+    });
+}
+
+std::unique_ptr<DataSet> scratchWith(const DataSet& from, DataParts parts)
+{
+    std::unique_ptr<DataSet> scratch = makeDataSet();
+    copyParts(from, *scratch, parts);
+    return scratch;
+}
+
+void commitScratch(std::unique_ptr<DataSet>& target, std::unique_ptr<DataSet> scratch, DataParts parts)
+{
+    if (partBytes(*scratch, parts) <= partBytes(*target, ~parts)) {
+        copyParts(*scratch, *target, parts);
+        return;
+    }
+    copyParts(*target, *scratch, ~parts);
+    std::swap(target, scratch);
+}
+
+std::uint64_t dataBytesCopied() { return bytesCopied.load(std::memory_order_relaxed); }
+
+} // namespace qm
