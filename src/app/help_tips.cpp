@@ -189,6 +189,12 @@ void HelpTips::showMainTip(std::u16string_view title)
     showHelpTip(0, title);
 }
 
+void HelpTips::showText(std::u16string_view text)
+{
+    if (pane_.setText)
+        pane_.setText(text);
+}
+
 void HelpTips::showFormTip(std::u16string_view formName)
 {
     if (!on())

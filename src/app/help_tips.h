@@ -82,6 +82,9 @@ public:
     // The main window is the current window again: node 0's tip under the
     // title.
     void showMainTip(std::u16string_view title);
+    // A text of a window's own, such as a key function's help sentence,
+    // written into the pane whether the tips are on or not.
+    void showText(std::u16string_view text);
 
     void showFormTip(std::u16string_view formName) override;
     void showKeyTip(std::u16string_view key) override;

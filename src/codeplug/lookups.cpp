@@ -382,11 +382,16 @@ std::vector<std::u16string> showCbl5ToneID(const DataSet& d)
 
 std::vector<ComboPair> showCblZoneChannel(const DataSet& d, std::u16string_view zoneName)
 {
+    return showCblZoneChannel(d, firstNamed(d.Zones, &ZoneData::ZoneName, zoneName));
+}
+
+std::vector<ComboPair> showCblZoneChannel(const DataSet& d, long zoneIndex)
+{
     std::vector<ComboPair> rows{{u"VFO", 0}};
-    int z = firstNamed(d.Zones, &ZoneData::ZoneName, zoneName);
-    if (z < 0)
+    const ZoneData* found = usedRecord(d.Zones, zoneIndex);
+    if (!found)
         return rows;
-    const ZoneData& zone = d.Zones[z];
+    const ZoneData& zone = *found;
     const int n = std::clamp<int>(zone.CHs, 0, ZoneData::MaxMembers);
     for (int k = 0; k < n; ++k) {
         if (const ChannelData* ch = usedRecord(d.Channels, zone.CH_Index[k]))

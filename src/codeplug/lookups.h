@@ -104,6 +104,8 @@ std::vector<std::u16string> showCbl5ToneID(const DataSet& d);  // "1".."100"
 // "VFO" (0), then the in-use members of the first in-use zone named
 // zoneName (not cleaned), numbered by their position in the zone (1-based).
 std::vector<ComboPair> showCblZoneChannel(const DataSet& d, std::u16string_view zoneName);
+// The same for the zone of that index; "VFO" alone when it is not in use.
+std::vector<ComboPair> showCblZoneChannel(const DataSet& d, long zoneIndex);
 // firstText (0) when not empty, then the in-use channels 1..4000 (and the
 // two VFO channels when withVfo) whose type bit 0 equals typeBit (any type
 // when typeBit < 0), numbered by their ID and sorted by it.

@@ -66,9 +66,9 @@ struct Tone5Data {
     std::int16_t DecodeTime;
     std::int16_t FirstDelayAfterStop;
     FixedText<7> UncodeTones;
-    std::int16_t Reserved1;
+    std::int16_t Reserved1;                     // seven option switches (bits 0..6) the radio keeps
     std::array<std::uint8_t, 8> Reserved2;
-    std::int16_t Reserved3;
+    std::int16_t Reserved3;                     // one option switch, 0 or 1, the radio keeps
     std::array<Tone5DecodeEntry, 16> InfoCode;  // decode entries 1..16
     Tone5EncodeEntry InfoStart;
     Tone5EncodeEntry InfoEnd;

@@ -137,7 +137,6 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 20550, 20552, false, "call types private, group, all"},
     {Other, 20557, 20558, false, "call alert online; the same for a friend"},
     {Other, 22040, 22043, false, "hemispheres north, south, east, west"},
-    {Other, 30069, 30074, false, "one-touch key names, keys 1 to 6"},
     {Other, 30304, 30304, false, "one-touch key name before a digit, * or #"},
     {Other, 39006, 39006, false, "off: no key, no offset"},
     {Other, 299978, 299979, false, "off, on (position zone)"},
@@ -185,6 +184,39 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 29311, 29316, false, "option switches: GPS, Bluetooth, 500 hours record, APRS, analog APRS RX, zone "
                                  "hide select"},
     {Other, 30610, 30610, false, "caption of the progress window of local operations"},
+
+    // The optional settings window (editors/options): its pages, captions,
+    // choice texts, key functions and tone frames.
+    {Other, 30050, 30079, false, "key functions 1 to 30; 20 to 25 are the hot keys, which also name the one-touch "
+                                 "keys 1 to 6"},
+    {Other, 30081, 30082, false, "options: SMS and call alert kinds"},
+    {Other, 30085, 30092, false, "options: frequency display, main channel A and B, four tone burst frequencies"},
+    {Other, 30100, 30115, false, "options: window caption, power-on text, password, APRS frequency, 12 frequency "
+                                 "limits"},
+    {Other, 30120, 30199, false, "options: captions of choices 0 to 79"},
+    {Other, 39000, 39000, false, "options: frequency display mode"},
+    {Other, 39002, 39005, false, "options: channel display mode, VFO, MEM, seconds after a number"},
+    {Other, 39007, 39030, false, "options: on, tail elimination, shutdown times, languages, scan types, ms, "
+                                 "monitor types, key lock, power-on interface, power save"},
+    {Other, 39033, 39035, false, "options: VOX detection microphones"},
+    {Other, 39038, 39046, false, "options: talk permit kinds, search scan, APRS update, backlight always on, "
+                                 "digital monitor slots"},
+    {Other, 39049, 39062, false, "options: voltage, repeater directions, monitor matches, minutes after a number, "
+                                 "last caller, volume limit, call display, channel number display"},
+    {Other, 39065, 39066, false, "options: metric, imperial units"},
+    {Other, 39068, 39074, false, "options: standby backgrounds, SMS formats, key tone level, roaming start"},
+    {Other, 39077, 39080, false, "options: out-of-range alerts, roaming wait, SMS standard"},
+    {Other, 39100, 39154, false, "options: captions of choices 80 to 134"},
+    {Other, 39161, 39174, false, "options: captions of choices 141 to 154"},
+    {Other, 39200, 39223, false, "key functions 31 to 54"},
+    {Other, 39300, 39304, false, "options: captions of the five tone frames"},
+    {Other, 39310, 39316, false, "options: tone frame column and row captions"},
+    {Other, 39400, 39416, false, "options: captions of the 17 pages"},
+    {Other, 302001, 302035, false, "options: further captions (choices 135 to 140) and choice texts, colours"},
+    {Other, 302500, 302513, false, "options: captions of choices 155 to 168"},
+    {Other, 302537, 302539, false, "options: idle channel tones"},
+    {Other, 390069, 390069, false, "options: black standby background"},
+    {Other, 390601, 390601, false, "options: call display by contact name"},
 
     // Files of the user's configuration folder.
     {Other, 99901, 99901, false, "a settings file cannot be written (its path follows)"},

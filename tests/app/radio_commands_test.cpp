@@ -266,7 +266,7 @@ TEST(RadioRoundTrip, WriteThenReadGivesBackTheCodePlugApartFromKnownLosses)
     reader.read({Answer::Ok});
     ASSERT_EQ(reader.shown(), reader.texts({99105, 2004}));
     const auto expected = test::expectedAfterRoundTrip(*written, *readerBefore);
-    EXPECT_EQ(test::dataSetDifferences(*expected, *reader.ctx.working), std::vector<std::string>{});
+    EXPECT_EQ(test::dataSetDifferences(*expected, *reader.ctx.working, test::Texts::Cleaned), std::vector<std::string>{});
 }
 
 // ---- faults ----

@@ -17,13 +17,17 @@ namespace {
 
 class Differences {
 public:
-    explicit Differences(std::size_t max) : max_(max) {}
+    Differences(std::size_t max, Texts texts) : max_(max), texts_(texts) {}
 
     template <class V>
     void compare(const std::string& path, const V& a, const V& b)
     {
         if (full() || a == b)
             return;
+        if constexpr (IsFixedText<V>::value) {
+            if (texts_ == Texts::Cleaned && a.text() == b.text())
+                return;
+        }
         if constexpr (IsStdArray<V>::value) {
             for (std::size_t i = 0; i < a.size() && !full(); ++i)
                 compare(path + "[" + std::to_string(i) + "]", a[i], b[i]);
@@ -44,7 +48,21 @@ private:
     static std::string shown(const V& v)
     {
         if constexpr (IsFixedText<V>::value) {
-            return "\"" + toUtf8(v.raw()) + "\"";
+            // NULs and other control characters as \0, \x01, ...
+            std::u16string text;
+            for (char16_t c : v.raw()) {
+                if (c >= u' ') {
+                    text.push_back(c);
+                } else if (c == 0) {
+                    text += u"\\0";
+                } else {
+                    static constexpr char16_t Hex[] = u"0123456789ABCDEF";
+                    text += u"\\x";
+                    text.push_back(Hex[c >> 4]);
+                    text.push_back(Hex[c & 15]);
+                }
+            }
+            return "\"" + toUtf8(text) + "\"";
         } else if constexpr (std::is_arithmetic_v<V>) {
             std::ostringstream out;
             out.precision(12);
@@ -56,6 +74,7 @@ private:
     }
 
     std::size_t max_;
+    Texts texts_;
     std::vector<std::string> found_;
 };
 
@@ -68,9 +87,6 @@ void forInUse(std::array<R, N>& records, F&& f)
         if (inUse(records[i].Valid))
             f(records[i], static_cast<int>(i));
 }
-
-// A list or record that no codec carries: the reader keeps its own.
-#define QM_KEPT_BY_READER(member) [](DataSet& e, const DataSet& r) { e.member = r.member; }
 
 constexpr RoundTripLoss Losses[] = {
     // Never part of the radio's memory.
@@ -134,23 +150,6 @@ constexpr RoundTripLoss Losses[] = {
          });
      }},
 
-    // Names and texts.
-    {"names of radio IDs, the address book, scan lists and receive group lists, prepared SMS texts and the "
-     "texts of contacts and received contacts come back ended by a NUL",
-     [](DataSet& e, const DataSet&) {
-         const auto ended = [](auto&... texts) { (texts.assignWithNul(texts.text()), ...); };
-         forInUse(e.RadioIDs, [&](PersonData& p, int) { ended(p.Name); });
-         forInUse(e.AddressBook, [&](CBData& b, int) { ended(b.CBName); });
-         forInUse(e.ScanLists, [&](ScanData& l, int) { ended(l.Name); });
-         forInUse(e.GroupLists, [&](GCallData& g, int) { ended(g.G_Name); });
-         forInUse(e.preparedSms(), [&](PreSMSData& m, int) { ended(m.Context); });
-         const auto contactTexts = [&](ContactData& c, int) {
-             ended(c.Name, c.City, c.CallSign, c.Prov, c.Country, c.Remarks);
-         };
-         forInUse(e.Contacts, contactTexts);
-         forInUse(e.RxContacts, contactTexts);
-     }},
-
     // Contacts.
     {"digital contacts: the friend mark is not kept; the reader's own",
      [](DataSet& e, const DataSet& r) {
@@ -193,19 +192,21 @@ constexpr RoundTripLoss Losses[] = {
     // FM.
     {"FM: the VFO's scan switch is not kept", [](DataSet& e, const DataSet&) { e.FM[FmVfo].Scan = 0; }},
 
-    // No codec yet.
-    {"options, signalling, alarm and one-touch keys: no codec yet", QM_KEPT_BY_READER(Globe)},
-    {"2-tone decode entries: no codec yet", QM_KEPT_BY_READER(Tone2Decode)},
-    {"prompt tones: no codec yet", QM_KEPT_BY_READER(ToneTips)},
-    {"GPS example text: no codec yet", QM_KEPT_BY_READER(GpsExampleText)},
-    {"APRS settings: no codec yet", QM_KEPT_BY_READER(Aprs)},
-    {"roaming channels: no codec yet", QM_KEPT_BY_READER(RoamChannels)},
-    {"roaming zones: no codec yet", QM_KEPT_BY_READER(RoamZones)},
-    {"further options: no codec yet", QM_KEPT_BY_READER(OptionEx)},
-    {"talker alias: no codec yet", QM_KEPT_BY_READER(TxAlias)},
+    // Signalling and APRS.
+    {"5-tone: a start or end code's tone length outside 30 to 100 comes back as 70",
+     [](DataSet& e, const DataSet&) {
+         for (Tone5EncodeEntry* code : {&e.Globe.Tone5.InfoStart, &e.Globe.Tone5.InfoEnd})
+             if (code->ToneLong < 30 || code->ToneLong > 100)
+                 code->ToneLong = 70;
+     }},
+    {"2-tone: the decode tones of the settings are not kept (0)",
+     [](DataSet& e, const DataSet&) {
+         e.Globe.Tone2.Decode_FirstTone = 0;
+         e.Globe.Tone2.Decode_SecondTone = 0;
+     }},
+    {"APRS: without the GPS option (the tests' setting) the fixed-position switch is written as 1",
+     [](DataSet& e, const DataSet&) { e.Aprs.FixPoinsion = 1; }},
 };
-
-#undef QM_KEPT_BY_READER
 
 } // namespace
 
@@ -219,9 +220,9 @@ std::unique_ptr<DataSet> expectedAfterRoundTrip(const DataSet& written, const Da
     return expected;
 }
 
-std::vector<std::string> dataSetDifferences(const DataSet& a, const DataSet& b, std::size_t max)
+std::vector<std::string> dataSetDifferences(const DataSet& a, const DataSet& b, Texts texts, std::size_t max)
 {
-    Differences d(max);
+    Differences d(max, texts);
 #define QM_COMPARE(member) d.compare(#member, a.member, b.member)
     QM_COMPARE(Globe);
     QM_COMPARE(Channels);

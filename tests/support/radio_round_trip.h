@@ -5,8 +5,9 @@
 // difference between the data written and the data read back is a known
 // loss, one row of the table in radio_round_trip.cpp: a field the radio
 // does not keep, a value it keeps in another form, a list no codec carries
-// yet (the reading program keeps its own). A codec that lands takes its
-// list's row out and adds the rows of its own losses.
+// (the reading program keeps its own). A codec that changes takes its rows
+// out or adds the rows of its own losses. Texts are compared as the program
+// reads them (Texts::Cleaned): how the radio ends a text is no loss.
 
 #include "codeplug/data_set.h"
 #include "program/program_context.h"
@@ -32,9 +33,16 @@ std::span<const RoundTripLoss> roundTripLosses();
 // data after the write, as the radio got it): every loss applied.
 std::unique_ptr<DataSet> expectedAfterRoundTrip(const DataSet& written, const DataSet& readerBefore);
 
+// How texts compare: as stored, or as the program reads them (cut at the
+// first NUL, trailing blanks dropped), so that a text the radio gives back
+// ended by a NUL where it was filled with blanks, or the other way round,
+// is the same text.
+enum class Texts { Exact, Cleaned };
+
 // The first differences between two data sets, each as the path of a
 // field and both values ("Channels[12].Name: \"A\" / \"B\""); at most max.
-std::vector<std::string> dataSetDifferences(const DataSet& a, const DataSet& b, std::size_t max = 10);
+std::vector<std::string> dataSetDifferences(const DataSet& a, const DataSet& b, Texts texts = Texts::Exact,
+                                            std::size_t max = 10);
 
 // The working data of ctx as a code plug with every record kind in use:
 // the default code plug, then every list full as fullCodePlug fills it

@@ -9,7 +9,9 @@
 #include "app/ui/main_window.h"
 #include "app/ui/model_dialog.h"
 #include "app/ui/tool_mode_dialog.h"
+#include "editors/options/ui/options_form.h"
 #include "program/program_context.h"
+#include "program/program_lang_texts.h"
 
 namespace qm {
 namespace {
@@ -43,6 +45,13 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         dialog.exec();
         if (dialog.changed())
             setFormFont(window, ctx);
+    });
+    window.setCommand("Frm_Opt", [&window, &ctx, &tips] {
+        const ProgramLangTexts texts(ctx);
+        OptionsForm form(ctx, texts, tips, [&tips](std::u16string_view sentence) { tips.showText(sentence); },
+                         &window);
+        setFormFont(form, ctx);
+        form.exec();
     });
     window.setCommand("MnuHelpAbout", [&window, &ctx, &ui, &tips] {
         std::function<void()> showLog;

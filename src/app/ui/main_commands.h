@@ -1,8 +1,9 @@
 #pragma once
 // The main window's commands that open the program's small dialogs: Model >
 // Model information, Set > Language, Tools > Mode, Options and Font, and
-// Help > About (the tool bar's about button too). Tools > Export runs once
-// the related model's export is given.
+// Help > About (the tool bar's about button too), and the optional settings
+// window of the page tree ("Frm_Opt"). Tools > Export runs once the related
+// model's export is given.
 
 #include "app/file_commands.h"
 

@@ -40,7 +40,7 @@ std::u16string hexAddress(std::uint32_t address)
 
 std::u16string describeDecodePosition(const RadioImage& image, const DecodePosition& position)
 {
-    std::u16string text = decimalText(position.index);
+    std::u16string text = position.index >= 0 ? decimalText(position.index) : std::u16string();
     if (position.subIndex >= 0) {
         text += u',';
         text += decimalText(position.subIndex);
@@ -52,7 +52,7 @@ std::u16string describeDecodePosition(const RadioImage& image, const DecodePosit
         const auto& s = position.stretches[i];
         if (i > 0)
             text += u"\r\n";
-        text += hexAddress(s.address);
+        text += hexAddress(s.label >= 0 ? static_cast<std::uint32_t>(s.label) : s.address);
         text += u"\r\n";
         text += dumpCommDataHex(image, s.address, s.length, position.secret);
     }

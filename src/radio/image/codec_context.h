@@ -12,6 +12,7 @@
 #include "radio/link/transfer_mode.h"
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,8 @@ public:
     virtual void setProgressValue(int percent) = 0;
 };
 
+class AutoTestSummary;
+
 struct EncodeContext {
     DataSet& data;
     RadioImage& image;
@@ -53,6 +56,9 @@ struct EncodeContext {
     TransferObjSel sel;     // what the user chose to transfer
     EncodeProgress* progress = nullptr;  // where long work reports, if anywhere
     ContactIdKeys contactKeys{};         // prepared with the lists, written with the contacts
+    int ansiCodePage = 1252;             // system ANSI code page: tone names, option and APRS texts
+    std::uint8_t annexGps = 0;           // the program's GPS switch (option record byte 5)
+    AutoTestSummary* summary = nullptr;  // the production window's channel summary while it is open
 };
 
 // The image stretches a decoder error message shows: each one's address in
@@ -61,11 +67,12 @@ struct DecodePosition {
     struct Stretch {
         std::uint32_t address;
         std::uint32_t length;
+        std::int64_t label = -1;       // the address shown above the dump; -1: address itself
     };
-    int index = 0;
+    int index = 0;                     // not shown when below 0
     int subIndex = -1;                 // shown after the index when 0 or more
     bool breakBeforeAddress = false;   // a line break between "---" and the first address
-    std::array<Stretch, 3> stretches{};
+    std::array<Stretch, 5> stretches{};
     int stretchCount = 0;
     Stretch secret{};                  // bytes the dumps show as "**" (key bytes)
 
@@ -79,17 +86,29 @@ struct DecodePosition {
         stretchCount = 1;
         secret = {};
     }
+
+    // The index (none when below 0), "---", a line break, then each of up
+    // to five stretches.
+    void areas(int recordIndex, std::initializer_list<Stretch> shown)
+    {
+        at(recordIndex, 0, 0);
+        breakBeforeAddress = true;
+        stretchCount = 0;
+        for (const Stretch& s : shown)
+            stretches.at(static_cast<std::size_t>(stretchCount++)) = s;
+    }
 };
 
 struct DecodeContext {
     DataSet& data;
     const RadioImage& image;
     int codePage;       // code page of the name texts in the image
-    int ansiCodePage;   // system ANSI code page: byte limit of default names
+    int ansiCodePage;   // system ANSI code page: byte limit of default names, option and APRS texts
     UserInterface& ui;
     TransferObjSel sel;         // what the user chose to transfer
     CommLog* commLog = nullptr; // the communication log while it is on
     DecodePosition position{};  // the record being decoded, for the error message
+    std::uint8_t annexGps = 0;  // the program's GPS switch (option record byte 5)
 
     void log(std::u16string_view line) const
     {

@@ -114,6 +114,64 @@ inline constexpr Stretch Arc4KeyInUse{0x25C1C00, 32};
 
 // Position zones and auto-repeater offsets.
 inline constexpr RecordList PositionZones{0x2504000, 32};
+inline constexpr Stretch PositionZoneTable{0x2504000, 1024};
 inline constexpr RecordList AutoRepOffsets{0x24C2000, 4};
+
+// 5-tone: encode entries 1..100 and their in-use bitmap, decode entries
+// 1..16, the user tones, the settings, and the start and end codes.
+inline constexpr RecordList FiveToneEncode{0x24C0000, 32};
+inline constexpr Stretch FiveToneEncodeInUse{0x24C0C80, 16};
+inline constexpr RecordList FiveToneDecode{0x24C0D00, 32};
+inline constexpr Stretch FiveToneDecodeArea{0x24C0D00, 512};
+inline constexpr Stretch FiveToneUserTones{0x24C1000, 32};
+inline constexpr Stretch FiveToneSettings{0x24C1020, 32};
+inline constexpr Stretch FiveToneStartEnd{0x24C1040, 64};
+inline constexpr std::uint32_t FiveToneStart = 0x24C1040;
+inline constexpr std::uint32_t FiveToneEnd = 0x24C1060;
+
+// 2-tone: encode entries 1..24 and their in-use bitmap, the settings, and
+// the decode entries 0..15 with theirs.
+inline constexpr RecordList TwoToneEncode{0x24C1100, 16};
+inline constexpr Stretch TwoToneEncodeInUse{0x24C1280, 16};
+inline constexpr Stretch TwoToneSettings{0x24C1290, 16};
+inline constexpr RecordList TwoToneDecode{0x24C2400, 32};
+inline constexpr Stretch TwoToneDecodeInUse{0x24C2600, 16};
+
+// DTMF: the settings, then the start, end, kill and stun codes, 16 bytes
+// each; the encode codes 0..15.
+inline constexpr Stretch DtmfSettings{0x24C1080, 80};
+inline constexpr RecordList DtmfCodes{0x24C1090, 16};
+inline constexpr RecordList DtmfEncodeCodes{0x2500500, 16};
+inline constexpr Stretch DtmfEncodeArea{0x2500500, 256};
+
+// Alarm: the settings and the call target.
+inline constexpr Stretch AlarmSettings{0x24C1400, 32};
+inline constexpr Stretch AlarmTarget{0x24C1440, 48};
+
+// One-touch: quick calls, texts, keys, and the texts' in-use bitmap.
+inline constexpr RecordList QuickCalls{0x25C0000, 2};
+inline constexpr RecordList OneTouchTexts{0x25C0100, 32};
+inline constexpr RecordList OneTouchKeys{0x25C0500, 48};
+inline constexpr Stretch OneTouchArea{0x25C0000, 2144};
+inline constexpr Stretch OneTouchTextInUse{0x25C0B00, 4};
+
+// Options: the main and extension settings, the power-on texts and
+// password, the GPS example text.
+inline constexpr Stretch MainSettings{0x2500000, 240};
+inline constexpr Stretch ExtensionSettings{0x2501400, 512};
+inline constexpr Stretch PowerOnTexts{0x2500600, 48};
+inline constexpr Stretch GpsExample{0x2501280, 48};
+
+// APRS: the settings, the beacon text and the call list.
+inline constexpr Stretch AprsSettings{0x2501000, 256};
+inline constexpr Stretch AprsBeacon{0x2501200, 64};
+inline constexpr RecordList AprsCallList{0x2501800, 8};
+inline constexpr Stretch AprsCallListArea{0x2501800, 256};
+
+// Roaming channels 0..249 and zones 0..63, each with an in-use bitmap.
+inline constexpr RecordList RoamChannels{0x1040000, 32};
+inline constexpr Stretch RoamChannelInUse{0x1042000, 32};
+inline constexpr RecordList RoamZones{0x1043000, 128};
+inline constexpr Stretch RoamZoneInUse{0x1042080, 8};
 
 } // namespace qm::area

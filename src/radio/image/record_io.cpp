@@ -3,11 +3,14 @@
 #include "codeplug/digit_text.h"
 #include "codeplug/frequency_text.h"
 #include "codeplug/stored_values.h"
+#include "platform/code_page.h"
 #include "platform/number_text.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace qm {
 
@@ -25,6 +28,22 @@ void IntRef::set(std::int64_t v) const
         *i32_ = static_cast<std::int32_t>(v);
     else
         throw CodecError("value does not fit its field");
+}
+
+std::uint8_t ansiCode(char16_t c, int ansiCodePage)
+{
+    if (ansiCodePage == NoAnsiCodePage)
+        throw std::logic_error("a character text written without the ANSI code page");
+    std::string b = codepage::encode(std::u16string_view(&c, 1), ansiCodePage);
+    if (b.size() != 1)
+        throw CodecError("character without a one-byte code");
+    return static_cast<std::uint8_t>(b[0]);
+}
+
+char16_t ansiCharacter(std::uint8_t b, int ansiCodePage)
+{
+    std::u16string c = codepage::decode(std::string_view(reinterpret_cast<const char*>(&b), 1), ansiCodePage);
+    return c.empty() ? u'?' : c[0];
 }
 
 void setHexToCommData(RadioImage& image, std::uint32_t address, std::u16string_view text, int maxPairs)
@@ -87,11 +106,12 @@ void RecordWriter::listIndex(std::uint32_t offset, int writeMax, int, IntRef v)
     image_.put(base_ + offset, indexToByte(static_cast<int>(v.get()), writeMax));
 }
 
-void RecordWriter::word(std::uint32_t offset, std::int16_t& v)
+void RecordWriter::word(std::uint32_t offset, IntRef v)
 {
-    if (v < 0)
-        throw CodecError("negative word");
-    image_.putWord(base_ + offset, static_cast<std::uint16_t>(v));
+    std::int64_t n = v.get();
+    if (n < 0 || n > 0xFFFF)
+        throw CodecError("value does not fit its word");
+    image_.putWord(base_ + offset, static_cast<std::uint16_t>(n));
 }
 
 void RecordWriter::wordHighFirst(std::uint32_t offset, IntRef v)
@@ -116,6 +136,89 @@ void RecordWriter::listIndexWord(std::uint32_t offset, int, IntRef v)
     if (n - 1 > 0xFFFF)
         throw CodecError("list position does not fit its word");
     image_.putWord(base_ + offset, n <= 0 ? std::uint16_t{0xFFFF} : static_cast<std::uint16_t>(n - 1));
+}
+
+void RecordWriter::scaledWord(std::uint32_t offset, int scale, double& v)
+{
+    auto n = toInt64(v * scale);
+    if (!n || *n < 0 || *n > 0xFFFF)
+        throw CodecError("value does not fit its word");
+    image_.putWord(base_ + offset, static_cast<std::uint16_t>(*n));
+}
+
+void RecordWriter::indexWord(std::uint32_t offset, int none, int, IntRef v)
+{
+    std::int64_t n = v.get();
+    std::int64_t w = n >= 1 && n <= none ? n - 1 : none;
+    if (w < 0 || w > 0xFFFF)
+        throw CodecError("list position does not fit its word");
+    image_.putWord(base_ + offset, static_cast<std::uint16_t>(w));
+}
+
+void RecordWriter::indexLong(std::uint32_t offset, int writeMax, int, IntRef v)
+{
+    std::int64_t n = v.get();
+    std::int32_t i = n >= 1 && n <= writeMax ? static_cast<std::int32_t>(n) : 0;
+    setIndex4(image_.all(), base_ + offset, i, writeMax);
+}
+
+void RecordWriter::byteInRange(std::uint32_t offset, int lo, int hi, int writeOther, int, IntRef v)
+{
+    std::int64_t n = v.get();
+    image_.put(base_ + offset, toByte(n >= lo && n <= hi ? static_cast<int>(n) : writeOther));
+}
+
+void RecordWriter::offsetByte(std::uint32_t offset, int delta, IntRef v)
+{
+    image_.put(base_ + offset, toByte(static_cast<int>(v.get() + delta)));
+}
+
+void RecordWriter::flagBits(std::uint32_t offset, std::uint8_t& flags, std::initializer_list<BitMove> moves)
+{
+    int b = 0;
+    for (const BitMove& m : moves)
+        b |= ((flags >> m.fieldBit) & ((1 << m.width) - 1)) << m.byteBit;
+    image_.put(base_ + offset, static_cast<std::uint8_t>(b));
+}
+
+void RecordWriter::putFrequencyLe32(std::uint32_t offset, double mhz)
+{
+    auto units = toInt64(mhz * 100000);
+    if (!units || *units < 0 || *units > std::numeric_limits<std::int32_t>::max())
+        throw CodecError("frequency does not fit 32 bits of 10 Hz units");
+    image_.putLong(base_ + offset, static_cast<std::uint32_t>(*units));
+}
+
+namespace {
+
+// A 16-bit number of a tone column.
+std::uint16_t toneWord(std::int64_t v)
+{
+    if (v < 0 || v > 0xFFFF)
+        throw CodecError("tone value does not fit 16 bits");
+    return static_cast<std::uint16_t>(v);
+}
+
+constexpr std::uint32_t ToneColumn = 10;
+
+} // namespace
+
+void RecordWriter::toneTips(std::uint32_t offset, std::array<ToneTipEntry, 5>& tones)
+{
+    for (std::uint32_t i = 0; i < tones.size(); ++i)
+        image_.putWord(base_ + offset + 2 * i, toneWord(tones[i].Freq));
+    for (std::uint32_t i = 0; i < tones.size(); ++i) {
+        auto tens = toInt64(tones[i].Time / 10.0);
+        image_.putWord(base_ + offset + ToneColumn + 2 * i, toneWord(tens.value_or(-1)));
+    }
+}
+
+void RecordWriter::ansiString(std::uint32_t offset, std::uint32_t length, std::u16string_view text,
+                              std::uint8_t pad)
+{
+    auto out = image_.bytes(base_ + offset, length);
+    for (std::uint32_t i = 0; i < length; ++i)
+        out[i] = i < text.size() ? ansiCode(text[i], ansiCodePage_) : pad;
 }
 
 void RecordWriter::contactRef(std::uint32_t offset, std::int32_t& contact, std::int32_t&)
@@ -184,9 +287,66 @@ void RecordReader::listIndex(std::uint32_t offset, int, int readMax, IntRef v)
     v.set(byteToIndex(at(offset), readMax));
 }
 
-void RecordReader::word(std::uint32_t offset, std::int16_t& v)
+void RecordReader::indexLong(std::uint32_t offset, int, int readMax, IntRef v)
 {
-    IntRef(v).set(image_.word(base_ + offset));
+    auto b = image_.bytes(base_ + offset, 4);
+    std::int64_t n = b[0] | b[1] << 8 | b[2] << 16 | std::int64_t{b[3]} << 24;
+    v.set(b[3] <= 0x7F && n <= readMax ? n + 1 : 0);
+}
+
+void RecordReader::byteInRange(std::uint32_t offset, int lo, int hi, int, int readOther, IntRef v)
+{
+    int b = at(offset);
+    v.set(b >= lo && b <= hi ? b : readOther);
+}
+
+void RecordReader::clampedOnRead(std::uint32_t offset, int lo, int hi, IntRef v)
+{
+    v.set(std::clamp<int>(at(offset), lo, hi));
+}
+
+void RecordReader::flagBits(std::uint32_t offset, std::uint8_t& flags, std::initializer_list<BitMove> moves)
+{
+    int b = at(offset);
+    int f = flags;
+    for (const BitMove& m : moves)
+        f |= ((b >> m.byteBit) & ((1 << m.width) - 1)) << m.fieldBit;
+    flags = static_cast<std::uint8_t>(f);
+}
+
+double RecordReader::frequencyLe32At(std::uint32_t offset) const
+{
+    std::uint32_t units = image_.longAt(base_ + offset);
+    return units >> 24 > 3 ? 0.0 : units / 100000.0;
+}
+
+void RecordReader::extensionFrequency(std::uint32_t offset, double upperLimit, double& mhz)
+{
+    double v = (image_.longAt(base_ + offset) & 0x7FFFFFFF) / 100000.0;
+    mhz = v > upperLimit || v < 0.001 ? 0.0 : v;
+}
+
+void RecordReader::toneTips(std::uint32_t offset, std::array<ToneTipEntry, 5>& tones)
+{
+    for (std::uint32_t i = 0; i < tones.size(); ++i) {
+        tones[i].Freq = image_.word(base_ + offset + 2 * i);
+        tones[i].Time = image_.word(base_ + offset + ToneColumn + 2 * i) * 10;
+    }
+}
+
+std::u16string RecordReader::ansiString(std::uint32_t offset, std::uint32_t length, bool* ended) const
+{
+    std::u16string s;
+    for (std::uint32_t i = 0; i < length; ++i) {
+        std::uint8_t b = at(offset + i);
+        if (b == 0x00 || b == 0xFF) {
+            if (ended)
+                *ended = true;
+            break;
+        }
+        s += ansiCharacter(b, ctx_.ansiCodePage);
+    }
+    return s;
 }
 
 void RecordReader::longWord(std::uint32_t offset, std::int32_t& v)
@@ -227,6 +387,19 @@ bool RecordReader::frequency(std::uint32_t offset, double& mhz)
 void RecordReader::number(std::uint32_t offset, int byteCount, IntRef v)
 {
     v.set(bcdNumber(image_.bytes(base_ + offset, byteCount)));
+}
+
+void RecordReader::numberOrZero(std::uint32_t offset, int byteCount, IntRef v)
+{
+    auto value = parseNumber(bcdText(image_.bytes(base_ + offset, byteCount)));
+    if (!value) {
+        v.set(0);
+        return;
+    }
+    auto whole = toInt64(*value);
+    if (!whole)
+        throw CodecError("BCD number out of range");
+    v.set(*whole);
 }
 
 } // namespace qm

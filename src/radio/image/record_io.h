@@ -13,8 +13,11 @@
 
 #include "codeplug/fixed_text.h"
 #include "codeplug/image_text.h"
+#include "codeplug/options.h"
+#include "codeplug/stored_values.h"
 #include "radio/image/codec_context.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -46,6 +49,36 @@ struct BitField {
     IntRef field;
 };
 
+// Bits fieldBit .. fieldBit + width - 1 of a flags field held in bits
+// byteBit .. byteBit + width - 1 of a byte.
+struct BitMove {
+    int fieldBit;
+    int byteBit;
+    int width = 1;
+};
+
+// How a character text is written and read back.
+enum class TextEnd {
+    Blanks,        // the field pads the text read with blanks
+    Nul,           // one NUL follows the text read (lost when it fills the field)
+    NulWhenShort,  // one NUL follows the text read when a 0 or FF byte ended it
+};
+struct CharText {
+    std::uint8_t pad = 0;           // written after the text to the end of the bytes
+    TextEnd end = TextEnd::Blanks;
+    bool untrimmed = false;         // the whole field is written, its trailing blanks too
+};
+
+// The code page of a RecordWriter that writes no character texts.
+inline constexpr int NoAnsiCodePage = 0;
+
+// One character as its single byte in the ANSI code page; a character that
+// takes two bytes there is an error (CodecError). A character the code page
+// lacks is "?".
+std::uint8_t ansiCode(char16_t c, int ansiCodePage);
+// The character of one byte in the ANSI code page.
+char16_t ansiCharacter(std::uint8_t b, int ansiCodePage);
+
 // A decimal number as BCD of its digits with leading zeros, filling out; a
 // negative number or one with too many digits is an error.
 void putBcd(std::span<std::uint8_t> out, std::int64_t v);
@@ -67,10 +100,11 @@ class RecordWriter {
 public:
     static constexpr bool reading = false;
 
-    RecordWriter(RadioImage& image, std::uint32_t base, int codePage)
-        : image_(image), base_(base), codePage_(codePage)
+    RecordWriter(RadioImage& image, std::uint32_t base, int codePage, int ansiCodePage = NoAnsiCodePage)
+        : image_(image), base_(base), codePage_(codePage), ansiCodePage_(ansiCodePage)
     {
     }
+    RecordWriter(EncodeContext& ctx, std::uint32_t base) : RecordWriter(ctx.image, base, ctx.codePage, ctx.ansiCodePage) {}
 
     // The fields added at their bit weights; a sum outside 0..255 is an
     // error. A field wider than its bits spills into the next field's.
@@ -89,8 +123,14 @@ public:
     // A 1-based list position stored 0-based, 255 for none or one above
     // writeMax; a reader takes stored values above readMax as none.
     void listIndex(std::uint32_t offset, int writeMax, int readMax, IntRef v);
-    // 16 bits little-endian; a negative value is an error.
-    void word(std::uint32_t offset, std::int16_t& v);
+    // 16 bits little-endian; a value outside 0..65535 is an error.
+    void word(std::uint32_t offset, IntRef v);
+    // v x scale as 16 bits little-endian, rounded half to even; a value
+    // outside 0..65535 is an error. A reader divides the word by scale.
+    void scaledWord(std::uint32_t offset, int scale, double& v);
+    // 16 bits little-endian; a reader takes a high byte above 127 as
+    // readOther.
+    void smallWord(std::uint32_t offset, std::int16_t readOther, IntRef v) { word(offset, v); }
     // 16 bits, high byte first: (v \ 256) And FFh, then v Mod 256; a
     // negative value is an error.
     void wordHighFirst(std::uint32_t offset, IntRef v);
@@ -99,6 +139,31 @@ public:
     // A 1-based list position as a 16-bit word, 0-based; FFFFh for 0 and
     // below. A reader takes words above readMax as none (0).
     void listIndexWord(std::uint32_t offset, int readMax, IntRef v);
+    // A 1-based list position as a 16-bit word, 0-based; `none` for 0 and
+    // positions above none. A reader takes words above readMax as none (0).
+    void indexWord(std::uint32_t offset, int none, int readMax, IntRef v);
+    // A 1-based list position as 32 bits little-endian, 0-based, the top
+    // bit cleared; FF FF FF FF for none or a position above writeMax. A
+    // reader takes a top byte above 7Fh or a value above readMax as none.
+    void indexLong(std::uint32_t offset, int writeMax, int readMax, IntRef v);
+    // Stored only when it lies in lo..hi, else as writeOther; a reader takes
+    // a byte outside lo..hi as readOther.
+    void byteInRange(std::uint32_t offset, int lo, int hi, int writeOther, int readOther, IntRef v);
+    // Stored as it is; a reader brings the byte into lo..hi.
+    void clampedOnRead(std::uint32_t offset, int lo, int hi, IntRef v) { byte(offset, v); }
+    // Stored as v + delta; a reader takes the byte - delta, an error when
+    // the field cannot hold it.
+    void offsetByte(std::uint32_t offset, int delta, IntRef v);
+    // Stored as 0; a reader takes the byte.
+    void sentAsZero(std::uint32_t offset, IntRef v) { image_.put(base_ + offset, 0); }
+    // Stored as value; a reader sets the field to value without reading.
+    void constant(std::uint32_t offset, int value, IntRef v) { image_.put(base_ + offset, toByte(value)); }
+    // A field the image holds only in parts (flagBits): a reader starts it
+    // from 0.
+    void clearedByReader(IntRef) {}
+    // Bits of a flags field moved into one byte; the byte's other bits 0. A
+    // reader sets the field's bits from the byte's.
+    void flagBits(std::uint32_t offset, std::uint8_t& flags, std::initializer_list<BitMove> moves);
     // The TX contact: 32 bits little-endian; a reader sets the pending
     // contact reference too, or none of either for a top byte of 7F and up.
     void contactRef(std::uint32_t offset, std::int32_t& contact, std::int32_t& pending);
@@ -108,6 +173,21 @@ public:
     // A decimal number as BCD of its digits with leading zeros, byteCount
     // bytes; a negative number or one with too many digits is an error.
     void number(std::uint32_t offset, int byteCount, IntRef v);
+    // As number; a reader takes digits that are not a number as 0.
+    void numberOrZero(std::uint32_t offset, int byteCount, IntRef v) { number(offset, byteCount, v); }
+    // A frequency as 32 bits little-endian of its 10 Hz units (rounded half
+    // to even); a negative one or one of 2^31 units and more is an error. A
+    // reader takes a top byte above 3 as 0.
+    void frequencyLe32(std::uint32_t offset, float& mhz) { putFrequencyLe32(offset, mhz); }
+    void frequencyLe32(std::uint32_t offset, double& mhz) { putFrequencyLe32(offset, mhz); }
+    // Written as frequencyLe32. A reader ignores the top bit and takes a
+    // frequency above upperLimit or below 0.001 MHz as 0.
+    void extensionFrequency(std::uint32_t offset, double upperLimit, double& mhz) { putFrequencyLe32(offset, mhz); }
+    // Five tones as two columns of five 16-bit little-endian numbers: the
+    // frequencies (Hz) from offset, the durations in 10 ms units (ms / 10
+    // rounded half to even) 10 bytes on. A value that does not fit 16 bits
+    // is an error.
+    void toneTips(std::uint32_t offset, std::array<ToneTipEntry, 5>& tones);
     // A name text in the code page of the names: writeLength bytes, cut and
     // filled with zeros; a reader reads readLength bytes.
     template <std::size_t N>
@@ -123,14 +203,38 @@ public:
     {
         setHexToCommData(image_, base_ + offset, t.text(), maxPairs);
     }
+    // A character text, one byte per character in the ANSI code page:
+    // writeLength bytes, the text (trimmed unless how.untrimmed) cut to
+    // them, then how.pad. A reader reads up to the first 0 or FF byte, at
+    // most readLength bytes, and completes the text as how.end says.
+    template <std::size_t N>
+    void ansiText(std::uint32_t offset, std::uint32_t writeLength, std::uint32_t readLength, FixedText<N>& t,
+                  CharText how = {})
+    {
+        ansiString(offset, writeLength, how.untrimmed ? t.raw() : rtrimNullView(t.raw()), how.pad);
+    }
+    // The text's characters as ANSI bytes, cut to length, then pad.
+    void ansiString(std::uint32_t offset, std::uint32_t length, std::u16string_view text, std::uint8_t pad = 0);
+    // The one character of the field as its ANSI byte; a reader takes any
+    // byte, 0 too.
+    void ansiChar(std::uint32_t offset, FixedText<1>& t) { image_.put(base_ + offset, ansiCode(t.units[0], ansiCodePage_)); }
     void zeros(std::uint32_t offset, std::uint32_t count);
     // A progress line of the reader's log.
     void note(std::u16string_view) {}
+    // The bytes of a field a codec writes itself.
+    std::span<std::uint8_t> bytes(std::uint32_t offset, std::uint32_t length)
+    {
+        return image_.bytes(base_ + offset, length);
+    }
+    int ansiCodePage() const { return ansiCodePage_; }
 
 private:
+    void putFrequencyLe32(std::uint32_t offset, double mhz);
+
     RadioImage& image_;
     std::uint32_t base_;
     int codePage_;
+    int ansiCodePage_;
 };
 
 class RecordReader {
@@ -147,18 +251,41 @@ public:
     void signedByte(std::uint32_t offset, std::int16_t& v);
     void oneBased(std::uint32_t offset, int readMax, IntRef v);
     void listIndex(std::uint32_t offset, int writeMax, int readMax, IntRef v);
-    // A word of 0x8000 and up does not fit the field: an error.
-    void word(std::uint32_t offset, std::int16_t& v);
+    // A word the field cannot hold (0x8000 and up for 16 bits) is an error.
+    void word(std::uint32_t offset, IntRef v) { v.set(image_.word(base_ + offset)); }
+    void scaledWord(std::uint32_t offset, int scale, double& v)
+    {
+        v = image_.word(base_ + offset) / static_cast<double>(scale);
+    }
+    void smallWord(std::uint32_t offset, std::int16_t readOther, IntRef v)
+    {
+        v.set(byte2ToInt(at(offset), at(offset + 1), readOther));
+    }
     void wordHighFirst(std::uint32_t offset, IntRef v) { v.set(at(offset) * 256 + at(offset + 1)); }
     // A top byte of 80h and up does not fit the field: an error.
     void longWord(std::uint32_t offset, std::int32_t& v);
     void listIndexWord(std::uint32_t offset, int readMax, IntRef v);
+    void indexWord(std::uint32_t offset, int, int readMax, IntRef v) { listIndexWord(offset, readMax, v); }
+    void indexLong(std::uint32_t offset, int writeMax, int readMax, IntRef v);
+    void byteInRange(std::uint32_t offset, int lo, int hi, int writeOther, int readOther, IntRef v);
+    void clampedOnRead(std::uint32_t offset, int lo, int hi, IntRef v);
+    void offsetByte(std::uint32_t offset, int delta, IntRef v) { v.set(at(offset) - delta); }
+    void sentAsZero(std::uint32_t offset, IntRef v) { byte(offset, v); }
+    void constant(std::uint32_t, int value, IntRef v) { v.set(value); }
+    void clearedByReader(IntRef v) { v.set(0); }
+    void flagBits(std::uint32_t offset, std::uint8_t& flags, std::initializer_list<BitMove> moves);
     void contactRef(std::uint32_t offset, std::int32_t& contact, std::int32_t& pending);
     // False, the field untouched, when the bytes are not BCD digits (erased
     // memory among them): the caller rejects the record.
     bool frequency(std::uint32_t offset, double& mhz);
     // BCD digits that are not a number are an error.
     void number(std::uint32_t offset, int byteCount, IntRef v);
+    // A number too large for the field is an error.
+    void numberOrZero(std::uint32_t offset, int byteCount, IntRef v);
+    void frequencyLe32(std::uint32_t offset, float& mhz) { mhz = static_cast<float>(frequencyLe32At(offset)); }
+    void frequencyLe32(std::uint32_t offset, double& mhz) { mhz = frequencyLe32At(offset); }
+    void extensionFrequency(std::uint32_t offset, double upperLimit, double& mhz);
+    void toneTips(std::uint32_t offset, std::array<ToneTipEntry, 5>& tones);
     // The text up to the first 0 or FF byte, kept with a NUL after it.
     template <std::size_t N>
     void text(std::uint32_t offset, std::uint32_t writeLength, std::uint32_t readLength, FixedText<N>& t)
@@ -170,11 +297,35 @@ public:
     {
         t.assign(getHexFromCommData(image_, base_ + offset, readDigits));
     }
+    template <std::size_t N>
+    void ansiText(std::uint32_t offset, std::uint32_t writeLength, std::uint32_t readLength, FixedText<N>& t,
+                  CharText how = {})
+    {
+        bool ended = false;
+        std::u16string s = ansiString(offset, readLength, &ended);
+        if (how.end == TextEnd::Nul || (how.end == TextEnd::NulWhenShort && ended))
+            t.assignWithNul(s);
+        else
+            t.assign(s);
+    }
+    void ansiChar(std::uint32_t offset, FixedText<1>& t)
+    {
+        t.assign(std::u16string(1, ansiCharacter(at(offset), ctx_.ansiCodePage)));
+    }
     void zeros(std::uint32_t, std::uint32_t) {}
     void note(std::u16string_view line) { ctx_.log(line); }
+    std::span<const std::uint8_t> bytes(std::uint32_t offset, std::uint32_t length) const
+    {
+        return image_.bytes(base_ + offset, length);
+    }
+    int ansiCodePage() const { return ctx_.ansiCodePage; }
+    // The characters of the ANSI bytes up to the first 0 or FF byte (ended
+    // then), at most length of them.
+    std::u16string ansiString(std::uint32_t offset, std::uint32_t length, bool* ended = nullptr) const;
 
 private:
     std::uint8_t at(std::uint32_t offset) const { return image_.at(base_ + offset); }
+    double frequencyLe32At(std::uint32_t offset) const;
 
     const DecodeContext& ctx_;
     const RadioImage& image_;

@@ -3,15 +3,21 @@
 #include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
 #include "radio/image/address_book_codec.h"
+#include "radio/image/alarm_codec.h"
 #include "radio/image/channel_codec.h"
 #include "radio/image/contact_codec.h"
+#include "radio/image/dtmf_codec.h"
+#include "radio/image/five_tone_codec.h"
 #include "radio/image/fm_codec.h"
 #include "radio/image/group_list_codec.h"
 #include "radio/image/key_codec.h"
+#include "radio/image/one_key_codec.h"
+#include "radio/image/option_codec.h"
 #include "radio/image/position_zone_codec.h"
 #include "radio/image/radio_id_codec.h"
 #include "radio/image/scan_list_codec.h"
 #include "radio/image/sms_codec.h"
+#include "radio/image/two_tone_codec.h"
 #include "radio/image/zone_codec.h"
 
 #include <exception>
@@ -55,7 +61,13 @@ constexpr CodecStep<EncodeContext> Encoders[] = {
     {u"SetCommDataByCB", setCommDataByCB, Runs::WithOtherData},
     {u"SetCommDataByPreSMS", setCommDataByPreSMS, Runs::WithOtherData},
     {u"SetCommDataByFM", setCommDataByFM, Runs::WithOtherData},
+    {u"SetCommDataByOption", setCommDataByOption, Runs::WithOtherData},
+    {u"SetCommDataBy5Tone", setCommDataBy5Tone, Runs::WithOtherData},
+    {u"SetCommDataBy2Tone", setCommDataBy2Tone, Runs::WithOtherData},
+    {u"SetCommDataByDTMF", setCommDataByDTMF, Runs::WithOtherData},
     {u"SetCommDataByScan", setCommDataByScan, Runs::WithOtherData},
+    {u"SetCommDataByAlarm", setCommDataByAlarm, Runs::WithOtherData},
+    {u"SetCommDataByOneKey", setCommDataByOneKey, Runs::WithOtherData},
     {u"SetCommDataByGCall", setCommDataByGCall, Runs::WithOtherData},
     {u"SetCommDataByEMG_Code", setCommDataByAESKey, Runs::WithOtherData},
     {u"SetCommDataByAutoRepFreqs", setCommDataByAutoRepFreqs, Runs::WithOtherData},
@@ -74,6 +86,7 @@ constexpr CodecStep<DecodeContext> Decoders[] = {
     {u"GetPersonFromCommData", getPersonFromCommData, Runs::WithOtherData, {DataPart::RadioIDs}},
     {u"GetZoneFromCommData", getZoneFromCommData, Runs::WithOtherData, {DataPart::Zones}},
     {u"GetCBFromCommData", getCBFromCommData, Runs::WithOtherData, {DataPart::AddressBook}},
+    {u"GetOneKeyFromCommData", getOneKeyFromCommData, Runs::WithOtherData, {DataPart::Globe}},
     {u"GetGCallFromCommData", getGCallFromCommData, Runs::WithOtherData, {DataPart::GroupLists}},
     // The contacts with the channels, one-touch keys and group lists that
     // refer to them; the received contacts.
@@ -81,7 +94,15 @@ constexpr CodecStep<DecodeContext> Decoders[] = {
      {DataPart::Contacts, DataPart::Channels, DataPart::Globe, DataPart::GroupLists}, {DataPart::RxContacts}},
     {u"GetPreSMSFromCommData", getPreSMSFromCommData, Runs::WithOtherData, {DataPart::Sms}},
     {u"GetFMFromCommData", getFMFromCommData, Runs::WithOtherData, {DataPart::FM}},
+    // The options with the areas that travel with them.
+    {u"GetOptionFromCommData", getOptionFromCommData, Runs::WithOtherData,
+     {DataPart::Globe, DataPart::OptionEx, DataPart::ToneTips, DataPart::TxAlias, DataPart::GpsExampleText,
+      DataPart::Aprs, DataPart::RoamChannels, DataPart::RoamZones}},
+    {u"Get5ToneFromCommData", get5ToneFromCommData, Runs::WithOtherData, {DataPart::Globe}},
+    {u"Get2ToneFromCommData", get2ToneFromCommData, Runs::WithOtherData, {DataPart::Globe, DataPart::Tone2Decode}},
+    {u"GetDTMFFromCommData", getDTMFFromCommData, Runs::WithOtherData, {DataPart::Globe}},
     {u"GetScanFromCommData", getScanFromCommData, Runs::WithOtherData, {DataPart::ScanLists}},
+    {u"GetAlarmFromCommData", getAlarmFromCommData, Runs::WithOtherData, {DataPart::Globe}},
     {u"GetEMG_CodeFromCommData", getAESKeyFromCommData, Runs::WithOtherData, {DataPart::AesKeys}},
     {u"GetAutoRepFreqsFromCommData", getAutoRepFreqsFromCommData, Runs::WithOtherData, {DataPart::AutoRepFreqs}},
     {u"GetEMG_CodeFromCommData", getZoneBarsFromCommData, Runs::WithOtherData, {DataPart::PositionZones}},
@@ -169,6 +190,7 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
     DataParts parts = decodedParts(sel);
     std::unique_ptr<DataSet> scratch = scratchWith(*ctx.working, parts);
     DecodeContext dc{*scratch, image, codePage, ctx.ansiCodePage, ui, sel, commLog};
+    dc.annexGps = ctx.settings.extendedOptions[ExtGps];
     if (!getAllFromCommData(dc))
         return false;
     ctx.band = std::move(band);
@@ -181,6 +203,8 @@ bool encodeForWrite(const ProgramContext& ctx, DataSet& data, RadioImage& image,
 {
     BlockMarker marker(std::move(marks), ctx.blockMarking);
     EncodeContext ec{data, image, marker, codePage, ui, sel, progress};
+    ec.ansiCodePage = ctx.ansiCodePage;
+    ec.annexGps = ctx.settings.extendedOptions[ExtGps];
     return setCommDataByAll(ec);
 }
 

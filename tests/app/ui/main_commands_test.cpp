@@ -12,6 +12,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/model_dialog.h"
 #include "app/ui/page_tree_view.h"
+#include "editors/options/ui/options_form.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
@@ -185,6 +187,92 @@ TEST_F(MainCommands, ExportWaitsForTheRelatedModelsExport)
     exportEntry->trigger();
     exportEntry->trigger();
     EXPECT_EQ(exported, std::vector<std::filesystem::path>{dir / "k212.dat"});
+}
+
+// Chooses the row of that text in the window's choice n.
+void chooseText(QWidget& form, int n, const QString& text)
+{
+    auto& combo = child<QComboBox>(form, QStringLiteral("ComboBox1_%1").arg(n).toLatin1().constData());
+    const int row = combo.findText(text);
+    ASSERT_GE(row, 0) << n << " " << text.toStdString();
+    combo.setCurrentIndex(row);
+}
+
+void typeInto(QWidget& form, const char* box, const QString& text)
+{
+    auto& edit = child<QLineEdit>(form, box);
+    edit.setFocus();
+    edit.setText(text);
+    emit edit.textEdited(text);
+    edit.clearFocus();
+}
+
+TEST_F(MainCommands, OptionsFromTheTreeStoreOnOkOnly)
+{
+    DataSet& d = *ctx.working;
+    for (int z : {0, 1}) {
+        d.Zones[z].Valid = 1;
+        d.Zones[z].ZoneName.assign(z == 0 ? u"North" : u"South");
+        d.Zones[z].CHs = 1;
+        d.Zones[z].CH_Index[0] = 0;
+    }
+    d.Channels[0].Valid = 1;
+    d.Channels[0].Name.assign(u"CH1");
+    d.AutoRepFreqs[3] = 5.0;
+    d.FM[4].Valid = 1;
+    const auto before = std::make_unique<DataSet>(d);
+    auto clickNode = [&] { emit window->tree().itemClicked(window->tree().node("N21"), 0); };
+
+    whenShown<OptionsForm>([](OptionsForm& form) {
+        chooseText(form, 24, QStringLiteral("60s"));
+        typeInto(form, "TextBox4_0", QStringLiteral("410"));
+        child<QPushButton>(form, "CommandCancel").click();
+    });
+    clickNode();
+    EXPECT_TRUE(d == *before) << "Cancel stores nothing";
+
+    whenShown<OptionsForm>([](OptionsForm& form) {
+        chooseText(form, 24, QStringLiteral("60s"));                 // index
+        chooseText(form, 30, QStringLiteral("5s"));                  // index + 1
+        chooseText(form, 105, QStringLiteral("On"));                 // bit
+        chooseText(form, 102, QStringLiteral("3"));                  // bits 4 to 7
+        chooseText(form, 163, QStringLiteral("On"));                 // channel information bits
+        chooseText(form, 48, QStringLiteral("South"));               // zone
+        chooseText(form, 81, QStringLiteral("South"));               // priority zone
+        chooseText(form, 9, QStringLiteral("5"));                    // FM channel
+        chooseText(form, 96, QStringLiteral("10"));                  // number
+        chooseText(form, 78, QStringLiteral("5.00000 MHz"));         // offset
+        chooseText(form, 14, QStringLiteral("Scan"));                // key function
+        chooseText(form, 117, QStringLiteral("On"));
+        chooseText(form, 118, QStringLiteral("South"));
+        chooseText(form, 119, QStringLiteral("CH1"));                // start-up channel
+        chooseText(form, 55, QStringLiteral("Headset Mic"));         // VOX detection
+        typeInto(form, "TextBox4_0", QStringLiteral("410"));
+        typeInto(form, "TextBox2", QStringLiteral("1234"));
+        child<QPushButton>(form, "CommandOK").click();
+    });
+    clickNode();
+    const OptionData& o = d.Globe.Option;
+    EXPECT_EQ(o.TOT, 2);
+    EXPECT_EQ(o.GroupTalkHold, 5);
+    EXPECT_EQ(o.LockFlags & 0x08, 0x08);
+    EXPECT_EQ(o.DisplayFlags >> 4, 3);
+    EXPECT_EQ(d.OptionEx.ChanInfoDisSet() & 0x07, 4);
+    EXPECT_EQ(o.Work_Zone2, 1);
+    EXPECT_EQ(o.PriZoneB, 2) << "zone number, 0 for none";
+    EXPECT_EQ(o.Work_FMCH, 4);
+    EXPECT_EQ(o.MeasurePeriod, 10);
+    EXPECT_EQ(o.VhfAutoRep, 4);
+    EXPECT_EQ(o.PF1_S, 10);
+    EXPECT_EQ(d.OptionEx.StartChUse, 1);
+    EXPECT_EQ(d.OptionEx.StartZone1, 1);
+    EXPECT_EQ(d.OptionEx.StartCurChan1, 1);
+    EXPECT_EQ(o.VoxHeadset, 1);
+    EXPECT_EQ(o.VfoScanFreq0, 410.0f);
+    EXPECT_EQ(o.Password_Char.text(), u"1234");
+    EXPECT_EQ(window->findChild<QTextEdit*>("Text_QH")->toPlainText(),
+              "Starts or stops the scan of the current scan list.")
+        << "the key's help sentence in the quick-help pane";
 }
 
 } // namespace

@@ -105,6 +105,74 @@ TEST_F(FixtureImage, DecodesToTheValuesWrittenByHand)
     EXPECT_EQ(d.Contacts[1].Valid, 0);
     EXPECT_EQ(ch2.Call_ID, 0);
     EXPECT_EQ(ch2.PendingContactRef, -1);  // resolved: contact 1 is in the radio
+
+    const Tone5EncodeEntry& call1 = d.Globe.Tone5.Info[0];
+    EXPECT_EQ(call1.Valid, 1);
+    EXPECT_EQ(call1.ToneSet, 1);
+    EXPECT_EQ(call1.ToneCount, 5);
+    EXPECT_EQ(call1.ToneLong, 70);
+    EXPECT_EQ(call1.Tones.text(), u"12345");
+    EXPECT_EQ(call1.ToneShow.text(), u"Call1");
+    EXPECT_EQ(d.Globe.Tone5.Info[1].Valid, 0);
+    EXPECT_EQ(d.Globe.Tone5.InfoEnd.ToneLong, 70);
+
+    const DTMFData& dtmf = d.Globe.DTMF;
+    EXPECT_EQ(dtmf.InterCode, 14);
+    EXPECT_EQ(dtmf.GroupCode, 10);
+    EXPECT_EQ(dtmf.ID.text(), u"123");
+    EXPECT_EQ(dtmf.EncInfo[0].Code.text(), u"12E");
+    EXPECT_EQ(dtmf.EncInfo[0].Length, 3);
+    EXPECT_EQ(dtmf.EncInfo[1].Length, 0);
+    EXPECT_EQ(dtmf.Kill.Length, 0);
+
+    const Tone2EncodeEntry& fire = d.Globe.Tone2.Inf[0];
+    EXPECT_EQ(fire.Valid, 1);
+    EXPECT_EQ(fire.FirstTone, 321.7);
+    EXPECT_EQ(fire.SecondTone, 1000.0);
+    EXPECT_EQ(fire.ToneShow.text(), u"Fire");
+    EXPECT_EQ(d.Globe.Tone2.Inf[1].Valid, 0);
+    EXPECT_EQ(d.Globe.Tone2.Inf[1].ID, 2);
+
+    const AlarmData& alarm = d.Globe.Alarm;
+    EXPECT_EQ(alarm.AnaKind, 1);
+    EXPECT_EQ(alarm.CallTarget.Call_Type, 1);
+    EXPECT_EQ(alarm.CallTarget.Name.text(), u"Team");
+    EXPECT_EQ(alarm.CallTarget.Code, 51234);
+
+    const OneKeyData& keys = d.Globe.OneKey;
+    EXPECT_EQ(keys.Q_Call[0].Call_ID, 0);
+    EXPECT_EQ(keys.OneKeys[0].Kind, 2);
+    EXPECT_EQ(keys.OneKeys[0].CallAttr, 2);
+    EXPECT_EQ(keys.OneKeys[0].CallKind, 1);
+    EXPECT_EQ(keys.OneKeys[0].CallList, 1);  // Bob
+    EXPECT_EQ(keys.OneKeys[1].CallList, 0);
+
+    const OptionData& o = d.Globe.Option;
+    EXPECT_EQ(o.Beep, 1);
+    EXPECT_EQ(o.TOT, 3);
+    EXPECT_EQ(o.VfoScanFreq0, 146.52f);
+    EXPECT_EQ(o.UhfAutoRep, 0);
+    EXPECT_EQ(o.PriZoneA, 0);
+    EXPECT_EQ(o.LockFlags, 0x3D);
+    EXPECT_EQ(o.Start_Char.text(), u"HELLO");
+    EXPECT_EQ(o.Password_Char.text(), u"1234");
+    EXPECT_EQ(d.GpsExampleText.text(), u"GPS");
+    EXPECT_EQ(d.OptionEx.StartCurChan1, 0);
+    EXPECT_EQ(d.TxAlias.ExTxTalkAliasName.text(), u"Bob");
+    EXPECT_EQ(d.OptionEx.VhfAutoRepB(), 0);
+    EXPECT_EQ(d.OptionEx.autoRepFreqB(0), 145.0);
+    EXPECT_EQ(d.OptionEx.SteTime(), 50);
+    EXPECT_EQ(d.OptionEx.PreWaveTime(), 0);
+
+    const APRSData& aprs = d.Aprs;
+    EXPECT_EQ(aprs.FixPoinsion, 1);
+    EXPECT_EQ(aprs.DestAdd.text(), u"APRS");
+    EXPECT_EQ(aprs.GateAdd.text(), u"WIDE1-1");
+    EXPECT_EQ(aprs.GateAddEx.text(), u"");
+    EXPECT_EQ(aprs.DigiUpNum, 0);
+    EXPECT_EQ(aprs.DigiUpChan[0], 0);
+    EXPECT_EQ(aprs.AprsTxText.text(), u"Hello");
+    EXPECT_EQ(d.RoamChannels[0].Valid, 0);
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -57,6 +57,7 @@ TEST_F(PositionZoneCodec, ValuesThatDoNotFitAreErrors)
     // A range whose top byte is 80h or more does not fit.
     image.clear();
     ui.messages.clear();
+    image.put(area::ExtensionSettings.address + 0x6E, 2);  // a preamble time the options decoder reads
     image.put(area::PositionZones.address(2) + 15, 0x80);
     auto dc = decodeContext();
     EXPECT_FALSE(getAllFromCommData(dc));

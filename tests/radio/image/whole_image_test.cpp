@@ -339,6 +339,37 @@ TEST_F(WholeImage, EncodePacksTheAddressBookAndRunsEveryEncoderAfterAFailure)
     EXPECT_EQ(image.at(area::RadioIds.address(0) + 3), 0x42);  // the radio IDs still went in
 }
 
+TEST_F(WholeImage, EncodersRunInTheRadiosOrder)
+{
+    // One value that does not fit in each record kind: every encoder reports
+    // its failure, in the order the encoders run.
+    DataSet& d = *data;
+    d.Channels[0] = {};
+    d.Channels[0].ID = 1;
+    d.Channels[0].Valid = 1;
+    d.Channels[0].Enc_CTCSS = 300;
+    d.FM[0].Valid = 1;
+    d.FM[0].RxFre = -5;
+    d.Globe.Option.TOT = 256;
+    d.Globe.Tone5.Beep = 256;
+    d.Globe.Tone2.Inf[0].Valid = 1;
+    d.Globe.Tone2.Inf[0].FirstTone = -1;
+    d.Globe.DTMF.TM = 256;
+    d.ScanLists[0].Valid = 1;
+    d.ScanLists[0].CHs = 1;
+    d.ScanLists[0].CH_Index[0] = -1;
+    d.Globe.Alarm.Cycle = 256;
+    d.Globe.OneKey.OneKeys[0].Kind = 256;
+    d.PositionZones[0].LatiDegree = 256;
+    auto ctx = encodeContext();
+    EXPECT_FALSE(setCommDataByAll(ctx));
+    EXPECT_EQ(shown(), (std::vector<std::u16string>{u"SetCommDataByChannelError", u"SetCommDataByFMError",
+                                                    u"SetCommDataByOptionError", u"SetCommDataBy5ToneError",
+                                                    u"SetCommDataBy2ToneError", u"SetCommDataByDTMFError",
+                                                    u"SetCommDataByScanError", u"SetCommDataByAlarmError",
+                                                    u"SetCommDataByOneKeyError", u"SetCommDataByEMG_CodeError"}));
+}
+
 TEST_F(WholeImage, WithoutOtherDataOnlyTheListPreparationRuns)
 {
     populate(*data);
@@ -535,14 +566,22 @@ TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
             std::uint64_t v = random();
             std::memcpy(all.data() + i, &v, 8);
         }
-        // Rounds 1 and 2: radio IDs, SMS numbers, contact IDs and position
-        // zone ranges readable, so the later decoders run too.
+        // Rounds 1 and 2: radio IDs, SMS numbers, contact IDs, position
+        // zone ranges, the preamble time, the 5-tone user tones and the
+        // alarm's channels and target ID readable, so the later decoders run
+        // too.
         if (round > 0) {
             std::fill_n(image.bytes(area::RadioIdInUse.address, 32).begin(), 32, 0);
             std::fill_n(image.bytes(area::SmsPresence.address, 100).begin(), 100, 0xFF);
             std::fill_n(image.bytes(area::ContactInUse.address, 1250).begin(), 1250, 0xFF);
             for (int i = 0; i < PositionZoneCount; ++i)
                 image.put(area::PositionZones.address(i) + 15, 0x7F);
+            image.put(area::ExtensionSettings.address + 0x6E, 2);
+            for (std::uint32_t k = 0; k < 16; ++k)
+                image.put(area::FiveToneUserTones.address + 2 * k + 1, 0x7F);
+            image.put(area::AlarmSettings.address + 0x07, 0x7F);
+            image.put(area::AlarmSettings.address + 0x0F, 0x7F);
+            std::fill_n(image.bytes(area::AlarmTarget.address + 0x23, 4).begin(), 4, 0x12);
         }
         const auto before = std::make_unique<DataSet>(*ctx.working);
         ui.messages.clear();
