@@ -160,7 +160,7 @@ RecordPosition RecordEditSession::position() const
     return p;
 }
 
-void RecordEditSession::load() { dialog_.load(*ctx_.working, position()); }
+void RecordEditSession::load() { dialog_.model().load(*ctx_.working, position()); }
 
 void RecordEditSession::run()
 {
@@ -170,14 +170,15 @@ void RecordEditSession::run()
 
 bool RecordEditSession::storeFields(int index)
 {
-    if (std::optional<LangKey> failed = dialog_.ownCheck(*ctx_.working, index)) {
+    RecordModel& model = dialog_.model();
+    if (std::optional<LangKey> failed = model.ownCheck(*ctx_.working, index)) {
         ui_.message(getLangText(ctx_, *failed));
         return false;
     }
     bool stored = false;
     withListRecord(*ctx_.working, listType_, index, [&](auto& record) {
         const auto before = record;
-        dialog_.writeFields(*ctx_.working, index);
+        model.writeFields(*ctx_.working, index);
         if (std::optional<LangKey> failed = failedCheck(ctx_, listType_, index)) {
             record = before;
             ui_.message(getLangText(ctx_, *failed));
@@ -205,8 +206,8 @@ void RecordEditSession::store(StoreMove move)
         }))
         return;
 
-    dialog_.checkKeyField();
-    if (rtrimNullStr(dialog_.keyField()).empty()) {
+    dialog_.model().finishEditing(move);
+    if (rtrimNullStr(dialog_.model().keyField()).empty()) {
         if (!isAlwaysInUse(listType_, r))
             withListRecord(*ctx_.working, listType_, index, [](auto& record) { setInUse(record, 0); });
     } else if (!storeFields(index)) {
@@ -223,6 +224,28 @@ void RecordEditSession::store(StoreMove move)
     if (next >= 1 && next <= gridLayout(listType_).dataRows)
         ctx_.editState.editListRow[static_cast<std::size_t>(listType_)] = next;
     load();
+}
+
+LoneRecordSession::LoneRecordSession(const DataSet& data, RecordDialog& dialog, RecordPosition position,
+                                     std::function<void()> commit)
+    : data_(data), dialog_(dialog), position_(std::move(position)), commit_(std::move(commit))
+{
+    position_.prevEnabled = false;
+    position_.nextEnabled = false;
+    position_.stepButtons = false;
+}
+
+void LoneRecordSession::run()
+{
+    dialog_.model().load(data_, position_);
+    dialog_.exec(*this);
+}
+
+void LoneRecordSession::store(StoreMove move)
+{
+    dialog_.model().finishEditing(move);
+    commit_();
+    dialog_.close();
 }
 
 RecordEditors::RecordEditors(ProgramContext& ctx, UserInterface& ui, GridView& grids)

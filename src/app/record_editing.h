@@ -44,6 +44,27 @@ private:
     int listType_;
 };
 
+// A record that is no row of a list (the default channel template): the
+// dialog shows it under the position's caption without Prev and Next. OK
+// finishes the editing, hands the record to commit (which writes it where it
+// belongs; no check, no upkeep) and closes; Cancel leaves everything as it
+// was.
+class LoneRecordSession final : public RecordEditFrame {
+public:
+    LoneRecordSession(const DataSet& data, RecordDialog& dialog, RecordPosition position,
+                      std::function<void()> commit);
+
+    // Loads the record and shows the dialog until it closes.
+    void run();
+    void store(StoreMove move) override;
+
+private:
+    const DataSet& data_;
+    RecordDialog& dialog_;
+    RecordPosition position_;
+    std::function<void()> commit_;
+};
+
 // The dialogs of the list types. A list type without one (and list type
 // 14, which shows no list) opens nothing.
 class RecordEditors {

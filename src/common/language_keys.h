@@ -223,6 +223,28 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // List row editing.
     {Other, 99140, 99140, false, "an insert pushes channel 4000, in use, out of the list: go on?"},
+
+    // Record dialogs: the step buttons.
+    {Other, 90003, 90004, false, "record dialogs: buttons Previous, Next"},
+
+    // Channel dialog (editors/channels): captions, labels and list rows.
+    {Other, 19900, 19905, false, "channel dialog: check boxes 10 to 15"},
+    {Other, 20001, 20002, false, "channel dialog: name label; user-defined CTCSS label and tone row"},
+    {Other, 20004, 20005, false, "channel dialog: digital and analog box captions"},
+    {Other, 20010, 20012, false, "channel dialog: RX and TX frequency, frequency correction labels"},
+    {Other, 20020, 20044, false, "channel dialog: list labels 0 to 19, check boxes 0 to 4"},
+    {Other, 20046, 20050, false, "channel dialog: check boxes 6 to 9; off, the first row of several lists"},
+    {Other, 20053, 20075, false, "channel dialog rows: channel types, powers, bandwidths, signalling kinds, busy "
+                                 "lock, squelch modes, PTT ID"},
+    {Other, 20077, 20084, false, "channel dialog: time slots, tone kinds, digital TX permit label and rows"},
+    {Other, 20088, 20088, false, "channel dialog: the fourth digital TX permit row"},
+    {Other, 20150, 20165, false, "channel dialog: list labels 20 to 35"},
+    {Other, 29979, 29982, false, "channel dialog: no 5-tone end code; APRS off, at the start, at the end of "
+                                 "transmission"},
+    {Other, 29985, 29985, false, "channel dialog: digital APRS report on"},
+    {Other, 29992, 29993, false, "channel dialog: APRS report kinds analog, digital"},
+    {Other, 2999709, 2999711, false, "channel dialog: DMR modes simplex TDMA, simplex, repeater"},
+    {Other, 2999736, 2999736, false, "channel dialog: DMR mode simplex TDMA, mode 2"},
 };
 
 } // namespace langkeys

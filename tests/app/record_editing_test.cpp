@@ -22,8 +22,10 @@ namespace {
 
 using test::membersOf;
 
-class NameDialog final : public RecordDialog {
+class NameDialog final : public RecordDialog, public RecordModel {
 public:
+    NameDialog() : RecordModel(FirstOwnControl) {}
+
     // The dialog's fields and buttons: each step may change the fields, then
     // presses a button (store) or leaves (Cancel).
     using Step = std::function<void(NameDialog&, RecordEditFrame&)>;
@@ -36,15 +38,18 @@ public:
     std::vector<RecordPosition> loads;
     bool closed = false;
 
+    RecordModel& model() override { return *this; }
     void exec(RecordEditFrame& frame) override
     {
         for (std::size_t k = 0; k < steps.size() && !closed; ++k)
             steps[k](*this, frame);
     }
     void close() override { closed = true; }
-    void load(const DataSet& data, const RecordPosition& position) override
+    void show(const DataSet& data, const RecordPosition& position) override
     {
         loads.push_back(position);
+        if (position.recordIndex < 0)
+            return;
         withListNames(data, position.listType,
                       [&](const auto& records, auto field) { name = (records[position.recordIndex].*field).text(); });
     }
@@ -235,6 +240,33 @@ TEST_F(RecordEditingTest, ReceivedContactsChangeNoReferences)
     EXPECT_EQ(d().RxContacts[1].Call_Type, 0);
     EXPECT_EQ(d().RxContacts[1].Name.text(), u"Contact 1");  // left nameless by the writer
     EXPECT_TRUE(grid.refills.empty());
+}
+
+TEST_F(RecordEditingTest, LoneRecordIsCommittedWithoutChecksOrUpkeep)
+{
+    // A record of no list: OK hands it over however it is named, Cancel
+    // does not; no list record, grid or message is touched.
+    const auto before = test::copyOf(d());
+    for (StoreMove button : {StoreMove::Ok, StoreMove::Next}) {
+        NameDialog dialog;
+        dialog.steps = {press(StoreMove::Ok, u"Digi 2")};
+        if (button != StoreMove::Ok)
+            dialog.steps = {[](NameDialog&, RecordEditFrame&) {}};  // Cancel
+        int commits = 0;
+        RecordPosition p;
+        p.caption = u"Template";
+        p.recordIndex = -1;
+        LoneRecordSession session(d(), dialog, p, [&] { ++commits; });
+        session.run();
+        ASSERT_EQ(dialog.loads.size(), 1u);
+        EXPECT_FALSE(dialog.loads[0].stepButtons);
+        EXPECT_EQ(dialog.form()[FormCaption].text, u"Template");
+        EXPECT_EQ(commits, button == StoreMove::Ok ? 1 : 0);
+        EXPECT_EQ(dialog.closed, button == StoreMove::Ok);
+    }
+    EXPECT_TRUE(d() == *before);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(grid.rows.empty());
 }
 
 TEST_F(RecordEditingTest, ListsWithoutDialogOnlyRepaintTheRow)

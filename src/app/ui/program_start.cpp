@@ -7,6 +7,7 @@
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
+#include "app/ui/record_editor_commands.h"
 #include "app/ui/qt_user_interface.h"
 #include "files/data_file.h"
 #include "radio/link/qt/serial_link.h"
@@ -128,6 +129,7 @@ std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& u
         connectFileCommands(*window, files);
         connectDialogCommands(*window, ctx, ui, helpTips, files);
         connectRadioCommands(*window, ctx, ui, files);
+        connectRecordEditors(*window, ctx, ui, helpTips);
         window->show();
     });
     return window;

@@ -19,11 +19,12 @@ std::vector<std::u16string> helpTagPath(const QWidget& control)
     return tags;
 }
 
-void watchControlTips(QWidget& window, HelpTipRequests& tips)
+void watchControlTips(QWidget& window, HelpTipRequests& tips, std::function<bool(const QWidget&)> showsTip)
 {
     // The connection goes with the window.
-    QObject::connect(qApp, &QApplication::focusChanged, &window, [&window, &tips](QWidget*, QWidget* now) {
-        if (!now || now == &window || now->window() != &window)
+    QObject::connect(qApp, &QApplication::focusChanged, &window,
+                     [&window, &tips, showsTip = std::move(showsTip)](QWidget*, QWidget* now) {
+        if (!now || now == &window || now->window() != &window || (showsTip && !showsTip(*now)))
             return;
         const std::vector<std::u16string> tags = helpTagPath(*now);
         if (!tags.empty())

@@ -14,6 +14,7 @@
 
 #include "common/help_tip_requests.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@ namespace qm {
 void watchHelpTips(QWidget& window, HelpTipRequests& tips);
 
 // Only its controls' tips (the main window, whose own tip comes with the
-// program's title).
-void watchControlTips(QWidget& window, HelpTipRequests& tips);
+// program's title; a dialog whose own tip is named otherwise). With
+// showsTip, only the controls for which it holds show theirs.
+void watchControlTips(QWidget& window, HelpTipRequests& tips,
+                      std::function<bool(const QWidget&)> showsTip = {});
 
 // The tags from the control up to, not including, its window: its own
 // first; controls without a tag add nothing.

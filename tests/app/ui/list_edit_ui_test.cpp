@@ -246,12 +246,13 @@ TEST_F(ListEditUiTest, ToolBarMovesExchangeRowsAndSelectTheMovedOne)
 }
 
 // A dialog that stores a new name on OK.
-class RenameDialog final : public RecordDialog {
+class RenameDialog final : public RecordDialog, public RecordModel {
 public:
-    explicit RenameDialog(std::vector<int>& rows) : rows_(rows) {}
+    explicit RenameDialog(std::vector<int>& rows) : RecordModel(FirstOwnControl), rows_(rows) {}
+    RecordModel& model() override { return *this; }
     void exec(RecordEditFrame& frame) override { frame.store(StoreMove::Ok); }
     void close() override {}
-    void load(const DataSet&, const RecordPosition& position) override { rows_.push_back(position.row); }
+    void show(const DataSet&, const RecordPosition& position) override { rows_.push_back(position.row); }
     std::u16string keyField() const override { return u"Renamed"; }
     void writeFields(DataSet& data, int index) override
     {
