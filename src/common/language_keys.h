@@ -218,6 +218,40 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 390069, 390069, false, "options: black standby background"},
     {Other, 390601, 390601, false, "options: call display by contact name"},
 
+    // The signalling windows (editors/signalling): DTMF, its special code,
+    // 2-tone and alert. The alert's man-down captions are the options'
+    // hidden 30153 and 30194.
+    {Other, 1602, 1612, false, "DTMF: code frame, input hint, captions of the choice lists, side tone"},
+    {Other, 1614, 1615, false, "DTMF: PTT ID, D code pause"},
+    {Other, 1650, 1651, false, "DTMF decoding responses 0 and 1"},
+    {Other, 1653, 1653, false, "DTMF decoding response 2"},
+    {Other, 1741, 1741, false, "DTMF: transmitting time"},
+    {Other, 1755, 1755, false, "DTMF: off"},
+    {Other, 1780, 1781, false, "DTMF: units of the transmitting time and of the D code pause"},
+    {Other, 3001, 3004, false, "DTMF: kill code equals stun code; own ID; special code button; special code "
+                               "dialog caption"},
+    {Option, 60043, 60048, false, "2-tone: page captions encode and decode, tone and gap times"},
+    {Option, 60050, 60051, false, "2-tone: response, window caption"},
+    {Option, 60053, 60055, false, "2-tone grids: number, first tone, second tone"},
+    {Option, 60057, 60059, false, "2-tone responses"},
+    {Option, 60064, 60064, false, "special code: kind"},
+    {Option, 60069, 60069, false, "DTMF: remote kill code"},
+    {Option, 60076, 60076, false, "special code: called code"},
+    {Option, 60093, 60093, false, "DTMF: remote stun code"},
+    {Option, 60302, 60304, false, "DTMF: PTT ID start and end codes; 2-tone grids: name"},
+    {Option, 60307, 60307, false, "2-tone: auto reset time"},
+    {Option, 60312, 60312, false, "2-tone: side tone"},
+    {Other, 2436, 2436, false, "alert: no signalling"},
+    {Other, 2600, 2600, false, "alert window caption"},
+    {Other, 2602, 2610, false, "alert: captions of the analog alarm's choices"},
+    {Other, 2630, 2636, false, "alert: alarm kinds, channel selections, continuous cycles"},
+    {Other, 20510, 20510, false, "alert: number the digital alarm calls"},
+    {Other, 20521, 20526, false, "alert: captions of the digital alarm's choices"},
+    {Other, 30200, 30202, false, "alert: analog, digital and work-alone frames"},
+    {Other, 30220, 30222, false, "alert: work-alone response time, warning time, response"},
+    {Other, 30230, 30235, false, "alert: work-alone units and responses; digital alarm kinds 2 and 3"},
+    {Other, 30250, 30250, false, "alert: receive digital alarms"},
+
     // Files of the user's configuration folder.
     {Other, 99901, 99901, false, "a settings file cannot be written (its path follows)"},
 

@@ -9,7 +9,11 @@
 #include "app/ui/main_window.h"
 #include "app/ui/model_dialog.h"
 #include "app/ui/tool_mode_dialog.h"
+#include "app/ui/list_grids.h"
 #include "editors/options/ui/options_form.h"
+#include "editors/signalling/ui/alert_form.h"
+#include "editors/signalling/ui/dtmf_form.h"
+#include "editors/signalling/ui/two_tone_form.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
 
@@ -18,6 +22,16 @@ namespace {
 
 // The log viewer, once a part of the program registers it.
 constexpr std::string_view LogViewer = "Frm_ShowLog";
+
+// A settings window of the page tree, modal, in the user-interface font.
+template <class Form, class... Args>
+void runSettingsForm(MainWindow& window, ProgramContext& ctx, Args&&... args)
+{
+    const ProgramLangTexts texts(ctx);
+    Form form(ctx, texts, std::forward<Args>(args)..., &window);
+    setFormFont(form, ctx);
+    form.exec();
+}
 
 } // namespace
 
@@ -47,12 +61,20 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
             setFormFont(window, ctx);
     });
     window.setCommand("Frm_Opt", [&window, &ctx, &tips] {
-        const ProgramLangTexts texts(ctx);
-        OptionsForm form(ctx, texts, tips, [&tips](std::u16string_view sentence) { tips.showText(sentence); },
-                         &window);
-        setFormFont(form, ctx);
-        form.exec();
+        runSettingsForm<OptionsForm>(window, ctx, tips,
+                                     [&tips](std::u16string_view sentence) { tips.showText(sentence); });
     });
+    // The signalling windows; DTMF and 2-tone refill the grids whose
+    // references they repaired.
+    auto refill = [&window](GridRefills refills) {
+        refills.forEach([&window](int listType) { window.grids().reShowGridData(listType); });
+    };
+    window.setCommand("FrmDTMF", [&window, &ctx, &ui, &tips, refill] {
+        runSettingsForm<DtmfForm>(window, ctx, ui, tips, refill);
+    });
+    window.setCommand("Frm2Tone",
+                      [&window, &ctx, &tips, refill] { runSettingsForm<TwoToneForm>(window, ctx, tips, refill); });
+    window.setCommand("FrmAlert", [&window, &ctx, &tips] { runSettingsForm<AlertForm>(window, ctx, tips); });
     window.setCommand("MnuHelpAbout", [&window, &ctx, &ui, &tips] {
         std::function<void()> showLog;
         if (window.hasCommand(LogViewer))

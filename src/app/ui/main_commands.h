@@ -1,8 +1,9 @@
 #pragma once
 // The main window's commands that open the program's small dialogs: Model >
 // Model information, Set > Language, Tools > Mode, Options and Font, and
-// Help > About (the tool bar's about button too), and the optional settings
-// window of the page tree ("Frm_Opt"). Tools > Export runs once the related
+// Help > About (the tool bar's about button too), and the settings windows
+// of the page tree: options ("Frm_Opt"), DTMF ("FrmDTMF"), 2-tone
+// ("Frm2Tone") and alert ("FrmAlert"). Tools > Export runs once the related
 // model's export is given.
 
 #include "app/file_commands.h"

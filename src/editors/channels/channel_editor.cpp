@@ -679,7 +679,8 @@ void ChannelEditor::applyNameRule()
 
 void ChannelEditor::boxEntered(int control)
 {
-    if (control != NameBox || !rtrimNullStr(form_[NameBox].text).empty())
+    // The template is no row: its name may stay empty.
+    if (control != NameBox || isTemplate() || !rtrimNullStr(form_[NameBox].text).empty())
         return;
     form_.setText(NameBox, getDefaultName(*data_, LtChannels, row() - 1, ctx_.ansiCodePage));
     applyNameRule();

@@ -5,46 +5,116 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 
 namespace qm {
 namespace {
 
-// The rule as the box's validator (every edit) and event filter (Enter).
-class BoxKeys final : public QValidator {
-public:
-    BoxKeys(QLineEdit& box, const BoxRule& rule) : QValidator(&box), rule_(rule) { box.installEventFilter(this); }
+bool isEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
-    State validate(QString& input, int&) const override
+void moveFocusOn(QObject* control)
+{
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &tab);
+}
+
+void runEnter(const std::function<void()>& enter, QObject* control)
+{
+    if (enter)
+        enter();
+    else
+        moveFocusOn(control);
+}
+
+// Enter on any control.
+class EnterKey final : public QObject {
+public:
+    EnterKey(QWidget& control, std::function<void()> enter) : QObject(&control), enter_(std::move(enter))
     {
-        return boxAccepts(rule_, input.toStdU16String()) ? Acceptable : Invalid;
+        control.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!rule_.enterMovesOn || event->type() != QEvent::KeyPress)
+        if (event->type() != QEvent::KeyPress || !isEnter(*static_cast<QKeyEvent*>(event)))
             return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(watched, &tab);
+        runEnter(enter_, watched);
         return true;
     }
 
 private:
-    BoxRule rule_;
+    std::function<void()> enter_;
+};
+
+// The filter as the box's validator (every edit) and event filter (keys,
+// focus).
+class BoxKeys final : public QValidator {
+public:
+    BoxKeys(QLineEdit& box, BoxFilter filter) : QValidator(&box), filter_(std::move(filter))
+    {
+        box.installEventFilter(this);
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        std::u16string text = input.toStdU16String();
+        if (filter_.maxLength > 0 && text.size() > static_cast<std::size_t>(filter_.maxLength))
+            return Invalid;
+        if (filter_.accepts && !filter_.accepts(text))
+            return Invalid;
+        const QString shown = QString::fromStdU16String(text);
+        if (shown != input)
+            input = shown;
+        return Acceptable;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = static_cast<QLineEdit*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (filter_.selectsOnFocus && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (filter_.clipboardKeysOff &&
+            (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut)))
+            return true;
+        if (!filter_.takesEnter || !isEnter(key))
+            return false;
+        runEnter(filter_.enter, watched);
+        return true;
+    }
+
+private:
+    BoxFilter filter_;
 };
 
 } // namespace
 
-void setBoxRule(QLineEdit& box, const BoxRule& rule)
+void setBoxFilter(QLineEdit& box, BoxFilter filter)
 {
     if (auto* old = dynamic_cast<const BoxKeys*>(box.validator()))
         delete old;
-    box.setMaxLength(rule.maxLength > 0 ? rule.maxLength : 32767);
-    box.setValidator(new BoxKeys(box, rule));
+    box.setMaxLength(filter.maxLength > 0 ? filter.maxLength : 32767);
+    box.setValidator(new BoxKeys(box, std::move(filter)));
 }
+
+void setBoxRule(QLineEdit& box, const BoxRule& rule)
+{
+    BoxFilter filter;
+    filter.maxLength = rule.maxLength;
+    filter.accepts = [rule](std::u16string& text) { return boxAccepts(rule, text); };
+    filter.takesEnter = rule.enterMovesOn;
+    setBoxFilter(box, std::move(filter));
+}
+
+void setEnterKey(QWidget& control, std::function<void()> enter) { new EnterKey(control, std::move(enter)); }
 
 } // namespace qm

@@ -17,6 +17,7 @@
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "support/program_folder.h"
+#include "support/modal_dialogs.h"
 #include "support/qt_application.h"
 #include "support/scripted_ui.h"
 
@@ -28,28 +29,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace qm {
 namespace {
 
-// Acts on the modal dialog of that kind once it is up.
-template <class Dialog>
-void whenShown(std::function<void(Dialog&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            whenShown<Dialog>(act);
-            return;
-        }
-        act(*dialog);
-    });
-}
+using test::whenShown;
 
 template <class Control>
 Control& child(const QWidget& window, const char* name)

@@ -351,6 +351,19 @@ TEST_F(ChannelEditorTest, CorrectionShowsItsTenfoldWithoutOverflow)
     EXPECT_EQ(show(1).form()[CorrectionBox].text, u"-327680");
 }
 
+TEST_F(ChannelEditorTest, NameRules)
+{
+    ctx.ansiCodePage = 936;
+    ChannelEditor& m = show(1);
+    m.editText(NameBox, u"  \u9891\u9053\u9891\u9053\u9891\u9053\u9891\u9053\u9891\u9053 ");
+    EXPECT_EQ(control(NameBox).text, u"\u9891\u9053\u9891\u9053\u9891\u9053\u9891\u9053") << "trimmed, then cut to 16 bytes";
+    m.editText(NameBox, u"");
+    EXPECT_FALSE(control(SettingsPanel).enabled);
+    m.enterBox(NameBox);
+    EXPECT_FALSE(control(NameBox).text.empty()) << "an empty box takes the default name";
+    EXPECT_TRUE(control(SettingsPanel).enabled);
+}
+
 // ---- Showing ----
 
 TEST_F(ChannelEditorTest, VfoWithoutNameShowsItsRowTextInALockedBox)
@@ -556,6 +569,8 @@ TEST_F(ChannelEditorTest, TemplateOkStoresTheTemplateAndItsFile)
     ChannelEditor& m = show(0);
     m.editText(NameBox, u"");
     typeInto(m, RxBox, u"445");
+    m.enterBox(NameBox);  // no row to name the template after
+    EXPECT_EQ(m.form()[NameBox].text, u"");
     m.storeTemplate();
     EXPECT_EQ(ctx.defaultChannel.Name.raw(), std::u16string_view(u"\0               ", 16));
     EXPECT_DOUBLE_EQ(ctx.defaultChannel.RX_Fre, 445);

@@ -10,11 +10,6 @@
 
 namespace qm {
 
-QString qtext(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString langText(const ProgramContext& ctx, LangKey key) { return qtext(getLangText(ctx, key)); }
 
 void useUserFont(QWidget& window, const ProgramContext& ctx)

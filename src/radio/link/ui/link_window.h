@@ -3,6 +3,7 @@
 // font and their row of buttons.
 
 #include "common/language_keys.h"
+#include "common/ui/qt_text.h"
 
 #include <QString>
 
@@ -18,7 +19,6 @@ namespace qm {
 class HelpTipRequests;
 struct ProgramContext;
 
-QString qtext(std::u16string_view text);
 // The text of the key in the current language.
 QString langText(const ProgramContext& ctx, LangKey key);
 

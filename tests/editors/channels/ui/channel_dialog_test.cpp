@@ -117,6 +117,12 @@ protected:
 
 TEST_F(ChannelDialogTest, ChannelAndTemplateShowTheirTextsWhole)
 {
+    // A mixed channel with both tone lists shown: every box in use.
+    ChannelData& mixed = ctx.working->Channels[1];
+    mixed.Type = 2;
+    mixed.Dec_Type = 1;
+    mixed.Enc_Type = 2;
+    mixed.Enc_DCS = 19;
     for (int langIndex : {1, 4}) {
         ctx.settings.language = languageOfIndex(langIndex);
         const QString language = QString::fromStdString(ctx.settings.language.langFile).section('.', 0, 0);

@@ -15,6 +15,7 @@
 #include "program/program_lang_texts.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/recorded_tips.h"
 #include "support/window_check.h"
 
 #include <QApplication>
@@ -34,17 +35,7 @@
 namespace qm {
 namespace {
 
-class RecordedTips final : public HelpTipRequests {
-public:
-    void showFormTip(std::u16string_view formName) override { forms.emplace_back(formName); }
-    void showKeyTip(std::u16string_view) override {}
-    void showTabTip(int tab) override { tabs.push_back(tab); }
-    void showControlTip(std::span<const std::u16string> tags) override { controls.assign(tags.begin(), tags.end()); }
-
-    std::vector<std::u16string> forms;
-    std::vector<int> tabs;
-    std::vector<std::u16string> controls;
-};
+using test::RecordedTips;
 
 class OptionsFormTest : public ::testing::Test {
 protected:

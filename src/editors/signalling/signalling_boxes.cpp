@@ -1,0 +1,36 @@
+#include "editors/signalling/signalling_boxes.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace
+
+bool acceptDtmfDigits(std::u16string& text)
+{
+    for (char16_t& c : text) {
+        if (c >= u'a' && c <= u'd')
+            c = static_cast<char16_t>(c - u'a' + u'A');
+        if (!isDigit(c) && c != u'*' && c != u'#' && !(c >= u'A' && c <= u'D'))
+            return false;
+    }
+    return true;
+}
+
+bool acceptDecimalDigits(std::u16string& text) { return std::all_of(text.begin(), text.end(), isDigit); }
+
+bool acceptToneText(std::u16string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return isDigit(c) || c == u'.'; });
+}
+
+bool acceptToneName(std::u16string& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char16_t c) { return c >= 32 && c < 127 && c != u'~' && c != u'\\'; });
+}
+
+} // namespace qm
