@@ -3,6 +3,8 @@
 #include "codeplug/data_set.h"
 #include "platform/number_text.h"
 
+#include <vector>
+
 namespace qm {
 namespace {
 
@@ -120,6 +122,26 @@ bool parseRanges(std::u16string_view part, Ranges& r, std::u16string_view& rxTex
            parseRange(txText, r.txLow, r.txHigh);
 }
 
+// The parts of a band text between "{" and the next "}" (to the end when
+// none follows); the whole text when it has no "{".
+std::vector<std::u16string_view> bandParts(std::u16string_view text)
+{
+    std::size_t open = text.find(u'{');
+    if (open == std::u16string_view::npos)
+        return {text};
+    std::vector<std::u16string_view> parts;
+    while (open != std::u16string_view::npos) {
+        std::size_t close = text.find(u'}', open + 1);
+        if (close == std::u16string_view::npos) {
+            parts.push_back(text.substr(open + 1));
+            break;
+        }
+        parts.push_back(text.substr(open + 1, close - open - 1));
+        open = text.find(u'{', close + 1);
+    }
+    return parts;
+}
+
 } // namespace
 
 std::span<const BandEntry> bandList() { return Bands; }
@@ -215,24 +237,46 @@ double txFrequency(double rxFre, int dup, double offsetFre)
 
 double txFrequency(const ChannelData& ch) { return txFrequency(ch.RX_Fre, ch.Dup, ch.Offset_Fre); }
 
+int firstBandInText(std::u16string_view text)
+{
+    int code = -1;
+    std::size_t first = std::u16string_view::npos;
+    for (const auto& b : Bands) {
+        std::size_t at = text.find(b.Text);
+        if (at < first) {
+            first = at;
+            code = b.Code;
+        }
+    }
+    return code;
+}
+
 bool fitChannelsToBand(std::span<ChannelData> channels, std::u16string_view bandText,
                        const ChannelData& defaultChannel)
 {
-    std::u16string_view part = bandText;
-    if (auto inner = between(bandText, u"{", u"}", true))
-        part = *inner;
-    Ranges r{};
-    std::u16string_view rxText, txText;
-    if (!parseRanges(part, r, rxText, txText))
+    std::vector<Ranges> ranges;
+    for (std::u16string_view part : bandParts(bandText)) {
+        Ranges r{};
+        std::u16string_view rxText, txText;
+        if (parseRanges(part, r, rxText, txText))
+            ranges.push_back(r);
+    }
+    if (ranges.empty())
         return false;
 
     for (std::size_t i = 0; i < channels.size(); ++i) {
         ChannelData& ch = channels[i];
         double rx = ch.RX_Fre;
         double tx = txFrequency(ch);
-        bool rxIn = r.contains(rx, r.rxLow, r.rxHigh);
-        bool txIn = r.contains(tx, r.txLow, r.txHigh);
-        if (rxIn && txIn)
+        bool both = false, rxIn = false, txIn = false;
+        for (const Ranges& r : ranges) {
+            bool rxHere = r.contains(rx, r.rxLow, r.rxHigh);
+            bool txHere = r.contains(tx, r.txLow, r.txHigh);
+            both = both || (rxHere && txHere);
+            rxIn = rxIn || rxHere;
+            txIn = txIn || txHere;
+        }
+        if (both)
             continue;
         if (rxIn || txIn) {
             ch.RX_Fre = rxIn ? rx : tx;

@@ -66,9 +66,20 @@ bool selectBand(BandState& state, int code);
 double txFrequency(double rxFre, int dup, double offsetFre);
 double txFrequency(const ChannelData& ch);
 
-// Adjusts every channel to the band that bandText describes (the program's
-// limits are not touched). False, with nothing changed, when the text holds
-// no readable range.
+// The code of the band whose table text occurs first in text (at the
+// smallest position); -1 when none occurs.
+int firstBandInText(std::u16string_view text);
+
+// Adjusts every channel to the ranges that bandText describes: each part
+// between "{" and "}" (the whole text when it has no "{") that holds a
+// readable range, a receive and a transmit range when it names "Rx(" and
+// "Tx(". A channel whose receive and transmit frequencies lie in the ranges
+// of one part stays; one whose receive frequency lies in some range loses
+// its shift; one whose transmit frequency lies in some range takes it as
+// its receive frequency and loses its shift; any other channel is taken out
+// of use, but VFO A and B take the default channel's frequency and shift.
+// The program's limits are not touched. False, with nothing changed, when
+// the text holds no readable range.
 bool fitChannelsToBand(std::span<ChannelData> channels, std::u16string_view bandText,
                        const ChannelData& defaultChannel);
 

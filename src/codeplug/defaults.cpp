@@ -395,7 +395,10 @@ std::u16string twoDigits(unsigned v)
 
 } // namespace
 
-void clearCH(std::array<ChannelData, ChannelCount>& channels) { empty_slot::all(channels, empty_slot::channel); }
+void clearCH(std::array<ChannelData, ChannelCount>& channels)
+{
+    empty_slot::all(channels, empty_slot::channel<ChannelData>);
+}
 
 void initDefaultRecords(DataSet& d, const BandState& band)
 {
@@ -410,7 +413,7 @@ void initDefaultRecords(DataSet& d, const BandState& band)
     initOneKey(d.Globe.OneKey);
     initKeys(d);
     clearCH(d.Channels);
-    empty_slot::all(d.RadioIDs, empty_slot::radioId);
+    empty_slot::all(d.RadioIDs, empty_slot::radioId<PersonData>);
     empty_slot::all(d.Zones, empty_slot::zone);
     empty_slot::all(d.ScanLists, empty_slot::scanList);
     initAddressBook(d);

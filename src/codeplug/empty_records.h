@@ -15,7 +15,9 @@ void blank(FixedText<N>& text)
 }
 
 // The two fields after the name, which no file carries, mark "no reference".
-inline void channel(ChannelData& ch, int slot)
+// For the channel record of any model that has them.
+template <class Channel>
+void channel(Channel& ch, int slot)
 {
     ch.ID = static_cast<std::int16_t>(slot + 1);
     ch.Valid = 0;
@@ -23,7 +25,8 @@ inline void channel(ChannelData& ch, int slot)
     ch.AuxRef = -1;
 }
 
-inline void radioId(PersonData& p, int slot)
+template <class RadioId>
+void radioId(RadioId& p, int slot)
 {
     p.ID = static_cast<std::int16_t>(slot + 1);
     p.Valid = 0;

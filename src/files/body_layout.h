@@ -23,11 +23,11 @@ using namespace code;
 
 // ---- encodings of this layout ----
 
-// The 5-tone decode tones: at most 7 bytes. Versions up to 1238 carry at
-// most 6 bytes in an older field, which the newer one takes over; such a
-// body is built from the tones cut to 6.
-struct UncodeTonesText {
-    static constexpr int WidenedAfter = 1238;
+// The 5-tone decode tones: at most 7 bytes. Versions up to WidenedAfter
+// carry at most 6 bytes in an older field, which the newer one takes over;
+// such a body is built from the tones cut to 6.
+template <int WidenedAfter>
+struct UncodeTonesTextUpTo {
     static constexpr int OldWidth = 6;
 
     static void put(FileBody& b, const Tone5Data& t)
@@ -49,6 +49,7 @@ struct UncodeTonesText {
     static void assign(Tone5Data& t, double) { t.UncodeTones.assign(u""); }
     static bool same(const Tone5Data& a, const Tone5Data& b) { return TextAssign::same(a.UncodeTones, b.UncodeTones); }
 };
+using UncodeTonesText = UncodeTonesTextUpTo<1238>;
 
 // An address-book number in a field exactly as wide as the byte written for
 // Num. A width of 0 (Num of 0 or less) is read as a one-byte field, so it is
@@ -155,12 +156,14 @@ inline constexpr PackFlagBlock packFlagBlock{1, "contact packing flag", {.above 
 
 // ---- 2-6: five-tone signalling ----
 
-inline constexpr Field<Tone5Data> tone5SettingsFields[] = {
+// The decode tones widened from 6 to 7 bytes after WidenedAfter.
+template <int WidenedAfter>
+inline constexpr Field<Tone5Data> tone5SettingsFieldsUpTo[] = {
     QM_BODY(UncodeAck, B),
     QM_BODY(UncodeToneSet, B),
     QM_BODY(UncodeToneCount, B),
     QM_BODY(UncodeToneLong, B),
-    QM_BODY_RECORD("UncodeTones", UncodeTonesText),
+    QM_BODY_RECORD("UncodeTones", UncodeTonesTextUpTo<WidenedAfter>),
     QM_BODY(EncodeDelay, B),
     QM_BODY(EndTM, B),
     QM_BODY(LockOutTM, B),
@@ -173,6 +176,7 @@ inline constexpr Field<Tone5Data> tone5SettingsFields[] = {
     QM_BODY(DecodeTime, B),
     QM_BODY(FirstDelayAfterStop, B),
 };
+inline constexpr auto& tone5SettingsFields = tone5SettingsFieldsUpTo<1238>;
 inline constexpr RecordBlock<Tone5Data> tone5SettingsBlock{2, "five-tone settings", QM_RECORD(Globe.Tone5),
                                                            tone5SettingsFields};
 
@@ -275,7 +279,9 @@ inline constexpr auto tone2EncodeBlock =
 
 // ---- 11: general options (the main option record) ----
 
-inline constexpr Field<OptionData> optionFields[] = {
+// The options that other models' files carry in the same order: the
+// first run up to AutoRepeater, the second from DigiMoni to CallModeDisKind.
+inline constexpr Field<OptionData> optionFirstRun[] = {
     QM_BODY(Beep, B),
     QM_BODY(DSP, B),
     QM_BODY(KeyLock, B),
@@ -349,6 +355,8 @@ inline constexpr Field<OptionData> optionFields[] = {
     QM_BODY(PfLongTime, B),
     QM_BODY(VolNoteEn, B),
     QM_BODY(AutoRepeater, B),
+};
+inline constexpr Field<OptionData> optionSecondRun[] = {
     QM_BODY(DigiMoni, B),
     QM_BODY(ManDownWait, B),
     QM_BODY(AnaHoldTime, B),
@@ -372,6 +380,8 @@ inline constexpr Field<OptionData> optionFields[] = {
     QM_BODY(GpsTextUsed, B),
     QM_BODY(RecordDelay, B),
     QM_BODY(CallModeDisKind, B),
+};
+inline constexpr Field<OptionData> optionFurtherRun[] = {
     QM_BODY(BlueToothOn, B).above(1231),
     QM_BODY(MicInBlueTooth, B).above(1231),
     QM_BODY(SpkInBlueTooth, B).above(1231),
@@ -388,6 +398,7 @@ inline constexpr Field<OptionData> optionFields[] = {
     QM_BODY(WanderEffectWait, B).above(1236),
     QM_BODY(DisplayFlags, B).above(1237),
 };
+inline constexpr auto optionFields = joinArrays(optionFirstRun, optionSecondRun, optionFurtherRun);
 inline constexpr RecordBlock<OptionData> optionBlock{11, "general options", QM_RECORD(Globe.Option), optionFields};
 
 // ---- 12: alarm ----
@@ -450,7 +461,10 @@ inline constexpr auto oneKeyBlock =
 
 // ---- 16: channels ----
 
-inline constexpr Field<ChannelData> channelFields[] = {
+// The channel fields that other models' files carry in the same order, up
+// to R2ToneDecGroup, for a channel record of any model.
+template <class Ch>
+inline constexpr Field<Ch> channelCoreFields[] = {
     QM_BODY(RX_Fre, D<5, 4>),
     QM_BODY(Dup, B),
     QM_BODY(Offset_Fre, D<5, 4>),
@@ -489,6 +503,8 @@ inline constexpr Field<ChannelData> channelFields[] = {
     QM_BODY(EMG_Kind, B),
     QM_BODY(Name, Z<16>),
     QM_BODY(R2ToneDecGroup, B),
+};
+inline constexpr Field<ChannelData> channelTailFields[] = {
     QM_BODY(link_measure, B).above(1236),
     QM_BODY(simplex, B).above(1237),
     QM_BODY(AprsUpDate, B).above(1241),
@@ -515,6 +531,7 @@ inline constexpr Field<ChannelData> channelFields[] = {
     QM_BODY(ARC4Key, B).above(1296),
     QM_BODY(EncryptType, B).above(1296),
 };
+inline constexpr auto channelFields = joinArrays(channelCoreFields<ChannelData>, channelTailFields);
 inline constexpr auto channelBlock =
     inUseList<ChannelData>(16, "channels", QM_RECORDS(Channels), channelFields, reset::channel, Number::N2,
                            Number::U16);

@@ -25,6 +25,7 @@ struct BodyReadResult {
     std::vector<std::string> messages;  // width messages of text fields, for the user
     std::int16_t contactPackFlag = 1;   // 1: the digital contacts were packed
     std::int32_t packedContactLen = 0;  // length of the last packed store read
+    std::int64_t recordsNotKept = 0;    // packed records of slots beyond the records a body keeps
 
     bool ok() const { return error.empty(); }
 };

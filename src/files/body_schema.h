@@ -21,17 +21,21 @@
 //   D<d,n>  a 64-bit float times 10^d, rounded, as N<n>
 //   Z<n>    a text and one 0 byte, or its first n bytes when it is that long
 //   F<n>    a text in exactly n bytes, cut or filled with 0 bytes
+//   Skip<n> n bytes that nothing keeps
 //
 // Wrapped in AsStored<...>, a text compares as stored (fill characters
 // included) instead of cleaned.
 
 #include "codeplug/data_set.h"
+#include "common/joined_arrays.h"
 #include "files/file_body.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace qm::body {
 
@@ -111,6 +115,27 @@ struct B : NumberAssign {
 struct BMax1 : B {
     template <class V>
     static void get(FileBody& b, V& v) { v = static_cast<V>(std::min<int>(b.getByteData(), 1)); }
+};
+
+// n bytes the file carries and nothing keeps: read past, written as 0.
+template <int Bytes>
+struct Skip {
+    template <class V>
+    static void put(FileBody& b, const V&)
+    {
+        for (int i = 0; i < Bytes; ++i)
+            b.setByteData(0);
+    }
+    template <class V>
+    static void get(FileBody& b, V&)
+    {
+        for (int i = 0; i < Bytes; ++i)
+            b.getByteData();
+    }
+    template <class V>
+    static void assign(V&, double) {}
+    template <class V>
+    static bool same(const V&, const V&) { return true; }
 };
 
 struct R : NumberAssign {
@@ -410,14 +435,18 @@ constexpr std::int16_t& inUseField(typename MemberClass<decltype(Member)>::type&
     return r.*Member;
 }
 
-// A list's records as a ListBlock wants them: records = QM_RECORDS(Zones).
+// A list's records as a ListBlock wants them: records = QM_RECORDS(Zones)
+// for the data set.
 template <class T, std::size_t N>
 constexpr std::span<T> asSpan(std::array<T, N>& records)
 {
     return records;
 }
-#define QM_RECORDS(path) [](::qm::DataSet& d) { return ::qm::body::asSpan(d.path); }
-#define QM_RECORD(path) [](::qm::DataSet& d) -> auto& { return d.path; }
+// The same for the body of another kind of file: QM_RECORDS_IN(K212RxBody, Zones).
+#define QM_RECORDS_IN(Body, path) [](Body& d) { return ::qm::body::asSpan(d.path); }
+#define QM_RECORD_IN(Body, path) [](Body& d) -> auto& { return d.path; }
+#define QM_RECORDS(path) QM_RECORDS_IN(::qm::DataSet, path)
+#define QM_RECORD(path) QM_RECORD_IN(::qm::DataSet, path)
 
 // How a count or an index is written.
 enum class Number : std::uint8_t { B, U16, N2, N3 };
@@ -425,11 +454,11 @@ enum class Number : std::uint8_t { B, U16, N2, N3 };
 // A single record's fields, in order. A record that the file carries but
 // that is not the user's data (the header, stamped at every save) is left
 // out of the change detection.
-template <class R>
+template <class R, class Body = DataSet>
 struct RecordBlock {
     int section;
     std::string_view title;
-    R& (*record)(DataSet&);
+    R& (*record)(Body&);
     std::span<const Field<R>> fields;
     Gate gate = {};
     bool compared = true;
@@ -447,11 +476,11 @@ enum class Compared : std::uint8_t {
 // fields. The entries written are those whose in-use field is above 0, or,
 // for a list without one, those its selection picks (entries in use, or
 // entries that differ from their default).
-template <class R>
+template <class R, class Body = DataSet>
 struct ListBlock {
     int section;
     std::string_view title;
-    std::span<R> (*records)(DataSet&);
+    std::span<R> (*records)(Body&);
     Number count;
     Number index;
     int firstIndex;                                   // the index of the first record: 0 or 1
@@ -468,11 +497,12 @@ struct ListBlock {
 
 // A list whose entries in use (Valid above 0) are written, each after its
 // index.
-template <class R>
-constexpr ListBlock<R> inUseList(int section, std::string_view title, std::span<R> (*records)(DataSet&),
-                                 std::span<const Field<R>> fields, void (*reset)(R&, int slot),
-                                 Number count = Number::B, Number index = Number::B, int firstIndex = 0,
-                                 Gate gate = {}, Compared compared = Compared::InUse)
+template <class R, class Body = DataSet>
+constexpr ListBlock<R, Body> inUseList(int section, std::string_view title,
+                                       std::type_identity_t<std::span<R> (*)(Body&)> records,
+                                       std::span<const Field<R>> fields, void (*reset)(R&, int slot),
+                                       Number count = Number::B, Number index = Number::B, int firstIndex = 0,
+                                       Gate gate = {}, Compared compared = Compared::InUse)
 {
     return {section, title,  records, count, index, firstIndex, inUseField<&R::Valid>, nullptr, fields, gate,
             nullptr, reset, compared};
@@ -480,10 +510,11 @@ constexpr ListBlock<R> inUseList(int section, std::string_view title, std::span<
 
 // A list without an in-use field: a byte count, then the entries that
 // `selected` picks, each after its index (a byte). Every entry is compared.
-template <class R>
-constexpr ListBlock<R> selectedList(int section, std::string_view title, std::span<R> (*records)(DataSet&),
-                                    bool (*selected)(const R&, int slot), std::span<const Field<R>> fields,
-                                    void (*reset)(R&, int slot), int firstIndex = 0)
+template <class R, class Body = DataSet>
+constexpr ListBlock<R, Body> selectedList(int section, std::string_view title,
+                                          std::type_identity_t<std::span<R> (*)(Body&)> records,
+                                          bool (*selected)(const R&, int slot), std::span<const Field<R>> fields,
+                                          void (*reset)(R&, int slot), int firstIndex = 0)
 {
     return {section, title, records, Number::B, Number::B, firstIndex, nullptr, selected, fields, {},
             nullptr, reset, Compared::Every};
@@ -492,11 +523,11 @@ constexpr ListBlock<R> selectedList(int section, std::string_view title, std::sp
 // Every record of an array, with no count and no index. Records from
 // tailFrom on are carried only where tailGate lets them through; versions
 // without them leave them as they were.
-template <class R>
+template <class R, class Body = DataSet>
 struct FixedListBlock {
     int section;
     std::string_view title;
-    std::span<R> (*records)(DataSet&);
+    std::span<R> (*records)(Body&);
     std::span<const Field<R>> fields;
     Gate gate = {};
     bool keptWhenAbsent = false;  // a version without the block leaves the records as they were
@@ -510,11 +541,11 @@ struct FixedListBlock {
 
 // One more run of fields for each record in use, with no count and no
 // index (the zone hide flags after the zone list).
-template <class R>
+template <class R, class Body = DataSet>
 struct InUseRunBlock {
     int section;
     std::string_view title;
-    std::span<R> (*records)(DataSet&);
+    std::span<R> (*records)(Body&);
     std::int16_t& (*inUse)(R&);
     std::span<const Field<R>> fields;
     Gate gate = {};
@@ -528,27 +559,39 @@ struct PackFlagBlock {
     std::int16_t absentFlag = 1;
 };
 
-// A contact list as a packed store: its length (N3), then its bytes. When
-// `plain` is given, the list is written in that plain form instead while the
-// packing flag is not 1. `fields` are those the packed form carries besides
-// the record number; `reset` empties a record before a reader fills the list.
-struct PackedContactsBlock {
+// A contact list as a packed store: its length (N3, or N4 where
+// lengthBytes says so), then its bytes. When `plain` is given, the list is
+// written in that plain form instead while the packing flag is not 1.
+// `fields` are those the packed form carries besides the record number;
+// `reset` empties a record before a reader fills the list. A record number
+// may name any slot below `slots` (the records' count when 0): a reader
+// keeps the records that fall into `records` and only counts the others
+// (a list the program does not keep has no records at all).
+template <class Body = DataSet>
+struct PackedStoreBlock {
     int section;
     std::string_view title;
-    std::span<ContactData> (*records)(DataSet&);
+    std::span<ContactData> (*records)(Body&);  // nullptr: checked, counted and dropped
     std::span<const Field<ContactData>> fields;
     void (*reset)(ContactData&, int slot);
-    const ListBlock<ContactData>* plain = nullptr;
+    const ListBlock<ContactData, Body>* plain = nullptr;
+    int lengthBytes = 3;
+    int slots = 0;
 };
+using PackedContactsBlock = PackedStoreBlock<DataSet>;
 
 // The friend marks of the received contacts: a count (N2), then the index
-// (N3) of every friend.
-struct FriendMarksBlock {
+// (N3) of every friend, below `slots` (the records' count when 0). A
+// reader of a list the program does not keep only checks the indexes.
+template <class Body = DataSet>
+struct FriendListBlock {
     int section;
     std::string_view title;
-    std::span<ContactData> (*records)(DataSet&);
+    std::span<ContactData> (*records)(Body&);  // nullptr: checked and dropped
     Gate gate = {};
+    int slots = 0;
 };
+using FriendMarksBlock = FriendListBlock<DataSet>;
 
 // Where a walk through the body is: the block's title, the record's number
 // as the list pages show it (slot + 1) and the field, for the message of a

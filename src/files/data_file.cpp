@@ -23,8 +23,6 @@ namespace {
 constexpr std::size_t HeaderBytes = 14;  // model text, band code, hardware version text
 constexpr std::size_t HeaderAndHeadBytes = ContainerHeadBytes + HeaderBytes;
 constexpr std::size_t ContainerBytes = ContainerHeadBytes + ContainerTagBytes;
-// No file the program writes is longer: the largest body and its container.
-constexpr std::size_t MaxFileBytes = FileBody::MaxBytes + ContainerBytes;
 
 using FileBytes = std::vector<std::uint8_t>;
 
@@ -82,7 +80,7 @@ struct OwnFile {
 
 std::optional<OwnFile> readOwnFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)
 {
-    std::optional<FileBytes> file = readFileRange(path, 0, MaxFileBytes + 1);
+    std::optional<FileBytes> file = readFileRange(path, 0, MaxDataFileBytes + 1);
     if (!file) {
         ui.message(fileError(u"LoadFileData", u"The file " + pathText(path) + u" cannot be read."));
         return std::nullopt;
@@ -100,7 +98,7 @@ std::optional<OwnFile> readOwnFile(ProgramContext& ctx, UserInterface& ui, const
         return std::nullopt;
     }
     std::optional<std::uint64_t> trailer = trailerOffset(int32At(*file, ContainerTagBytes));
-    if (!trailer || file->size() > MaxFileBytes || *trailer + ContainerTagBytes > file->size() ||
+    if (!trailer || file->size() > MaxDataFileBytes || *trailer + ContainerTagBytes > file->size() ||
         !std::equal(tag.begin(), tag.end(), file->begin() + static_cast<std::ptrdiff_t>(*trailer))) {
         showUnknownFormat(ctx, ui);
         return std::nullopt;
@@ -118,13 +116,7 @@ std::unique_ptr<DataSet> parseOwnFile(ProgramContext& ctx, UserInterface& ui, Ow
 {
     std::unique_ptr<DataSet> scratch = scratchWith(*ctx.fileImage, DataParts::all());
     BodyReadResult r = getFileDataVer(*scratch, std::move(file.body), {file.version, ctx.ansiCodePage, ctx.band.Limits});
-    for (const std::string& m : std::set<std::string>(r.messages.begin(), r.messages.end()))
-        ui.message(fromUtf8(m));
-    if (!r.ok()) {
-        ui.message(u"Get_FileData_Ver_Error\r\n" + fromUtf8(r.error));
-        return nullptr;
-    }
-    return scratch;
+    return showBodyRead(ui, r) ? std::move(scratch) : nullptr;
 }
 
 // The position zones of one set stand in another's place for as long as
@@ -198,9 +190,18 @@ bool openOtherModelFile(ProgramContext& ctx, UserInterface& ui, const std::files
 
 } // namespace
 
+bool showBodyRead(UserInterface& ui, const BodyReadResult& read)
+{
+    for (const std::string& m : std::set<std::string>(read.messages.begin(), read.messages.end()))
+        ui.message(fromUtf8(m));
+    if (!read.ok())
+        ui.message(u"Get_FileData_Ver_Error\r\n" + fromUtf8(read.error));
+    return read.ok();
+}
+
 bool isFileDataTag(std::u16string_view tag) { return !tag.empty() && tag[0] == u'V' && isNumeric(tag.substr(1)); }
 
-std::optional<int> readableFileVersion(std::u16string_view tag)
+std::optional<int> tagVersion(std::u16string_view tag)
 {
     if (tag.size() != ContainerTagBytes || tag[0] != u'V' ||
         !std::all_of(tag.begin() + 1, tag.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }))
@@ -208,7 +209,13 @@ std::optional<int> readableFileVersion(std::u16string_view tag)
     int version = 0;
     for (char16_t c : tag.substr(1))
         version = version * 10 + (c - u'0');
-    if (version < OldestFileVersion || version > LatestFileVersion)
+    return version;
+}
+
+std::optional<int> readableFileVersion(std::u16string_view tag)
+{
+    std::optional<int> version = tagVersion(tag);
+    if (version && (*version < OldestFileVersion || *version > LatestFileVersion))
         return std::nullopt;
     return version;
 }
@@ -219,10 +226,15 @@ int isFileDataVer(UserInterface& ui, std::u16string_view tag)
         return 0;
     if (!isFileDataTag(tag))
         return 1;
-    std::u16string text = u"IsFileData_Ver_Error!\r\nSoft FileVersion:";
-    text.append(LatestFileVersionTag).append(u"\r\nOpen FileVersion:").append(tag);
-    ui.message(text);
+    ui.message(fileVersionError(LatestFileVersionTag, tag));
     return 3;
+}
+
+std::u16string fileVersionError(std::u16string_view newestTag, std::u16string_view tag)
+{
+    std::u16string text = u"IsFileData_Ver_Error!\r\nSoft FileVersion:";
+    text.append(newestTag).append(u"\r\nOpen FileVersion:").append(tag);
+    return text;
 }
 
 FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)

@@ -19,6 +19,8 @@
 // the old file only with a complete new one.
 
 #include "common/user_interface.h"
+#include "files/body_reader.h"
+#include "files/file_body.h"
 #include "program/program_context.h"
 
 #include <cstdint>
@@ -33,9 +35,20 @@ namespace qm {
 
 inline constexpr std::size_t ContainerHeadBytes = 9;  // the tag and the length
 inline constexpr std::size_t ContainerTagBytes = 5;
+// No data file the program reads is longer: the largest body and its
+// container.
+inline constexpr std::size_t MaxDataFileBytes = FileBody::MaxBytes + ContainerHeadBytes + ContainerTagBytes;
+
+// Shows what a body's parse has to say: each width message of its texts
+// once, then "Get_FileData_Ver_Error" and where the parse stopped when it
+// failed. True when it succeeded.
+bool showBodyRead(UserInterface& ui, const BodyReadResult& read);
 
 // IsFileData_Tag: "V" followed by a number.
 bool isFileDataTag(std::u16string_view tag);
+
+// The number of a tag of "V" and four digits; nothing for any other text.
+std::optional<int> tagVersion(std::u16string_view tag);
 
 // The format version a tag names when the program reads that version
 // (1231..1299); nothing for any other tag.
@@ -45,6 +58,10 @@ std::optional<int> readableFileVersion(std::u16string_view tag);
 // and number, after showing "IsFileData_Ver_Error!" with both versions;
 // 1 for a text that is no version tag.
 int isFileDataVer(UserInterface& ui, std::u16string_view tag);
+
+// The refusal of a file's version: "IsFileData_Ver_Error!", the newest
+// version the reader takes and the file's.
+std::u16string fileVersionError(std::u16string_view newestTag, std::u16string_view tag);
 
 // What the container check found out about a file.
 struct FileCheck {

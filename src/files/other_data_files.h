@@ -30,12 +30,17 @@ struct OtherModelReader {
     // other value when not, after showing why.
     int (*checkVersion)(ProgramContext& ctx, UserInterface& ui, std::u16string_view versionTag) = nullptr;
     DataFileLoader load = nullptr;
+    // The reader of the family's record files, which carry no version: the
+    // loader of such files calls it for a head that names the family's
+    // model. Only the K212RX has one.
+    DataFileLoader loadRecordFile = nullptr;
 
     bool built() const { return checkModel && checkVersion && load; }
 };
 
 // The readers of the related models, in the order they are tried: K212RX,
-// PL-WQ7, PLWQ7S, WQ900, K414RXMK, K393RX, K414RX.
+// PL-WQ7, PLWQ7S, WQ900, K414RXMK, K393RX, K414RX (the table lies with the
+// readers, in import/other_model_readers.cpp).
 std::span<const OtherModelReader> otherModelReaders();
 
 // LoadLegacyFileData: the reader of the older own layout and of the K212RX

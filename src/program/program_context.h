@@ -16,6 +16,8 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +83,12 @@ struct ProgramContext {
     // --- Radio link: the communication log, written while run.logFlag is on ---
     CommLog commLog;
     // --- end of radio link ---
+
+    // --- Related models' files: each reader's body fields, kept from one
+    // load of its model to the next and changed only by a load that
+    // succeeds; the reader that owns an entry knows its type ---
+    std::map<std::string, std::shared_ptr<void>, std::less<>> otherModelBodies;
+    // --- end of related models' files ---
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
     std::filesystem::path configFile(std::string_view name) const { return configFolder / name; }

@@ -177,5 +177,42 @@ TEST(FitChannelsToBand, SplitRangesAndUnreadableTexts)
     EXPECT_EQ(channels, before);
 }
 
+// A text of several parts fits every channel to every part: a channel keeps
+// what lies within one part, and only what lies in none is moved or dropped.
+TEST(FitChannelsToBand, EveryPartOfTheTextCounts)
+{
+    struct Case {
+        const char* what;
+        ChannelData in;
+        double rx;
+        int dup;
+        int valid;
+    };
+    const Case cases[] = {
+        {"UHF simplex", channel(435.0, 0, 0), 435.0, 0, 1},
+        {"VHF repeater", channel(145.0, 2, 0.6), 145.0, 2, 1},
+        {"UHF receive, transmit outside both transmit ranges", channel(450.0, 0, 0), 450.0, 0, 1},
+        {"transmit in VHF only from a UHF receive", channel(435.0, 2, 290), 435.0, 0, 1},
+        {"receive outside, transmit in VHF", channel(130.0, 1, 15), 145.0, 0, 1},
+        {"in no part", channel(300.0, 0, 0), 300.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<ChannelData> channels{c.in};
+        ASSERT_TRUE(fitChannelsToBand(
+            channels, u"UHF {Rx(400 - 480MHz) Tx(430-440MHz)} VHF {Rx(136-174MHz) Tx(144-146 MHz)}", {}));
+        EXPECT_DOUBLE_EQ(channels[0].RX_Fre, c.rx) << c.what;
+        EXPECT_EQ(channels[0].Dup, c.dup) << c.what;
+        EXPECT_EQ(channels[0].Valid, c.valid) << c.what;
+    }
+}
+
+TEST(FirstBandInText, TheBandThatComesFirstInTheText)
+{
+    EXPECT_EQ(firstBandInText(u"VHF{136 - 174 MHz} UHF{400 - 480 MHz}"), 32);
+    EXPECT_EQ(firstBandInText(u"UHF{400 - 480 MHz} VHF{136 - 174 MHz}"), 0);
+    EXPECT_EQ(firstBandInText(u"UHF{434 - 438 MHz} VHF{144 - 146 MHz}"), 33);
+    EXPECT_EQ(firstBandInText(u"UHF {Rx(400 - 480MHz) Tx(430-440MHz)}"), -1);
+}
+
 } // namespace
 } // namespace qm

@@ -17,14 +17,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-BandLimits testLimits()
-{
-    BandLimits limits;
-    limits.RxLowLimits = {400.0, 136.0, 0};
-    limits.RxHighLimits = {480.0, 174.0, 0};
-    return limits;
-}
-
 Bytes writeBody(DataSet& data, std::u16string_view edition = u"Soft_English", int version = LatestFileVersion,
                 int first = 1, int last = 37)
 {
@@ -35,7 +27,7 @@ Bytes writeBody(DataSet& data, std::u16string_view edition = u"Soft_English", in
 
 BodyReadResult readBody(DataSet& data, Bytes body, int version = LatestFileVersion)
 {
-    return getFileDataVer(data, std::move(body), {version, 1252, testLimits()});
+    return getFileDataVer(data, std::move(body), {version, 1252, test::uhfVhfLimits()});
 }
 
 // Compares, block by block, every record the body layout names.
@@ -121,7 +113,7 @@ struct VersionCheck {
     DataSet& written;
     DataSet& read;
     int version;
-    BandLimits limits = testLimits();
+    BandLimits limits = test::uhfVhfLimits();
     std::vector<std::string> wrong;
 
     // A field the version carries holds the written value as that version
@@ -270,7 +262,7 @@ TEST_F(BodyReader, OlderVersionsGiveTheirMissingFieldsTheLayoutsValues)
         BodyReadResult result = readBody(*read, body, c.version);
         ASSERT_TRUE(result.ok()) << result.error;
 
-        VersionCheck check{*written, *read, c.version, testLimits(), {}};
+        VersionCheck check{*written, *read, c.version, test::uhfVhfLimits(), {}};
         std::apply([&](const auto&... block) { (check(block), ...); }, body::fileBodyLayout);
         EXPECT_EQ(check.wrong, std::vector<std::string>{});
         c.expect(*written, *before, *read, result);

@@ -2,14 +2,21 @@
 
 #include "files/body_layout.h"
 #include "platform/utf8.h"
+#include "support/random_bodies.h"
 
-#include <random>
 #include <string>
 
 namespace qm::test {
-namespace {
 
-std::u16string numbered(std::u16string_view stem, int n)
+BandLimits uhfVhfLimits()
+{
+    BandLimits limits;
+    limits.RxLowLimits = {400.0, 136.0, 0};
+    limits.RxHighLimits = {480.0, 174.0, 0};
+    return limits;
+}
+
+std::u16string numberedText(std::u16string_view stem, int n)
 {
     std::u16string s(stem);
     for (char c : std::to_string(n))
@@ -17,23 +24,23 @@ std::u16string numbered(std::u16string_view stem, int n)
     return s;
 }
 
-void fillContact(ContactData& c, int i)
+ContactData numberedContact(int i)
 {
+    ContactData c{};
     c.ID = i + 1;
     c.Valid = 1;
     c.Call_Type = static_cast<std::int16_t>(i % 3);
     c.Code = 2000000 + i;
     c.Ring = static_cast<std::int16_t>(i % 2);
-    c.Name.assign(numbered(u"Contact ", i));
+    c.Name.assign(numberedText(u"Contact ", i));
     c.City.assign(u"Hong Kong");
-    c.CallSign.assign(numbered(u"VR2", i % 1000));
+    c.CallSign.assign(numberedText(u"VR2", i % 1000));
     c.Prov.assign(u"HK");
     c.Country.assign(u"China");
     c.Remarks.assign(u"DMR user");
     c.MyFriend = static_cast<std::uint8_t>(i % 7 == 0);
+    return c;
 }
-
-} // namespace
 
 std::unique_ptr<DataSet> fullCodePlug()
 {
@@ -48,12 +55,12 @@ std::unique_ptr<DataSet> fullCodePlug()
         ch.Type = static_cast<std::int16_t>(i % 2);
         ch.Call_ID = i % ContactCount;
         ch.ScanList = 255;
-        ch.Name.assign(numbered(u"Channel ", i + 1));
+        ch.Name.assign(numberedText(u"Channel ", i + 1));
     }
     for (int i = 0; i < RadioIdCount; ++i) {
         d.RadioIDs[i].Valid = 1;
         d.RadioIDs[i].Code = 4600000 + i;
-        d.RadioIDs[i].Name.assign(numbered(u"My ID ", i));
+        d.RadioIDs[i].Name.assign(numberedText(u"My ID ", i));
     }
     for (int i = 0; i < ZoneCount; ++i) {
         ZoneData& z = d.Zones[i];
@@ -61,7 +68,7 @@ std::unique_ptr<DataSet> fullCodePlug()
         z.CHs = ZoneData::MaxMembers;
         for (int k = 0; k < ZoneData::MaxMembers; ++k)
             z.CH_Index[k] = static_cast<std::int16_t>((i * 16 + k) % ChannelRows);
-        z.ZoneName.assign(numbered(u"Zone ", i + 1));
+        z.ZoneName.assign(numberedText(u"Zone ", i + 1));
     }
     for (int i = 0; i < ScanListCount; ++i) {
         ScanData& s = d.ScanLists[i];
@@ -69,26 +76,26 @@ std::unique_ptr<DataSet> fullCodePlug()
         s.CHs = ScanData::MaxMembers;
         for (int k = 0; k < ScanData::MaxMembers; ++k)
             s.CH_Index[k] = static_cast<std::int16_t>((i * 16 + k) % ChannelRows);
-        s.Name.assign(numbered(u"Scan ", i + 1));
+        s.Name.assign(numberedText(u"Scan ", i + 1));
     }
     for (int i = 0; i < AddressBookCount; ++i) {
         d.AddressBook[i].Valid = 1;
         d.AddressBook[i].Num = 8;
         d.AddressBook[i].CallID.assign(u"12345678");
-        d.AddressBook[i].CBName.assign(numbered(u"Book ", i));
+        d.AddressBook[i].CBName.assign(numberedText(u"Book ", i));
     }
     for (int i = 0; i < ContactCount; ++i)
-        fillContact(d.Contacts[i], i);
+        d.Contacts[i] = numberedContact(i);
     for (int i = 0; i < RxContactCount; ++i)
-        fillContact(d.RxContacts[i], i);
+        d.RxContacts[i] = numberedContact(i);
     for (int i = 0; i < SmsCount; ++i) {
         d.preparedSms()[i].Valid = 1;
-        d.preparedSms()[i].Context.assign(numbered(u"Prepared message number ", i));
+        d.preparedSms()[i].Context.assign(numberedText(u"Prepared message number ", i));
     }
     for (int i = 0; i < GroupListCount; ++i) {
         GCallData& g = d.GroupLists[i];
         g.Valid = 1;
-        g.G_Name.assign(numbered(u"Group ", i));
+        g.G_Name.assign(numberedText(u"Group ", i));
         g.G_Count = GCallData::MaxMembers;
         for (int k = 0; k < GCallData::MaxMembers; ++k)
             g.ContactID[k] = (i * 64 + k) % ContactCount;
@@ -105,161 +112,6 @@ std::unique_ptr<DataSet> fullCodePlug()
     }
     return data;
 }
-
-namespace {
-
-using Rng = std::mt19937;
-
-int below(Rng& rng, int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
-
-// Values every encoding of the layout carries: small numbers, frequencies
-// in tenths, printable ASCII texts of any length up to the field's.
-template <class V>
-void randomFill(V& v, Rng& rng)
-{
-    if constexpr (std::is_floating_point_v<V>) {
-        v = static_cast<V>(below(rng, 1600) / 10.0);
-    } else if constexpr (std::is_integral_v<V>) {
-        v = static_cast<V>(below(rng, 121));
-    } else if constexpr (IsFixedText<V>::value) {
-        std::u16string text(static_cast<std::size_t>(below(rng, V::size + 1)), u' ');
-        for (auto& c : text)
-            c = static_cast<char16_t>(u'!' + below(rng, 94));
-        v.assign(text);
-    } else if constexpr (IsStdArray<V>::value) {
-        for (auto& e : v)
-            randomFill(e, rng);
-    } else {
-        forEachField(v, [&](std::string_view, auto& m) { randomFill(m, rng); });
-    }
-}
-
-// What needs more than a random value of each field's type.
-template <class R>
-void fixUp(R&)
-{
-}
-
-void fixUp(OptionDataEx& o)
-{
-    for (int k = 0; k < 4; ++k)
-        o.setAutoRepFreqB(k, 136.0 + k);
-}
-
-void fixUp(GCallData& g) { g.G_Count = static_cast<std::int16_t>(1 + g.G_Count % GCallData::MaxMembers); }
-
-void fixUp(ContactData& c)
-{
-    c.Call_Type = static_cast<std::int16_t>(c.Call_Type % 3);
-    c.Ring = static_cast<std::int16_t>(c.Ring % 2);
-}
-
-// Puts the fields a data file carries from `from` into `to`, in the form a
-// reader gives them back.
-template <class R>
-void copyCarried(std::span<const body::Field<R>> fields, const R& from, R& to)
-{
-    FileBody out(std::vector<std::uint8_t>{}, 1252);
-    for (const auto& f : fields)
-        if (!f.when || f.when(from))
-            f.put(out, from);
-    FileBody in(out.takeBytes(), 1252);
-    for (const auto& f : fields)
-        if (!f.when || f.when(to))
-            f.get(in, to);
-}
-
-template <class R>
-R randomValues(Rng& rng)
-{
-    R r;
-    randomFill(r, rng);
-    fixUp(r);
-    return r;
-}
-
-class Randomizer {
-public:
-    Randomizer(DataSet& data, std::uint32_t seed, double inUseShare)
-        : data_(data), rng_(seed), inUse_(inUseShare)
-    {
-    }
-
-    template <class R>
-    void operator()(const body::RecordBlock<R>& b)
-    {
-        copyCarried(b.fields, randomValues<R>(rng_), b.record(data_));
-    }
-
-    template <class R>
-    void operator()(const body::ListBlock<R>& b)
-    {
-        std::span<R> records = b.records(data_);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            R& r = records[i];
-            b.reset(r, static_cast<int>(i));
-            if (!chosen())
-                continue;
-            copyCarried(b.fields, randomValues<R>(rng_), r);
-            if (b.inUse)
-                b.inUse(r) = 1;
-        }
-    }
-
-    template <class R>
-    void operator()(const body::FixedListBlock<R>& b)
-    {
-        for (R& r : b.records(data_)) {
-            if (b.prepare)
-                b.prepare(r);
-            copyCarried(b.fields, randomValues<R>(rng_), r);
-        }
-    }
-
-    template <class R>
-    void operator()(const body::InUseRunBlock<R>& b)
-    {
-        for (R& r : b.records(data_))
-            copyCarried(b.fields, randomValues<R>(rng_), r);
-    }
-
-    void operator()(const body::PackFlagBlock&) {}
-
-    // In use: the record as the packed store gives it back, which a plain
-    // list keeps as well. A received private call may be a friend.
-    void operator()(const body::PackedContactsBlock& b)
-    {
-        std::span<ContactData> records = b.records(data_);
-        std::vector<std::uint8_t> packed(PackedContactMaxRecord + 1);
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            ContactData& c = records[i];
-            b.reset(c, static_cast<int>(i));
-            if (!chosen())
-                continue;
-            ContactData values = randomValues<ContactData>(rng_);
-            values.ID = c.ID;
-            std::fill(packed.begin(), packed.end(), 0);
-            std::int32_t position = 0;
-            setContactsCompression(packed, position, values);
-            position = 0;
-            c = getContactsCompression(packed, position);
-            if (b.plain == nullptr && c.Call_Type == 0)
-                c.MyFriend = static_cast<std::uint8_t>(below(rng_, 2));
-        }
-    }
-
-    void operator()(const body::FriendMarksBlock&) {}
-
-private:
-    bool chosen() { return std::uniform_real_distribution<double>(0, 1)(rng_) < inUse_; }
-
-    DataSet& data_;
-    Rng rng_;
-    double inUse_;
-};
-
-} // namespace
-
 
 void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare)
 {
@@ -285,8 +137,7 @@ void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare)
     randomFill(data.Arc4Keys, rng);
     randomFill(data.PositionZones, rng);
 
-    Randomizer fill(data, seed + 1, inUseShare);
-    std::apply([&](const auto&... block) { (fill(block), ...); }, body::fileBodyLayout);
+    randomizeBody(body::fileBodyLayout, data, seed + 1, inUseShare);
 }
 
 bool equalDataSets(const DataSet& a, const DataSet& b) { return a == b; }

@@ -1,12 +1,25 @@
 #pragma once
 // Code plugs for tests and benchmarks of the data file.
 
+#include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace qm::test {
+
+// Receive limits of UHF 400-480 MHz (slot 0) and VHF 136-174 MHz (slot 1).
+BandLimits uhfVhfLimits();
+
+// The stem followed by n in decimal: "Channel 12".
+std::u16string numberedText(std::u16string_view stem, int n);
+
+// Contact i: in use, numbered i + 1, named "Contact i", of call type
+// i mod 3, every seventh a friend.
+ContactData numberedContact(int i);
 
 // Every list filled: all channels, zones, scan lists and group lists in use
 // with full member lists, radio IDs, the address book, prepared SMS, FM

@@ -73,10 +73,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* box = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::FocusIn) {
+            // No box any more while it is being destroyed.
+            auto* box = qobject_cast<QLineEdit*>(watched);
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (filter_.selectsOnFocus && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            if (box && filter_.selectsOnFocus && reason != Qt::PopupFocusReason &&
+                reason != Qt::ActiveWindowFocusReason)
                 QTimer::singleShot(0, box, &QLineEdit::selectAll);
             return false;
         }

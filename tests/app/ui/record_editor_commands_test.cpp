@@ -14,6 +14,7 @@
 #include "program/program_context.h"
 #include "program/ui/record_window.h"
 #include "support/edit_code_plug.h"
+#include "support/modal_dialogs.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/scripted_ui.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,19 +32,6 @@
 
 namespace qm {
 namespace {
-
-// Acts on the record window once it is up.
-void whenShown(std::function<void(RecordWindow&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto* window = qobject_cast<RecordWindow*>(QApplication::activeModalWidget());
-        if (!window) {
-            whenShown(act);
-            return;
-        }
-        act(*window);
-    });
-}
 
 // The user types a new text into the box and clicks the button.
 void typeAndClick(RecordWindow& window, const char* box, const QString& text, const char* button)
@@ -94,7 +81,7 @@ TEST_F(RecordEditorCommands, DoubleClickEditNextOkStoresAndRepaintsBothRows)
     QTableView& grid = *window->grids().grid(LtChannels);
     ASSERT_EQ(gridName(5), "Ana 5");
     QString captionOnFive, captionOnSix;
-    whenShown([&](RecordWindow& w) {
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
         captionOnFive = w.windowTitle();
         typeAndClick(w, "Text3", QStringLiteral("Fifth"), "Command_Next");
         captionOnSix = w.windowTitle();
@@ -115,7 +102,7 @@ TEST_F(RecordEditorCommands, DefaultChannelEditsTheTemplateWithoutStepButtons)
     const ChannelData channelsBefore = ctx.working->Channels[0];
     QString caption;
     bool prevShown = true, nextShown = true;
-    whenShown([&](RecordWindow& w) {
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
         caption = w.windowTitle();
         prevShown = w.findChild<QPushButton*>(QStringLiteral("Command_Prev"))->isVisible();
         nextShown = w.findChild<QPushButton*>(QStringLiteral("Command_Next"))->isVisible();

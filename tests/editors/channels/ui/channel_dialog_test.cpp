@@ -6,7 +6,6 @@
 #include "editors/channels/ui/channel_dialog.h"
 
 #include "codeplug/list_type.h"
-#include "common/help_tip_requests.h"
 #include "common/ui/control_tag.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
@@ -14,6 +13,7 @@
 #include "support/edit_code_plug.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
 #include "support/window_check.h"
 
@@ -33,17 +33,6 @@
 
 namespace qm {
 namespace {
-
-class NoTips final : public HelpTipRequests {
-public:
-    void showFormTip(std::u16string_view form) override { forms.emplace_back(form); }
-    void showKeyTip(std::u16string_view) override {}
-    void showTabTip(int) override {}
-    void showControlTip(std::span<const std::u16string> tags) override { controls.assign(tags.begin(), tags.end()); }
-
-    std::vector<std::u16string> forms;
-    std::vector<std::u16string> controls;
-};
 
 template <class Control>
 Control& child(const QWidget& window, const QString& name)
@@ -111,7 +100,7 @@ protected:
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
     test::ScriptedUi ui;
-    NoTips tips;
+    test::RecordedTips tips;
     ChannelEditorMemory memory;
 };
 

@@ -1,0 +1,75 @@
+#include "import/engine/load_road.h"
+
+#include "codeplug/data_parts.h"
+#include "codeplug/member_repair.h"
+#include "files/data_sets.h"
+#include "import/tree/standard_import.h"
+#include "platform/file_io.h"
+#include "program/language.h"
+
+namespace qm::engine {
+namespace {
+
+std::int32_t int32At(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (std::size_t i = 4; i-- > 0;)
+        v = (v << 8) | bytes[at + i];
+    return static_cast<std::int32_t>(v);
+}
+
+} // namespace
+
+void showCannotLoad(ProgramContext& ctx, UserInterface& ui) { ui.message(getLangText(ctx, langKey(99113))); }
+
+std::optional<ContainerFile> readContainerFile(ProgramContext& ctx, UserInterface& ui,
+                                               const std::filesystem::path& path)
+{
+    std::optional<std::vector<std::uint8_t>> file = readFileRange(path, 0, MaxDataFileBytes + 1);
+    std::optional<int> version;
+    if (file && file->size() >= ContainerHeadBytes + ContainerTagBytes)
+        version = tagVersion(std::u16string(file->begin(), file->begin() + ContainerTagBytes));
+    // The body's length is checked against the file before anything is
+    // made of it.
+    std::int32_t length = version ? int32At(*file, ContainerTagBytes) : 0;
+    if (!version || file->size() > MaxDataFileBytes || length < 1 ||
+        static_cast<std::uint64_t>(length) > file->size() - ContainerHeadBytes) {
+        showCannotLoad(ctx, ui);
+        return std::nullopt;
+    }
+    auto begin = file->begin() + ContainerHeadBytes;
+    return ContainerFile{*version, std::vector<std::uint8_t>(begin, begin + length)};
+}
+
+bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree, std::string_view family,
+                     std::shared_ptr<void> body)
+{
+    // The working set as GetCurAllData would copy it, with the file-image
+    // set's own position zones.
+    std::unique_ptr<DataSet> scratch = scratchWith(*ctx.working, DataParts::all().without(DataPart::PositionZones));
+    FileHead& head = scratch->Globe.Head;
+    head.Model.assign(u"K414T");
+    head.Version.assign(u"V101");
+    head.Band = ctx.band.BandCode;
+    scratch->PositionZones = ctx.fileImage->PositionZones;
+
+    ImportResult imported = dataFromStandard(tree, *scratch, ctx.band, ctx.defaultChannel);
+    if (!imported.ok()) {
+        ui.message(importErrorText(imported.errors));
+        return false;
+    }
+    std::swap(ctx.fileImage, scratch);
+    if (!setCurAllData(ctx)) {
+        std::swap(ctx.fileImage, scratch);
+        showCannotLoad(ctx, ui);
+        return false;
+    }
+    ctx.otherModelBodies[std::string(family)] = std::move(body);
+    if (!imported.selectedBandText.empty())
+        ctx.band.SelectedBandText = imported.selectedBandText;
+    checkZoneScanMembers(*ctx.working);
+    ctx.noFileName = false;
+    return true;
+}
+
+} // namespace qm::engine

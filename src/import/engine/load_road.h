@@ -1,0 +1,103 @@
+#pragma once
+// The one road by which a related model's file is loaded. The file is read
+// whole; its body is parsed into a copy of the model's body fields; the
+// tree is built from them and imported into a copy of the working set.
+// Only when all of that succeeded does the load take effect, all at once:
+// the model's body fields, the file-image set, the working set with its
+// band, the band text that named it, the zones' and scan lists' members
+// without repeats, and the data's having a file. A load that fails on the
+// way has shown why and changed none of them.
+//
+// Messages: a body that cannot be parsed shows "Get_FileData_Ver_Error"; a
+// node the import cannot take shows its node and value; any other failure
+// shows language text 99113 of section "OTHER".
+
+#include "files/body_walk.h"
+#include "files/data_file.h"
+#include "files/other_data_files.h"
+#include "import/engine/family.h"
+#include "import/engine/tree_table.h"
+#include "import/tree/standard_tree.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace qm::engine {
+
+// A versioned data file read whole: its version number and its body.
+struct ContainerFile {
+    int version = 0;
+    std::vector<std::uint8_t> body;
+};
+
+// Reads a versioned data file; nothing after language text 99113 when it
+// cannot be read or its length field does not fit the file.
+std::optional<ContainerFile> readContainerFile(ProgramContext& ctx, UserInterface& ui,
+                                               const std::filesystem::path& path);
+
+// Shows language text 99113 of section "OTHER".
+void showCannotLoad(ProgramContext& ctx, UserInterface& ui);
+
+// The model's body fields as the last load left them, or all zero before
+// the first load.
+template <class Body>
+std::unique_ptr<Body> copyOfModelBody(const ProgramContext& ctx, std::string_view family)
+{
+    auto found = ctx.otherModelBodies.find(family);
+    if (found == ctx.otherModelBodies.end() || !found->second)
+        return std::make_unique<Body>();
+    return std::make_unique<Body>(*std::static_pointer_cast<const Body>(found->second));
+}
+
+// Imports a built tree into a copy of the working set and, when that
+// succeeds, makes the load take effect with the model's new body fields.
+bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree, std::string_view family,
+                     std::shared_ptr<void> body);
+
+// Builds the tree of a parsed body and goes on with importAndCommit.
+template <class Body>
+bool convertAndCommit(ProgramContext& ctx, UserInterface& ui, const FamilyRow& row,
+                      std::span<const NodeRow<Body>> table, std::unique_ptr<Body> body, std::uint8_t carried)
+{
+    StandardTree tree;
+    try {
+        buildTree(tree, row, table, *body, carried);
+    } catch (const std::exception&) {
+        showCannotLoad(ctx, ui);
+        return false;
+    }
+    return importAndCommit(ctx, ui, tree, row.family, std::shared_ptr<Body>(std::move(body)));
+}
+
+// Load_File of a family: F names its row, its body layout and its tree.
+template <class F>
+bool loadDataFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool /*quiet*/)
+{
+    std::optional<ContainerFile> file = readContainerFile(ctx, ui, path);
+    if (!file)
+        return false;
+    auto body = copyOfModelBody<typename F::Body>(ctx, F::row().family);
+    BodyReadResult read = body::readLayout(F::layout(), *body, std::move(file->body),
+                                           {file->version, ctx.ansiCodePage, ctx.band.Limits});
+    if (!showBodyRead(ui, read))
+        return false;
+    return convertAndCommit(ctx, ui, F::row(), F::tree(), std::move(body), CarriesAll);
+}
+
+// The reader table's entry of a family.
+template <class F>
+OtherModelReader readerOf()
+{
+    return {F::row().family,
+            [](std::u16string_view model, std::u16string_view hardware) {
+                return checkFileModel(F::row(), model, hardware);
+            },
+            [](ProgramContext&, UserInterface& ui, std::u16string_view tag) {
+                return isFileDataVer(F::row(), ui, tag);
+            },
+            &loadDataFile<F>};
+}
+
+} // namespace qm::engine
