@@ -6,8 +6,8 @@
 #include "app/grid_view.h"
 #include "app/record_editing.h"
 #include "codeplug/list_type.h"
-#include "common/help_tip_requests.h"
 #include "editors/channels/ui/channel_dialog.h"
+#include "no_tips.h"
 #include "offscreen_application.h"
 #include "program/program_context.h"
 #include "support/code_plugs.h"
@@ -21,13 +21,7 @@
 namespace qm {
 namespace {
 
-class NoTips final : public HelpTipRequests {
-public:
-    void showFormTip(std::u16string_view) override {}
-    void showKeyTip(std::u16string_view) override {}
-    void showTabTip(int) override {}
-    void showControlTip(std::span<const std::u16string>) override {}
-};
+using bench::NoTips;
 
 class NoGrid final : public GridView {
 public:

@@ -3,9 +3,9 @@
 // repeater offsets, 64 roaming zones), and the whole window opened and
 // shown on the offscreen platform.
 
-#include "common/help_tip_requests.h"
 #include "editors/options/options_model.h"
 #include "editors/options/ui/options_form.h"
+#include "no_tips.h"
 #include "offscreen_application.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
@@ -19,13 +19,7 @@
 namespace qm {
 namespace {
 
-class NoTips final : public HelpTipRequests {
-public:
-    void showFormTip(std::u16string_view) override {}
-    void showKeyTip(std::u16string_view) override {}
-    void showTabTip(int) override {}
-    void showControlTip(std::span<const std::u16string>) override {}
-};
+using bench::NoTips;
 
 std::filesystem::path programFolder()
 {

@@ -5,6 +5,7 @@
 // The process's peak resident size is reported beside the time.
 
 #include "files/data_file.h"
+#include "files/other_data_files.h"
 #include "program/new_code_plug.h"
 #include "support/k212rx_files.h"
 #include "support/k212rx_record_files.h"
@@ -26,9 +27,9 @@ double peakResidentMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// Opens the file that write() puts at the path, again and again.
+// Opens the file that write() puts at the path with load, again and again.
 template <class Write>
-void openRepeatedly(benchmark::State& state, Write write)
+void openRepeatedly(benchmark::State& state, DataFileLoader load, Write write)
 {
     test::TempDir folder, config;
     ProgramContext ctx{folder.path(), config.path()};
@@ -37,8 +38,11 @@ void openRepeatedly(benchmark::State& state, Write write)
     std::filesystem::path path = folder / "k212.dat";
     write(path);
     for (auto _ : state) {
-        if (!openFileData(ctx, ui, path, true))
-            state.SkipWithError("the open failed");
+        if (!load(ctx, ui, path, true)) {
+            std::string why = ui.texts().empty() ? "" : ui.texts().back();
+            state.SkipWithError(("the open failed: " + why).c_str());
+            break;
+        }
     }
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
     state.counters["peak_rss_mb"] = peakResidentMegabytes();
@@ -46,7 +50,7 @@ void openRepeatedly(benchmark::State& state, Write write)
 
 void BM_OpenFullK212RxDataFile(benchmark::State& state)
 {
-    openRepeatedly(state, [](const std::filesystem::path& path) {
+    openRepeatedly(state, &openFileData, [](const std::filesystem::path& path) {
         auto body = test::fullK212Body();
         std::vector<ContactData> received = test::fullReceivedContacts();
         test::writeBytes(path, test::k212DataFile(*body, 1244, 1, {received}));
@@ -55,7 +59,8 @@ void BM_OpenFullK212RxDataFile(benchmark::State& state)
 
 void BM_OpenFullFormK212RxRecordFile(benchmark::State& state)
 {
-    openRepeatedly(state, [](const std::filesystem::path& path) {
+    // The K212RX entry's loader, as the loader of unversioned files calls it.
+    openRepeatedly(state, otherModelReaders().front().loadRecordFile, [](const std::filesystem::path& path) {
         auto body = test::fullK212Body();
         k212rx::record_file::Image image(*body);
         image.received = test::fullReceivedContacts();

@@ -184,7 +184,8 @@ bool RecordEditSession::storeFields(int index)
             ui_.message(getLangText(ctx_, *failed));
             return;
         }
-        nameIfNameless(ctx_, listType_, index);
+        if (!model.blankKeyKeepsRecord())
+            nameIfNameless(ctx_, listType_, index);
         setInUse(record, 1);
         stored = true;
     });
@@ -207,7 +208,8 @@ void RecordEditSession::store(StoreMove move)
         return;
 
     dialog_.model().finishEditing(move);
-    if (rtrimNullStr(dialog_.model().keyField()).empty()) {
+    const std::u16string key = dialog_.model().keyField();
+    if ((dialog_.model().blankKeyKeepsRecord() ? key : rtrimNullStr(key)).empty()) {
         if (!isAlwaysInUse(listType_, r))
             withListRecord(*ctx_.working, listType_, index, [](auto& record) { setInUse(record, 0); });
     } else if (!storeFields(index)) {

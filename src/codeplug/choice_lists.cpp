@@ -29,7 +29,8 @@ std::u16string& columnText(ListRow& row, int column)
     switch (column) {
     case 0: return row.text;
     case 1: return row.name;
-    default: return row.sortText;
+    case 2: return row.sortText;
+    default: return row.placeText;
     }
 }
 
@@ -41,15 +42,6 @@ void swapByColumn(ListViewRows& view, int column, int a, int b)
         columnText(view.rows[i], column) = formatDigits(i + 1, 4);
     std::swap(columnText(view.rows[a], column), columnText(view.rows[b], column));
     sortListView(view, column);
-}
-
-void removeRow(ListViewRows& view, int index)
-{
-    view.rows.erase(view.rows.begin() + index);
-    if (view.current == index)
-        view.current = -1;
-    else if (view.current > index)
-        --view.current;
 }
 
 ListRow movedCopy(const ListRow& row)
@@ -256,14 +248,21 @@ void listViewMoveItems(ListViewRows& source, ListViewRows& target, int mode, int
             source.rows[next].selected = true;
         }
     }
-    for (int i = 0; i < source.count();) {
+    // One pass: the marked rows go to the target, the others close up.
+    std::vector<ListRow> kept;
+    kept.reserve(source.rows.size());
+    int current = -1;
+    for (int i = 0; i < source.count(); ++i) {
         if (source.rows[i].marked) {
             target.rows.push_back(movedCopy(source.rows[i]));
-            removeRow(source, i);
-        } else {
-            ++i;
+            continue;
         }
+        if (i == source.current)
+            current = static_cast<int>(kept.size());
+        kept.push_back(std::move(source.rows[i]));
     }
+    source.rows = std::move(kept);
+    source.current = current;
 }
 
 bool isNotInListView(const ListViewRows& view, std::u16string_view name, std::u16string_view itemText)

@@ -71,6 +71,7 @@ struct ListRow {
     std::u16string text;      // column 0
     std::u16string name;      // column 1
     std::u16string sortText;  // column 2, the sort column
+    std::u16string placeText; // column 3: positions while a member moves up or down
     bool selected = false;
     bool marked = false;      // chosen for a transfer that has not moved it yet
 
@@ -87,8 +88,8 @@ struct ListViewRows {
     int count() const { return static_cast<int>(rows.size()); }
 };
 
-// One ascending sort by a column (0 item text, 1 name, 2 sort text); rows
-// added later stay where they are put. The current row stays current.
+// One ascending sort by a column (0 item text, 1 name, 2 sort text, 3 place
+// text); rows added later stay where they are put. The current row stays current.
 void sortListView(ListViewRows& view, int column);
 // Renumbers column c 0001, 0002, ... in the shown order, swaps the numbers
 // of rows p - 1 and p (p + 1 for down) and sorts by c: row p moves one

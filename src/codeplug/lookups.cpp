@@ -68,13 +68,14 @@ ListRow channelRow(const DataSet& d, int index) { return ListRow::of(index + 1, 
 bool isUsedChannel(const DataSet& d, long index) { return usedRecord(d.Channels, index) != nullptr; }
 
 // The in-use members among the first count entries of indexes (count held
-// to the array), in position order.
+// to the array), in position order. Only channels 1..4000 are members:
+// an index beyond them (damaged data) names nothing.
 std::vector<int> usedMembers(const DataSet& d, int count, std::span<const std::int16_t> indexes)
 {
     std::vector<int> members;
     const int n = std::clamp(count, 0, static_cast<int>(indexes.size()));
     for (int k = 0; k < n; ++k) {
-        if (isUsedChannel(d, indexes[k]))
+        if (indexes[k] < ChannelRows && isUsedChannel(d, indexes[k]))
             members.push_back(indexes[k]);
     }
     return members;

@@ -91,7 +91,7 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 99000, 99001, false, "name in use; number in use"},
     {Other, 99006, 99006, false, "the only group call contact cannot go"},
     {Other, 99013, 99013, false, "the same channel already exists"},
-    {Other, 99022, 99024, false, "no data object chosen; repeater offset out of range; offset already listed"},
+    {Other, 99022, 99024, false, "no data object chosen; repeater offset out of range; offset limited to 90 MHz"},
     {Other, 99101, 99101, false, "caption of the write progress window"},
     {Other, 99105, 99106, false, "confirm read from radio; confirm write to radio"},
     {Other, 99112, 99118, false, "new data question; unknown file; save question after the file name; open "
@@ -279,6 +279,33 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 29992, 29993, false, "channel dialog: APRS report kinds analog, digital"},
     {Other, 2999709, 2999711, false, "channel dialog: DMR modes simplex TDMA, simplex, repeater"},
     {Other, 2999736, 2999736, false, "channel dialog: DMR mode simplex TDMA, mode 2"},
+
+    // The zone, scan list, FM, offset, roaming and position zone dialogs,
+    // and the zone hide and channel alias switches.
+    {Other, 2403, 2410, false, "scan list dialog: labels of the priority, revert and time lists; 2403 also "
+                               "the priority channel text"},
+    {Other, 2432, 2435, false, "scan list revert choices: selected, talkback, last called, last used"},
+    {Other, 20201, 20202, false, "zone dialog: available channels, zone members"},
+    {Other, 20211, 20211, false, "zone dialog: name label"},
+    {Other, 20221, 20222, false, "zone dialog: A and B channel labels"},
+    {Other, 20230, 20230, false, "zone dialog: hide check box"},
+    {Other, 20301, 20303, false, "scan list dialog: name label, available channels, members"},
+    {Other, 20601, 20602, false, "roaming zone dialog: available roaming channels, members"},
+    {Other, 20610, 20610, false, "roaming zone dialog: name label"},
+    {Other, 21310, 21310, false, "FM channel dialog: frequency label"},
+    {Other, 21320, 21320, false, "FM channel dialog: scan label"},
+    {Other, 21350, 21351, false, "FM channel dialog: scan entries"},
+    {Other, 21801, 21801, false, "offset dialog: frequency label"},
+    {Other, 21901, 21905, false, "roaming channel dialog: receive, transmit, colour code, slot, name labels"},
+    {Other, 22000, 22003, false, "position zone dialog: on/off, zone, latitude, minutes labels"},
+    {Other, 22005, 22007, false, "position zone dialog: N/S, longitude, minutes labels"},
+    {Other, 22009, 22010, false, "position zone dialog: E/W, radius labels"},
+    {Other, 90010, 90016, false, "member lists: Order By, order buttons ID, Name, Up, Down, move buttons In, Out"},
+    {Other, 90020, 90024, false, "zone hide and channel alias switches: the two captions, all checked, all "
+                                 "unchecked, Ok"},
+    {Other, 90025, 90026, false, "position zone dialog: tabs of the two position forms"},
+    {Other, 99002, 99003, false, "nothing chosen to move or order; no member chosen to move out"},
+    {Other, 99122, 99124, false, "roaming channel: receive, transmit frequency no number; both equal"},
 };
 
 } // namespace langkeys

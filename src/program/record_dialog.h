@@ -105,6 +105,10 @@ public:
     // Store step 2: the key field's text (the name, the ID number, the
     // number, the frequency); empty marks the record unused.
     virtual std::u16string keyField() const = 0;
+    // Whether a key of blanks only keeps the record in use: then only an
+    // empty key marks it unused, and a blank name is stored as it is,
+    // without the list's default name.
+    virtual bool blankKeyKeepsRecord() const { return false; }
     // Store step 4: the dialog's own checks, before its fields are written,
     // on the data as it stands; the message of the first that fails.
     virtual std::optional<LangKey> ownCheck(const DataSet& data, int recordIndex) const

@@ -15,6 +15,7 @@ bool charAllowed(BoxChars chars, char16_t c)
     case BoxChars::SignedWhole: return isDigit(c) || c == u'-';
     case BoxChars::Ascii: return c <= 127;
     case BoxChars::NoBar: return c != u'|';
+    case BoxChars::Digits: return isDigit(c);
     }
     return false;
 }

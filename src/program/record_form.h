@@ -27,6 +27,7 @@ enum class BoxChars : std::uint8_t {
     SignedWhole,  // digits and "-" (the frequency correction)
     Ascii,        // characters 0 to 127
     NoBar,        // every character but "|"
+    Digits,       // digits only (a radius)
 };
 
 struct BoxRule {

@@ -3,6 +3,7 @@
 #include "app/help_tips.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/annex_dialog.h"
+#include "app/ui/channel_dialogs.h"
 #include "app/ui/font_dialog.h"
 #include "app/ui/form_texts.h"
 #include "app/ui/language_dialog.h"
@@ -75,6 +76,7 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
     window.setCommand("Frm2Tone",
                       [&window, &ctx, &tips, refill] { runSettingsForm<TwoToneForm>(window, ctx, tips, refill); });
     window.setCommand("FrmAlert", [&window, &ctx, &tips] { runSettingsForm<AlertForm>(window, ctx, tips); });
+    connectChannelDialogs(window, ctx, ui, tips);
     window.setCommand("MnuHelpAbout", [&window, &ctx, &ui, &tips] {
         std::function<void()> showLog;
         if (window.hasCommand(LogViewer))

@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -286,9 +287,14 @@ void RecordWindow::fitScreen()
         return;
     // The size the window takes with every control in sight, held to the
     // screen; what does not fit scrolls.
+    // The layouts measured the controls before they were shown: let them
+    // measure again first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     scroll_->setMinimumSize(content_->sizeHint());
+    layout()->invalidate();
     const QSize natural = sizeHint();
     scroll_->setMinimumSize(0, 0);
+    layout()->invalidate();
     QSize room = screen()->availableGeometry().size();
     const QSize frameRoom = frameGeometry().size() - geometry().size();
     room -= frameRoom.isValid() && !frameRoom.isEmpty() ? frameRoom : QSize(0, 0);

@@ -1,12 +1,16 @@
 // The signalling windows on the offscreen platform: DTMF, its special-code
 // dialog, 2-tone and alert as the user sees them (a picture of each,
-// <window>_<language>.png in the build folder's screenshots).
+// <window>_<language>.png in the build folder's screenshots), and opened
+// from the main window's page tree: typed and pasted edits, OK storing,
+// repairing the references and refilling the channel grid, Cancel storing
+// nothing.
 
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
 #include "editors/signalling/ui/dtmf_special_dialog.h"
 #include "editors/signalling/ui/two_tone_form.h"
 
+#include "app/file_commands.h"
 #include "app/help_tips.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
@@ -42,6 +46,53 @@ namespace qm {
 namespace {
 
 using test::RecordedTips;
+using test::whenShown;
+
+template <class Control>
+Control& child(const QWidget& window, const QString& name)
+{
+    auto* control = window.findChild<Control*>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return *control;
+}
+
+QLineEdit& box(const QWidget& w, const QString& name) { return child<QLineEdit>(w, name); }
+QComboBox& combo(const QWidget& w, const QString& name) { return child<QComboBox>(w, name); }
+void clickOk(const QWidget& w) { child<QPushButton>(w, QStringLiteral("CommandOK")).click(); }
+
+// The modal window active, as the user's is: focus changes reach its
+// controls.
+void activate(QWidget& window)
+{
+    window.activateWindow();
+    QApplication::processEvents();
+}
+
+void press(QWidget& target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(&target, &down);
+}
+
+// The box gets the focus, its text is selected and the keys replace it.
+void typeOver(QLineEdit& target, const QString& keys)
+{
+    target.setFocus(Qt::OtherFocusReason);
+    target.selectAll();
+    if (keys.isEmpty())
+        press(target, Qt::Key_Backspace);
+    for (QChar c : keys)
+        press(target, 0, QString(c));
+}
+
+// The clipboard's text pasted over the box's text as the box's menu or a
+// drop would put it in; Ctrl+V typed is not used.
+void pasteOver(QLineEdit& target, const QString& clipboard)
+{
+    QApplication::clipboard()->setText(clipboard);
+    target.selectAll();
+    target.paste();
+}
 
 class SignallingForms : public ::testing::Test {
 protected:
@@ -108,6 +159,254 @@ TEST_F(SignallingForms, EveryWindowShowsItsTextsWhole)
             if (picture)
                 test::saveScreenshot(form, shot("FrmAlert", langIndex));
         }
+    }
+}
+
+// The main window with its page tree, the signalling windows opened from it.
+class SignallingFromTheTree : public SignallingForms {
+protected:
+    SignallingFromTheTree()
+    {
+        window = std::make_unique<MainWindow>(ctx, ui, appTips);
+        files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[this] { window->grids().showListByData(); },
+                                                                         [this] { window->grids().showCaption(); }});
+        connectDialogCommands(*window, ctx, ui, appTips, files);
+        window->grids().showListByData();
+    }
+
+    void open(const char* node) { emit window->tree().itemClicked(window->tree().node(QLatin1String(node)), 0); }
+
+    // Counts the refills of the whole channel grid from here on.
+    void watchChannelRefills()
+    {
+        QAbstractItemModel* grid = window->grids().grid(LtChannels)->model();
+        QObject::connect(grid, &QAbstractItemModel::dataChanged, window.get(),
+                         [this, grid](const QModelIndex& from, const QModelIndex& to) {
+                             if (from.row() == 0 && to.row() == grid->rowCount() - 1)
+                                 ++channelRefills;
+                         });
+    }
+
+    HelpTips appTips{ctx};
+    std::unique_ptr<MainWindow> window;
+    std::shared_ptr<FileCommands> files;
+    int channelRefills = 0;
+};
+
+TEST_F(SignallingFromTheTree, DtmfTakesTypedAndPastedCodesAndAComposedCodeAndStoresThemOnOk)
+{
+    DataSet& d = *ctx.working;
+    DTMFData& dtmf = d.Globe.DTMF;
+    dtmf.InterCode = 14;  // "*"
+    dtmf.ID.assign(u"456");
+    for (auto [entry, code] : {std::pair{1, u"123"}, std::pair{4, u"55"}}) {
+        dtmf.EncInfo[static_cast<std::size_t>(entry)].Code.assign(code);
+        dtmf.EncInfo[static_cast<std::size_t>(entry)].Length = static_cast<std::int16_t>(std::u16string_view(code).size());
+    }
+    d.Channels[0].DTMFCode = 1;  // M2, which the user empties
+    watchChannelRefills();
+
+    bool refusedOnce = false;
+    whenShown<DtmfForm>([&](DtmfForm& form) {
+        activate(form);
+        QLineEdit& m4 = box(form, QStringLiteral("TextBox1_3"));
+        typeOver(m4, QStringLiteral("1b*e #"));
+        EXPECT_EQ(m4.text(), QStringLiteral("1B*#")) << "capitals; e and the blank stay out";
+        QApplication::clipboard()->setText(QStringLiteral("999"));
+        press(m4, Qt::Key_V, {}, Qt::ControlModifier);
+        EXPECT_EQ(m4.text(), QStringLiteral("1B*#")) << "Ctrl+V typed pastes nothing";
+
+        QLineEdit& m6 = box(form, QStringLiteral("TextBox1_5"));
+        pasteOver(m6, QStringLiteral("12x"));
+        EXPECT_EQ(m6.text(), QString()) << "a paste the box refuses changes nothing";
+        pasteOver(m6, QStringLiteral("7#"));
+        EXPECT_EQ(m6.text(), QStringLiteral("7#"));
+        pasteOver(m6, QStringLiteral("1234567890123456*"));
+        EXPECT_EQ(m6.text(), QStringLiteral("1234567890123456")) << "cut to the box's 16 characters";
+        pasteOver(m6, QStringLiteral("7#"));
+
+        typeOver(box(form, QStringLiteral("TextBox1_1")), {});
+
+        QLineEdit& ownId = box(form, QStringLiteral("Text3"));
+        typeOver(ownId, QStringLiteral("7a"));
+        QLineEdit& start = box(form, QStringLiteral("TextBox1_16"));
+        start.setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(ownId.text(), QStringLiteral("700")) << "filled up when left";
+
+        whenShown<DtmfSpecialDialog>([](DtmfSpecialDialog& special) {
+            activate(special);
+            QLineEdit& called = box(special, QStringLiteral("Text1"));
+            EXPECT_EQ(called.text(), QStringLiteral("000"));
+            typeOver(called, QStringLiteral("1x2"));
+            clickOk(special);
+        });
+        child<QPushButton>(form, QStringLiteral("CommandSpecial")).click();
+        EXPECT_EQ(start.text(), QStringLiteral("120*700"));
+
+        typeOver(box(form, QStringLiteral("TextBox1_18")), QStringLiteral("123"));
+        typeOver(box(form, QStringLiteral("TextBox1_19")), QStringLiteral("123"));
+        clickOk(form);
+        refusedOnce = form.isVisible() && form.focusWidget() == &box(form, QStringLiteral("TextBox1_18"));
+        typeOver(box(form, QStringLiteral("TextBox1_19")), QStringLiteral("124"));
+        clickOk(form);
+    });
+    open("N24");
+
+    EXPECT_TRUE(refusedOnce) << "equal kill and stun codes: the window stays, the kill code focused";
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, texts.text(langKey(3001)));
+    EXPECT_EQ(dtmf.EncInfo[3].Code.text(), u"1BEF");
+    EXPECT_EQ(dtmf.EncInfo[3].Length, 4);
+    EXPECT_EQ(dtmf.EncInfo[5].Code.text(), u"7F");
+    EXPECT_EQ(dtmf.EncInfo[1].Length, 0);
+    EXPECT_EQ(dtmf.EncStart.Code.text(), u"120E700");
+    EXPECT_EQ(dtmf.ID.text(), u"700");
+    EXPECT_EQ(dtmf.Kill.Code.text(), u"123");
+    EXPECT_EQ(dtmf.Stun.Code.text(), u"124");
+    EXPECT_EQ(d.Channels[0].DTMFCode, 3) << "M2 went out of use: the first in use, M4";
+    EXPECT_EQ(channelRefills, 1) << "the channel grid refilled once";
+}
+
+TEST_F(SignallingFromTheTree, TwoToneEditsTheGridsThroughTheirCellEditorsAndStoresOnOk)
+{
+    DataSet& d = *ctx.working;
+    Tone2Data& t = d.Globe.Tone2;
+    for (auto [entry, tone] : {std::pair{1, 500.0}, std::pair{3, 600.0}}) {
+        t.Inf[static_cast<std::size_t>(entry)].Valid = 1;
+        t.Inf[static_cast<std::size_t>(entry)].FirstTone = tone;
+    }
+    d.Channels[0].RPGRCODE_2T = 1;  // entry 2, which the user clears
+    watchChannelRefills();
+
+    whenShown<TwoToneForm>([&](TwoToneForm& form) {
+        activate(form);
+        auto& encode = child<QTableWidget>(form, QStringLiteral("MSHFlexGrid1"));
+        QLineEdit& tone = box(form, QStringLiteral("Text1"));
+        encode.setCurrentCell(1, 1);
+        EXPECT_TRUE(tone.isVisible());
+        EXPECT_EQ(tone.text(), QStringLiteral("500.0"));
+        typeOver(tone, {});
+
+        encode.setCurrentCell(5, 1);  // entry 6; leaving entry 2 stores it empty
+        EXPECT_EQ(encode.item(1, 1)->text(), QString());
+        typeOver(tone, QStringLiteral("1a0x00"));
+        pasteOver(tone, QStringLiteral("12a"));
+        EXPECT_EQ(tone.text(), QStringLiteral("1000")) << "tones take digits and points only";
+        press(tone, Qt::Key_Return);
+        EXPECT_EQ(encode.currentColumn(), 2) << "Enter moves to the second tone";
+        typeOver(tone, QStringLiteral("3200"));
+        press(tone, Qt::Key_Return);
+        QLineEdit& name = box(form, QStringLiteral("Text3"));
+        EXPECT_TRUE(name.isVisible());
+        typeOver(name, QStringLiteral("Ab~\\cdefgh"));
+        EXPECT_EQ(name.text(), QStringLiteral("Abcdefg")) << "no ~ or \\, seven characters";
+        press(name, Qt::Key_Return);
+        EXPECT_EQ(encode.currentRow(), 6);
+        EXPECT_EQ(encode.currentColumn(), 1);
+        EXPECT_EQ(encode.item(5, 2)->text(), QStringLiteral("3106.0"));
+
+        child<QTabWidget>(form, QStringLiteral("SSTab1")).setCurrentIndex(2);
+        auto& decode = child<QTableWidget>(form, QStringLiteral("MSHFlexGrid2"));
+        decode.setCurrentCell(0, 3);
+        emit decode.cellDoubleClicked(0, 3);
+        QLineEdit& decodeTone = box(form, QStringLiteral("Text2_2"));
+        EXPECT_TRUE(decodeTone.isVisible()) << "a row without a first tone opens that";
+        typeOver(decodeTone, QStringLiteral("700"));
+        press(decodeTone, Qt::Key_Return);
+        EXPECT_FALSE(decodeTone.isVisible()) << "back to the grid, which stores it";
+        EXPECT_EQ(decode.item(0, 1)->text(), QStringLiteral("700.0"));
+        clickOk(form);
+    });
+    open("N23");
+
+    EXPECT_EQ(t.Inf[1].Valid, 0);
+    EXPECT_EQ(t.Inf[5].Valid, 1);
+    EXPECT_EQ(t.Inf[5].FirstTone, 1000.0);
+    EXPECT_EQ(t.Inf[5].SecondTone, 3106.0);
+    EXPECT_EQ(t.Inf[5].ToneShow.raw(), u"Abcdefg ");
+    EXPECT_EQ(d.Tone2Decode[0].Valid, 1);
+    EXPECT_EQ(d.Tone2Decode[0].FirstTone, 700.0);
+    EXPECT_EQ(d.Channels[0].RPGRCODE_2T, 3) << "entry 2 went out of use: the first in use, entry 4";
+    EXPECT_EQ(channelRefills, 1) << "the channel grid refilled once";
+}
+
+TEST_F(SignallingFromTheTree, AlertTakesTheNumberCalledAsDigitsAndStoresOnOk)
+{
+    DataSet& d = *ctx.working;
+    d.Globe.Alarm.DigiChan = 1;
+    whenShown<AlertForm>([](AlertForm& form) {
+        activate(form);
+        QLineEdit& number = box(form, QStringLiteral("Text1_0"));
+        typeOver(number, QStringLiteral("12a-34"));
+        EXPECT_EQ(number.text(), QStringLiteral("1234"));
+        pasteOver(number, QStringLiteral("1E99"));
+        EXPECT_EQ(number.text(), QStringLiteral("1234"));
+        pasteOver(number, QStringLiteral("99999999"));
+        EXPECT_EQ(number.text(), QStringLiteral("99999999"));
+        combo(form, QStringLiteral("ComboBox1_1")).setCurrentIndex(1);  // DTMF signalling
+        combo(form, QStringLiteral("ComboBox1_7")).setCurrentIndex(1);  // "Ana 3"
+        child<QCheckBox>(form, QStringLiteral("CheckBox1")).setChecked(true);
+        combo(form, QStringLiteral("ComboBox4")).setCurrentIndex(9);
+        clickOk(form);
+    });
+    open("N26");
+
+    const AlarmData& a = d.Globe.Alarm;
+    EXPECT_EQ(a.CallTarget.Code, 16777215) << "within 24 bits";
+    EXPECT_EQ(a.ToneType, 1);
+    EXPECT_EQ(a.AnaChan, 2);
+    EXPECT_EQ(a.DigiChan, 1);
+    EXPECT_EQ(d.Globe.Option.FailAlarm, 1);
+    EXPECT_EQ(d.Globe.Option.ManDownWait, 9);
+}
+
+TEST_F(SignallingFromTheTree, CancelStoresNothingAndRefillsNothing)
+{
+    DataSet& d = *ctx.working;
+    // Values the windows show corrected: they stay as stored.
+    d.Globe.DTMF.GroupCode = 9;
+    d.Globe.DTMF.ID.assign(u"A12");
+    d.Globe.DTMF.DECTM = 100;
+    d.Globe.DTMF.LOCKOUTTM = 90;
+    d.Globe.Tone2.Decode_FirstTone = 100.0;
+    d.Globe.Alarm.CallTarget.Code = -5;
+    watchChannelRefills();
+    const auto before = std::make_unique<DataSet>(d);
+
+    struct Case {
+        const char* node;
+        std::function<void()> editAndCancel;
+    };
+    const Case cases[] = {
+        {"N24", [] {
+             whenShown<DtmfForm>([](DtmfForm& form) {
+                 typeOver(box(form, QStringLiteral("TextBox1_0")), QStringLiteral("123"));
+                 combo(form, QStringLiteral("ComboBox1_2")).setCurrentIndex(2);
+                 form.reject();
+             });
+         }},
+        {"N23", [] {
+             whenShown<TwoToneForm>([](TwoToneForm& form) {
+                 child<QTableWidget>(form, QStringLiteral("MSHFlexGrid1")).setCurrentCell(0, 1);
+                 typeOver(box(form, QStringLiteral("Text1")), QStringLiteral("1000"));
+                 child<QPushButton>(form, QStringLiteral("CommandCancel")).click();
+             });
+         }},
+        {"N26", [] {
+             whenShown<AlertForm>([](AlertForm& form) {
+                 combo(form, QStringLiteral("ComboBox1_0")).setCurrentIndex(2);
+                 child<QCheckBox>(form, QStringLiteral("CheckBox1")).setChecked(true);
+                 child<QPushButton>(form, QStringLiteral("CommandCancel")).click();
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        c.editAndCancel();
+        open(c.node);
+        EXPECT_EQ(std::memcmp(&d.Globe, &before->Globe, sizeof d.Globe), 0) << "byte for byte";
+        EXPECT_TRUE(d == *before);
+        EXPECT_EQ(channelRefills, 0);
     }
 }
 
