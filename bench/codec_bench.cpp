@@ -28,7 +28,7 @@ struct Setup {
     {
         image.clear();
         plan.clear();
-        return encodeForWrite(ctx, image, marksInto(plan), {0, 1}, NameCodePage, ui);
+        return encodeForWrite(ctx, *ctx.working, image, marksInto(plan), {0, 1}, NameCodePage, ui);
     }
 };
 

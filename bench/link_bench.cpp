@@ -1,32 +1,50 @@
-// A pass of 10,000 unit reads through the real serial link against the
-// simulated radio, which answers at once. The benchmark thread's CPU time is
-// the link's own cost (frames, replies, plan walk, image store, event loop);
-// the radio runs on a thread of its own. The counters split that time into
-// user space (the link's code, Qt's event loop) and the kernel (the
-// pseudo-terminal's work behind each read, write and purge). On the wire a 16-byte unit read
-// costs about 0.5 ms at 921600 baud: the link's share should stay far below.
+// Program > Read and Program > Write of a code plug with every channel in
+// use (over 30,000 units each way) through the real serial link, against
+// the simulated radio paced like a line at 921,600 baud.
+//
+// The link waits for each reply, so the floor is the wire time of every
+// byte both ways (10 bits a byte) plus each side's turnaround. Counters:
+// - wire_ms, transfer_ms, time_ratio: the wire time of all frames and
+//   replies, the transfer's time from the command to its end, and their
+//   ratio (goal 1.10 at most, aim 1.05);
+// - turnaround_median_us, turnaround_p99_us: the program's own turnaround,
+//   from the moment the last byte of a reply is in the line's receive
+//   buffer to the moment the next frame is handed to the port (goal: median
+//   20 us at most). Of it, handling_median_us runs from the reply's arrival
+//   in the transfer to the frame written (the write into the line
+//   included), code_median_us from the reply's arrival to the frame handed
+//   to the link; the rest is the thread's wake-up and the port's read;
+// - cpu_us_per_unit, user_us_per_unit, kernel_us_per_unit: the program
+//   thread's CPU time per unit (goal: under 20 us), in its own code and Qt's
+//   event loop, and in the kernel (the pseudo-terminal's reads, writes and
+//   purges).
 
-#include "radio/link/qt/serial_link.h"
-#include "radio/link/radio_memory_map.h"
-#include "radio/link/transfer_plan.h"
-#include "support/simulated_radio.h"
+#include "app/radio_commands.h"
 #include "offscreen_application.h"
-
-#include <QCoreApplication>
+#include "platform/utf8.h"
+#include "program/new_code_plug.h"
+#include "radio/link/qt/serial_link.h"
+#include "support/code_plugs.h"
+#include "support/scripted_transfer_windows.h"
+#include "support/scripted_ui.h"
+#include "support/simulated_radio.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <sys/resource.h>
 #include <vector>
 
 namespace qm {
 namespace {
 
-constexpr std::uint32_t Units = 10000;
-constexpr std::uint32_t FirstUnit = 0x800000;
+using Clock = std::chrono::steady_clock;
 
-// CPU seconds of this thread in user space and in the kernel (the pty's
-// share is kernel time spent in the link's reads, writes and purges).
+constexpr int Baud = 921600;
+constexpr double SecondsPerByte = 10.0 / Baud;
+
+// CPU seconds of this thread in user space and in the kernel.
 struct ThreadTimes {
     double user = 0;
     double system = 0;
@@ -40,111 +58,160 @@ ThreadTimes threadTimes()
     return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
 }
 
-// Reads every unit of the plan's current pass into the image, one frame
-// after the reply of the one before, as a read transfer does.
-class PassReader : public LinkClient {
+// The serial link, with the moments each reply reached the transfer and
+// each frame was handed to the port.
+class TimedPort : public LinkPort, public LinkClient {
 public:
-    PassReader(SerialLink& link, TransferPlan& plan, std::vector<std::uint8_t>& image)
-        : link_(link), plan_(plan), image_(image)
-    {
-        link_.setClient(this);
-    }
-    ~PassReader() override { link_.setClient(nullptr); }
+    explicit TimedPort(SerialLink& link) : link_(link) {}
 
-    void readPass()
+    PortProblem open(std::u16string_view path) override { return link_.open(path); }
+    void close() override { link_.close(); }
+    bool isOpen() const override { return link_.isOpen(); }
+    void setClient(LinkClient* client) override
     {
-        done_ = false;
-        sendNext();
-        while (!done_)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        client_ = client;
+        link_.setClient(client ? this : nullptr);
     }
-
     void replyReceived(Bytes reply, std::size_t answerOffset) override
     {
-        if (connecting_) {
-            connecting_ = false;
-            done_ = true;
-            return;
-        }
-        setCommDataBlock(reply, answerOffset, image_);
-        ++unitsRead;
-        sendNext();
+        replies.push_back(Clock::now());
+        client_->replyReceived(reply, answerOffset);
     }
-    void linkFailed(LinkFailure) override
+    void linkFailed(LinkFailure failure) override { client_->linkFailed(failure); }
+    void setLog(CommLog* log) override { link_.setLog(log); }
+    void setDuplex(bool duplex) override { link_.setDuplex(duplex); }
+    bool send(Bytes frame, std::uint16_t replyLen, Expectation expect) override
     {
-        failed = true;
-        done_ = true;
+        decided.push_back(Clock::now());
+        const bool sent = link_.send(frame, replyLen, expect);
+        handedOver.push_back(Clock::now());
+        return sent;
     }
 
-    void connect()
-    {
-        connecting_ = true;
-        done_ = false;
-        link_.send(ConnectFrame, ConnectReplyLen, {ReplyTest::Connect});
-        while (!done_)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-
-    std::uint64_t unitsRead = 0;
-    bool failed = false;
+    std::vector<Clock::time_point> replies;
+    std::vector<Clock::time_point> decided;
+    std::vector<Clock::time_point> handedOver;
 
 private:
-    void sendNext()
-    {
-        const auto address = plan_.advance(TransferMode::Read);
-        if (!address) {
-            done_ = true;
-            return;
-        }
-        const auto frame = unitReadFrame(*address);
-        link_.send(frame, UnitReplyLen, {ReplyTest::Unit, *address});
-    }
-
     SerialLink& link_;
-    TransferPlan& plan_;
-    std::vector<std::uint8_t>& image_;
-    bool connecting_ = false;
-    bool done_ = false;
+    LinkClient* client_ = nullptr;
 };
 
-void PlanPassOfUnitReads(benchmark::State& state)
+// The answer length of each frame of the programming transfer.
+std::size_t answerLength(const std::vector<std::uint8_t>& frame)
 {
-    bench::offscreenApplication();
-    test::SimulatedRadio radio;
-    SerialLink link;
-    if (link.open(QString::fromStdString(radio.portPath())) != PortProblem::None) {
-        state.SkipWithError("cannot open the simulated radio's port");
-        return;
+    switch (frame.front()) {
+    case 'P': return ConnectReplyLen;
+    case IdentifyFrame[0]: return IdentifyReplyLen;
+    case UnitReadLetter: return UnitReplyLen;
+    default: return AckReplyLen;  // a unit written, "END"
     }
-    TransferPlan plan;
-    std::vector<std::uint8_t> image(FirstUnit + Units * UnitSize, 0);
-    PassReader reader(link, plan, image);
-    reader.connect();
-
-    ThreadTimes spent;
-    for (auto _ : state) {
-        state.PauseTiming();
-        plan.init(TransferMode::Read, {0, 0});
-        plan.setUnits(RadioInfoUnit, UnitSize, 0);
-        plan.setUnits(FirstUnit, Units * UnitSize, 3);
-        state.ResumeTiming();
-
-        const ThreadTimes start = threadTimes();
-        reader.readPass();
-        const ThreadTimes stop = threadTimes();
-        spent.user += stop.user - start.user;
-        spent.system += stop.system - start.system;
-    }
-    if (reader.failed || reader.unitsRead != Units * static_cast<std::uint64_t>(state.iterations()))
-        state.SkipWithError("the pass did not complete");
-    state.SetItemsProcessed(static_cast<std::int64_t>(reader.unitsRead));
-    const double units = static_cast<double>(reader.unitsRead);
-    state.counters["cpu_us_per_unit"] = (spent.user + spent.system) * 1e6 / units;
-    state.counters["user_us_per_unit"] = spent.user * 1e6 / units;
-    state.counters["kernel_us_per_unit"] = spent.system * 1e6 / units;
 }
 
-BENCHMARK(PlanPassOfUnitReads)->Unit(benchmark::kMillisecond)->UseRealTime();
+struct Program {
+    Program()
+    {
+        bench::offscreenApplication();
+        initAllData(ctx);
+        ctx.settings.user.comPort = fromUtf8(radio.portPath());
+        radio.setBaudRate(Baud);
+        windows.objects = TransferObjSel{0, 1};
+    }
+
+    test::SimulatedRadio radio;
+    ProgramContext ctx;
+    SerialLink link;
+    TimedPort port{link};
+    test::ScriptedUi ui;
+    test::ScriptedTransferWindows windows;
+    RadioCommands commands{ctx, ui, windows, port, {}};
+};
+
+void measure(benchmark::State& state, bool write)
+{
+    Program program;
+    const auto plug = test::fullCodePlug();
+    DataSet& d = *program.ctx.working;
+    d.Channels = plug->Channels;
+    d.RadioIDs = plug->RadioIDs;
+    d.Zones = plug->Zones;
+    if (!write) {
+        // The radio holds the code plug: written once, unpaced.
+        program.radio.setBaudRate(0);
+        program.ui.answers = {Answer::Ok};
+        program.commands.write();
+        program.ui.messages.clear();
+        program.radio.setBaudRate(Baud);
+    }
+
+    std::vector<double> turnarounds, handling, code;
+    double wire = 0, spent = 0;
+    ThreadTimes cpu;
+    std::size_t units = 0;
+    for (auto _ : state) {
+        const std::size_t firstFrame = program.radio.frameCount();
+        program.port.handedOver.clear();
+        program.port.replies.clear();
+        program.port.decided.clear();
+        program.ui.answers = {Answer::Ok};
+        const ThreadTimes before = threadTimes();
+        const auto start = Clock::now();
+        write ? program.commands.write() : program.commands.read();
+        const auto took = Clock::now() - start;
+        const ThreadTimes after = threadTimes();
+        const auto frames = program.radio.frames();
+        // A success ends with "END" and shows the question and one message;
+        // a failure says more.
+        if (program.ui.messages.size() != 2 || frames.back() != std::vector<std::uint8_t>(EndFrame.begin(), EndFrame.end())) {
+            state.SkipWithError("the transfer failed");
+            return;
+        }
+        program.ui.messages.clear();
+
+        const auto answered = program.radio.answerTimes();
+        const auto& handed = program.port.handedOver;
+        const auto& replies = program.port.replies;
+        for (std::size_t i = firstFrame; i < frames.size(); ++i) {
+            wire += static_cast<double>(frames[i].size() + answerLength(frames[i])) * SecondsPerByte;
+            const bool unit = frames[i].front() == UnitReadLetter || frames[i].front() == UnitLetter;
+            units += unit;
+            // The frame after this one's answer, handed to the port.
+            const std::size_t next = i - firstFrame + 1;
+            const auto us = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
+            if (unit && next < handed.size() && i < answered.size())
+                turnarounds.push_back(us(handed[next] - answered[i]));
+            if (unit && next < handed.size() && next - 1 < replies.size()) {
+                handling.push_back(us(handed[next] - replies[next - 1]));
+                code.push_back(us(program.port.decided[next] - replies[next - 1]));
+            }
+        }
+        spent += std::chrono::duration<double>(took).count();
+        cpu.user += after.user - before.user;
+        cpu.system += after.system - before.system;
+    }
+    const auto at = [](std::vector<double>& values, double share) {
+        std::ranges::sort(values);
+        return values.empty() ? 0.0 : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+    };
+    const double perUnit = 1e6 / static_cast<double>(std::max<std::size_t>(units, 1));
+    state.counters["units"] = static_cast<double>(units) / state.iterations();
+    state.counters["wire_ms"] = wire * 1e3 / state.iterations();
+    state.counters["transfer_ms"] = spent * 1e3 / state.iterations();
+    state.counters["time_ratio"] = spent / wire;
+    state.counters["turnaround_median_us"] = at(turnarounds, 0.5);
+    state.counters["turnaround_p99_us"] = at(turnarounds, 0.99);
+    state.counters["handling_median_us"] = at(handling, 0.5);
+    state.counters["code_median_us"] = at(code, 0.5);
+    state.counters["cpu_us_per_unit"] = (cpu.user + cpu.system) * perUnit;
+    state.counters["user_us_per_unit"] = cpu.user * perUnit;
+    state.counters["kernel_us_per_unit"] = cpu.system * perUnit;
+}
+
+void ProgramRead(benchmark::State& state) { measure(state, false); }
+void ProgramWrite(benchmark::State& state) { measure(state, true); }
+
+BENCHMARK(ProgramRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(ProgramWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace
 } // namespace qm

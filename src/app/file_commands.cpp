@@ -35,6 +35,7 @@ SaveOffer offerToSave(UserInterface& ui, std::u16string_view question, const std
     case Answer::Yes: return save && save() ? SaveOffer::Saved : SaveOffer::SaveFailed;
     case Answer::No: return SaveOffer::NotWanted;
     case Answer::Ok:
+    case Answer::Retry:
     case Answer::Cancel: break;
     }
     return SaveOffer::Cancelled;

@@ -100,6 +100,23 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 99125, 99125, false, "an empty list stops the write (after the list's page name)"},
     {Msg, 9001, 9001, false, "save changed data before it is lost?"},
 
+    // Radio transfers: port dialog, progress window, results, identification,
+    // password prompt, basic information window.
+    {Other, 1401, 1402, false, "port dialog: caption, port list label"},
+    {Other, 2003, 2003, false, "the radio does not answer: retry?"},
+    {Other, 2004, 2008, false, "read complete; write complete; read failed; write failed; radio information "
+                               "read failed"},
+    {Other, 3100, 3101, false, "password prompt: caption, prompt"},
+    {Other, 30000, 30000, false, "basic information window caption"},
+    {Other, 30010, 30012, false, "basic information window: model, band, version"},
+    {Other, 99005, 99005, false, "the data could not be encoded: nothing written"},
+    {Other, 99017, 99017, false, "communication error: the radio does not answer"},
+    {Other, 99020, 99021, false, "progress status: reading, sorting the received contacts to write"},
+    {Other, 99100, 99100, false, "caption of the read progress window"},
+    {Other, 99104, 99104, false, "progress status: communicating with the radio"},
+    {Other, 99107, 99107, false, "radio model not supported"},
+    {Other, 99110, 99111, false, "radio version not supported; the radio's band differs from the data's"},
+
     // Values shown in the list grids and choice lists, by stored value.
     {Other, 2430, 2431, false, "off, on (scan list talk back); 2430 also no priority channel"},
     {Other, 10050, 10050, false, "tone kind none"},

@@ -11,9 +11,9 @@
 
 namespace qm {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class Icon { None, Information, Warning, Critical, Question };
-enum class Answer { Ok, Cancel, Yes, No };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
 // The two bars of the progress window: parts done, and steps of the current
 // part.
 enum class ProgressBar { Parts, Steps };

@@ -12,6 +12,7 @@
 #include "program/run_state.h"
 #include "program/settings.h"
 #include "radio/image/block_marking.h"
+#include "radio/link/comm_log.h"
 #include "recordings/recording_entry.h"
 
 #include <array>
@@ -83,6 +84,10 @@ struct ProgramContext {
     // --- Pictures: the boot image and standby pictures (pictures/picture_state.h) ---
     PictureState pictures;
     // --- end of pictures ---
+
+    // --- Radio link: the communication log, written while run.logFlag is on ---
+    CommLog commLog;
+    // --- end of radio link ---
 
     // --- Related models' files: each reader's body fields, kept from one
     // load of its model to the next and changed only by a load that

@@ -4,11 +4,13 @@
 #include "radio/link/radio_memory_map.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -20,6 +22,20 @@ using Clock = std::chrono::steady_clock;
 
 // A frame that stops half-way is dropped after this long without bytes.
 constexpr auto StaleFrame = std::chrono::milliseconds(50);
+
+constexpr int BitsPerByte = 10;  // start bit, 8 data bits, stop bit
+
+// Waits for an absolute deadline: asleep until shortly before it, then
+// watching the clock, as a wake-up from sleep comes late by tens of
+// microseconds, which the pace of a line at 921600 baud would not hide.
+void waitUntil(Clock::time_point deadline)
+{
+    constexpr auto Watch = std::chrono::microseconds(80);
+    if (deadline - Clock::now() > Watch)
+        std::this_thread::sleep_until(deadline - Watch);
+    while (Clock::now() < deadline) {
+    }
+}
 
 std::uint32_t unitOf(std::uint32_t address)
 {
@@ -74,6 +90,11 @@ void SimulatedRadio::setPassword(std::string_view password)
     preload(RadioPassword.address, bytes);
 }
 
+void SimulatedRadio::setBaudRate(int baud)
+{
+    baud_ = baud;
+}
+
 void SimulatedRadio::preload(std::uint32_t address, std::span<const std::uint8_t> bytes)
 {
     std::lock_guard lock(mutex_);
@@ -115,10 +136,24 @@ void SimulatedRadio::corruptChecksums(int replies)
     corruptChecksums_ = replies;
 }
 
-void SimulatedRadio::sendGarbage(std::vector<std::uint8_t> bytes)
+void SimulatedRadio::sendGarbage(std::vector<std::uint8_t> bytes, int answers)
 {
     std::lock_guard lock(mutex_);
     garbage_ = std::move(bytes);
+    garbageAnswers_ = answers;
+}
+
+void SimulatedRadio::leaveEndUnanswered(bool hangUp)
+{
+    std::lock_guard lock(mutex_);
+    endAnswer_ = hangUp ? EndAnswer::HangUp : EndAnswer::Silence;
+}
+
+void SimulatedRadio::splitNextReply(std::size_t at, std::chrono::milliseconds pause)
+{
+    std::lock_guard lock(mutex_);
+    splitAt_ = at;
+    splitPause_ = pause;
 }
 
 void SimulatedRadio::hangUpAfter(int frames)
@@ -139,6 +174,12 @@ std::size_t SimulatedRadio::frameCount() const
     return frames_.size();
 }
 
+std::vector<std::chrono::steady_clock::time_point> SimulatedRadio::answerTimes() const
+{
+    std::lock_guard lock(mutex_);
+    return answerTimes_;
+}
+
 std::vector<std::uint32_t> SimulatedRadio::unitsWritten() const
 {
     std::lock_guard lock(mutex_);
@@ -147,8 +188,11 @@ std::vector<std::uint32_t> SimulatedRadio::unitsWritten() const
 
 void SimulatedRadio::run()
 {
+    // Deadlines a few microseconds apart need a precise sleep.
+    ::prctl(PR_SET_TIMERSLACK, 1UL);
     std::vector<std::uint8_t> pending;
     auto lastByte = Clock::now();
+    auto frameStart = lastByte;  // when the first pending byte came
     while (!stop_) {
         pollfd fds[2] = {{wake_[0], POLLIN, 0}, {master_, POLLIN, 0}};
         const nfds_t count = master_ >= 0 ? 2 : 1;
@@ -158,13 +202,15 @@ void SimulatedRadio::run()
             std::uint8_t chunk[512];
             const ssize_t n = ::read(master_, chunk, sizeof chunk);
             if (n > 0) {
-                pending.insert(pending.end(), chunk, chunk + n);
                 lastByte = Clock::now();
+                if (pending.empty())
+                    frameStart = lastByte;
+                pending.insert(pending.end(), chunk, chunk + n);
             }
         } else if (!pending.empty() && Clock::now() - lastByte > StaleFrame) {
             pending.clear();
         }
-        while (!pending.empty()) {
+        while (!pending.empty() && master_ >= 0) {
             const std::size_t length = frameLength(pending);
             if (length == 0) {
                 pending.erase(pending.begin());  // not the start of a frame
@@ -172,10 +218,45 @@ void SimulatedRadio::run()
             }
             if (pending.size() < length)
                 break;
-            handle({pending.data(), length});
+            const Clock::time_point received = frameStart + wireTime(length);
+            const Response response = handle({pending.data(), length});
             pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(length));
+            frameStart = received;  // the next frame's bytes follow on the wire
+            respond(response, received);
         }
     }
+}
+
+void SimulatedRadio::respond(const Response& response, Clock::time_point frameReceived)
+{
+    if (response.hangUp) {
+        hangUp();
+        return;
+    }
+    if (response.bytes.empty())
+        return;
+    const std::span<const std::uint8_t> bytes(response.bytes);
+    const std::size_t first = response.splitAt > 0 ? std::min(response.splitAt, bytes.size()) : bytes.size();
+    if (baud_ > 0)
+        waitUntil(frameReceived + wireTime(first));
+    transmit(bytes.first(first));
+    if (first < bytes.size()) {
+        std::this_thread::sleep_for(response.pause);
+        transmit(bytes.subspan(first));
+    }
+    const auto sent = Clock::now();
+    std::lock_guard lock(mutex_);
+    answerTimes_.resize(frames_.size());
+    answerTimes_.back() = sent;
+}
+
+Clock::duration SimulatedRadio::wireTime(std::size_t bytes) const
+{
+    const int baud = baud_;
+    if (baud <= 0)
+        return {};
+    return std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(bytes * BitsPerByte) / baud));
 }
 
 // The length of the frame that starts the pending bytes; 0 when they start
@@ -202,30 +283,40 @@ std::size_t SimulatedRadio::frameLength(std::span<const std::uint8_t> pending) c
     }
 }
 
-void SimulatedRadio::handle(std::span<const std::uint8_t> frame)
+SimulatedRadio::Response SimulatedRadio::handle(std::span<const std::uint8_t> frame)
 {
     std::lock_guard lock(mutex_);
+    Response response;
     if (!connected_ && !std::ranges::equal(frame, ConnectFrame))
-        return;  // only the connect command wakes the radio
+        return response;  // only the connect command wakes the radio
     frames_.emplace_back(frame.begin(), frame.end());
     if (hangUpAfter_ == 0) {
-        hangUp();
-        return;
+        response.hangUp = true;
+        return response;
     }
     if (dropReplies_ > 0) {
         --dropReplies_;
-        return;
+        return response;
     }
-    std::vector<std::uint8_t> reply = answer(frame);
-    if (reply.empty())
-        return;
+    if (endAnswer_ != EndAnswer::Ack && std::ranges::equal(frame, EndFrame)) {
+        connected_ = false;
+        response.hangUp = endAnswer_ == EndAnswer::HangUp;
+        return response;
+    }
+    response.bytes = answer(frame);
+    if (response.bytes.empty())
+        return response;
     if (echo_)
-        reply.insert(reply.begin(), frame.begin(), frame.end());
-    reply.insert(reply.begin(), garbage_.begin(), garbage_.end());
-    garbage_.clear();
-    transmit(reply);
+        response.bytes.insert(response.bytes.begin(), frame.begin(), frame.end());
+    if (garbageAnswers_ > 0) {
+        response.bytes.insert(response.bytes.begin(), garbage_.begin(), garbage_.end());
+        --garbageAnswers_;
+    }
+    response.splitAt = std::exchange(splitAt_, 0);
+    response.pause = splitPause_;
     if (hangUpAfter_ > 0)
         --hangUpAfter_;
+    return response;
 }
 
 std::vector<std::uint8_t> SimulatedRadio::answer(std::span<const std::uint8_t> frame)

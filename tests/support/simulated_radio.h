@@ -7,13 +7,21 @@
 // unit reads "R" and unit writes "W" (with check sums) on a sparse memory
 // that reads FFh where nothing was stored, and "END". On an echoing link it
 // sends every frame back before its answer. Faults can be injected: frames
-// left unanswered, bad check sums, garbage bytes, a hang-up.
+// left unanswered, bad check sums, garbage bytes, a reply split by a pause,
+// a hang-up.
+//
+// With a baud rate set, the radio keeps the pace of a real line: a frame
+// counts as received when its last byte would have come down the wire
+// (10 bits a byte from its first byte on), and each reply arrives when its
+// last byte would have, counted from there. Both are absolute deadlines, so
+// the radio's own work adds nothing to the wire time.
 //
 // The radio runs on its own thread from construction to destruction; every
 // member may be called from the test's thread at any time.
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -42,6 +50,9 @@ public:
     // The programming password in the radio-information unit (up to four
     // characters; empty: no password).
     void setPassword(std::string_view password);
+    // Paces frames and replies at the wire time of this baud rate; 0 (the
+    // default) answers at once.
+    void setBaudRate(int baud);
 
     void preload(std::uint32_t address, std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> memory(std::uint32_t address, std::size_t length) const;
@@ -49,22 +60,43 @@ public:
     // Faults, each for the next frames the radio understands.
     void dropReplies(int frames);              // leaves them unanswered
     void corruptChecksums(int replies);        // unit replies with a wrong check sum
-    void sendGarbage(std::vector<std::uint8_t> bytes);  // sent ahead of the next answer
+    // Sent ahead of the next answers (`answers` of them).
+    void sendGarbage(std::vector<std::uint8_t> bytes, int answers = 1);
+    // The next answer comes in two parts: its first `at` bytes, then after
+    // the pause the rest.
+    void splitNextReply(std::size_t at, std::chrono::milliseconds pause);
     void hangUpAfter(int frames);              // answers that many, then hangs up on the next
+    // "END" goes unanswered, or the radio hangs up on it, as a radio that
+    // restarts at once does.
+    void leaveEndUnanswered(bool hangUp);
 
     // The frames understood so far, in order (resends included).
     std::vector<std::vector<std::uint8_t>> frames() const;
     std::size_t frameCount() const;
     // The addresses of the units written, in order.
     std::vector<std::uint32_t> unitsWritten() const;
+    // When the last byte of each answer went out, in the order of frames().
+    std::vector<std::chrono::steady_clock::time_point> answerTimes() const;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    // What the radio does about one frame.
+    struct Response {
+        std::vector<std::uint8_t> bytes;  // sent back; none: silence
+        std::size_t splitAt = 0;          // 0: in one piece
+        std::chrono::milliseconds pause{};
+        bool hangUp = false;
+    };
+
     void run();
     std::size_t frameLength(std::span<const std::uint8_t> pending) const;
-    void handle(std::span<const std::uint8_t> frame);
+    Response handle(std::span<const std::uint8_t> frame);
     std::vector<std::uint8_t> answer(std::span<const std::uint8_t> frame);
     std::vector<std::uint8_t> identification() const;
     void store(std::uint32_t address, std::span<const std::uint8_t> bytes);
+    void respond(const Response& response, Clock::time_point frameReceived);
+    Clock::duration wireTime(std::size_t bytes) const;
     void transmit(std::span<const std::uint8_t> bytes);
     void hangUp();
 
@@ -83,8 +115,14 @@ private:
     int dropReplies_ = 0;
     int corruptChecksums_ = 0;
     std::vector<std::uint8_t> garbage_;
+    int garbageAnswers_ = 0;
+    enum class EndAnswer { Ack, Silence, HangUp } endAnswer_ = EndAnswer::Ack;
+    std::size_t splitAt_ = 0;
+    std::chrono::milliseconds splitPause_{};
     int hangUpAfter_ = -1;
+    std::atomic<int> baud_{0};
     std::vector<std::vector<std::uint8_t>> frames_;
+    std::vector<Clock::time_point> answerTimes_;
     std::vector<std::uint32_t> unitsWritten_;
 
     std::atomic<bool> stop_{false};

@@ -3,6 +3,7 @@
 #include "app/file_commands.h"
 #include "app/help_tips.h"
 #include "app/product.h"
+#include "app/radio_commands.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
@@ -10,7 +11,11 @@
 #include "app/ui/qt_user_interface.h"
 #include "files/data_file.h"
 #include "files/k212rxp_export.h"
+#include "radio/link/qt/serial_link.h"
 #include "radio/link/qt/serial_ports.h"
+#include "radio/link/ui/frm_com_set.h"
+#include "radio/link/ui/frm_normal.h"
+#include "radio/link/ui/qt_transfer_windows.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -68,6 +73,41 @@ void connectFileCommands(MainWindow& window, const std::shared_ptr<FileCommands>
                              [commands] { return commands->save(); }});
 }
 
+// The radio link of the window: its port, its windows and the commands
+// that use them, for as long as the window lives.
+struct RadioLink {
+    RadioLink(ProgramContext& ctx, UserInterface& ui, MainWindow& window, std::shared_ptr<FileCommands> files)
+        : windows(ctx, &window, &window.helpTips()),
+          commands(ctx, ui, windows, port,
+                   {[files] { return files->isDataModified(); }, [files] { return files->save(); },
+                    [&window] { window.grids().showListByData(); }})
+    {
+    }
+
+    SerialLink port;
+    QtTransferWindows windows;
+    RadioCommands commands;
+};
+
+// Program > Read and Write, the radio information and the basic
+// information of the page tree, and Settings > COM Port.
+void connectRadioCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui,
+                          std::shared_ptr<FileCommands> files)
+{
+    auto link = std::make_shared<RadioLink>(ctx, ui, window, std::move(files));
+    window.setCommand("mnuProRead", [link] { link->commands.read(); });
+    window.setCommand("MnuProWrite", [link] { link->commands.write(); });
+    window.setCommand("MnuEMg", [link] { link->commands.readRadioInfo(); });
+    window.setCommand("Frm_Normal", [&ctx, &window] {
+        FrmNormal basic(ctx, &window.helpTips(), &window);
+        basic.exec();
+    });
+    window.setCommand("MnuSetCom", [&ctx, &window] {
+        FrmComSet ports(ctx, listSerialPorts, &window.helpTips(), &window);
+        ports.exec();
+    });
+}
+
 } // namespace
 
 std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, HelpTips& helpTips,
@@ -91,6 +131,7 @@ std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& u
         connectDialogCommands(*window, ctx, ui, helpTips, files);
         setRelatedModelExport(*window, files,
                               [&ctx, &ui](const std::filesystem::path& path) { exportFileData(ctx, ui, path); });
+        connectRadioCommands(*window, ctx, ui, files);
         connectRecordEditors(*window, ctx, ui, helpTips);
         window->show();
     });

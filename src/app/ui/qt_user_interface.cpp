@@ -39,6 +39,7 @@ QMessageBox::StandardButtons boxButtons(Buttons buttons)
     case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
     case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
     case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case Buttons::Ok: break;
     }
     return QMessageBox::Ok;
@@ -50,6 +51,7 @@ Answer answerOf(int button)
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
     default: return Answer::Cancel;  // Cancel, and a box closed by its title bar
     }
 }
@@ -93,7 +95,7 @@ Answer QtUserInterface::message(std::u16string_view text, Buttons buttons, Icon 
     // Texts may come from files and lists: never read as markup.
     box.setTextFormat(Qt::PlainText);
     makeRoomForTitle(box);
-    if (buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel)
+    if (buttons == Buttons::YesNoCancel || buttons == Buttons::OkCancel || buttons == Buttons::RetryCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     return answerOf(box.exec());
 }

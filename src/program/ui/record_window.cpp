@@ -4,6 +4,7 @@
 #include "common/help_tip_requests.h"
 #include "common/lang_texts.h"
 #include "common/ui/help_tip_watch.h"
+#include "common/ui/qt_text.h"
 #include "program/ui/box_keys.h"
 
 #include <QBoxLayout>
@@ -24,11 +25,6 @@
 
 namespace qm {
 namespace {
-
-QString qtext(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The buttons below the controls: their window names and captions.
 struct ButtonDesign {

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <exception>
+#include <memory>
 
 namespace qm {
 
@@ -131,7 +132,10 @@ void encodeForAutoTest(ProgramContext& ctx, RadioImage& image, UnitMap& producti
     image.clear();
     productionMap.clear();
     summary.clear();
-    encodeForWrite(ctx, image, marksInto(productionMap), ctx.run.transferObjSel, codePage, ui, nullptr, &summary);
+    // The encode packs and trims the lists it is given: the user's data stays as it is.
+    auto copy = std::make_unique<DataSet>(*ctx.working);
+    encodeForWrite(ctx, *copy, image, marksInto(productionMap), ctx.run.transferObjSel, codePage, ui, nullptr,
+                   &summary);
 }
 
 ExportEnd exportAutoTestFile(ProgramContext& ctx, RadioImage& image, UnitMap& productionMap,

@@ -198,11 +198,12 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
     return true;
 }
 
-bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
-                    UserInterface& ui, EncodeProgress* progress, AutoTestSummary* summary)
+bool encodeForWrite(const ProgramContext& ctx, DataSet& data, RadioImage& image, UnitMarks marks,
+                    const TransferObjSel& sel, int codePage, UserInterface& ui, EncodeProgress* progress,
+                    AutoTestSummary* summary)
 {
     BlockMarker marker(std::move(marks), ctx.blockMarking);
-    EncodeContext ec{*ctx.working, image, marker, codePage, ui, sel, progress};
+    EncodeContext ec{data, image, marker, codePage, ui, sel, progress};
     ec.ansiCodePage = ctx.ansiCodePage;
     ec.annexGps = ctx.settings.extendedOptions[ExtGps];
     ec.summary = summary;

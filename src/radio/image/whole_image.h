@@ -47,11 +47,15 @@ bool getModel(BandState& band, const RadioBand& radio);
 bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, const TransferObjSel& sel,
                      int codePage, UserInterface& ui, CommLog* commLog = nullptr);
 
-// Encodes the working data for a write: marks go into marks (the transfer
-// plan, or the production map while the production window is open); the
-// long work of a large received-contact list reports to progress; the
-// production window's summary takes each channel marked.
-bool encodeForWrite(ProgramContext& ctx, RadioImage& image, UnitMarks marks, const TransferObjSel& sel, int codePage,
-                    UserInterface& ui, EncodeProgress* progress = nullptr, AutoTestSummary* summary = nullptr);
+// Encodes data for a write under the program's block marking state: marks
+// go into marks (the transfer plan, or the production map while the
+// production window is open); the long work of a large received-contact
+// list reports to progress; the production window's summary takes each
+// channel marked. The encode packs and trims data's lists: a write encodes
+// a copy of the working data, which takes the copy's place only when the
+// write succeeds.
+bool encodeForWrite(const ProgramContext& ctx, DataSet& data, RadioImage& image, UnitMarks marks,
+                    const TransferObjSel& sel, int codePage, UserInterface& ui, EncodeProgress* progress = nullptr,
+                    AutoTestSummary* summary = nullptr);
 
 } // namespace qm

@@ -74,7 +74,7 @@ bool CommLog::addLog(std::u16string_view text)
     return store(std::u16string(text) + u":" + timeOfDay());
 }
 
-bool CommLog::addLogBytes(Bytes bytes, Direction direction)
+bool CommLog::addLogBytes(Bytes bytes, Direction direction, bool allSecret)
 {
     if (full())
         return false;
@@ -83,7 +83,7 @@ bool CommLog::addLogBytes(Bytes bytes, Direction direction)
         : direction == Direction::Received             ? u"PC Rx:"
                                                        : u"";
     line.reserve(line.size() + bytes.size() * 3);
-    const std::vector<bool> hidden = secretBytes(bytes);
+    const std::vector<bool> hidden = allSecret ? std::vector<bool>(bytes.size(), true) : secretBytes(bytes);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (hidden[i]) {
             line += u"** ";

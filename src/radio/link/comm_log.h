@@ -7,7 +7,9 @@
 //
 // Secrets never reach the log in the clear: in unit frames, the data bytes
 // that lie in a secret radio region (passwords, encryption keys) and the
-// check sum over them are shown as "**".
+// check sum over them are shown as "**"; so is every byte of a line that the
+// link marks secret (received while a secret unit's reply was awaited, where
+// its framing cannot be relied on).
 
 #include "common/user_interface.h"
 #include "radio/link/frames.h"
@@ -37,8 +39,8 @@ public:
     bool addLog(std::u16string_view text);
 
     // "PC Tx:" or "PC Rx:" (nothing for Plain), then two upper-case hex
-    // digits and a space per byte.
-    bool addLogBytes(Bytes bytes, Direction direction);
+    // digits and a space per byte; "** " for each byte when allSecret.
+    bool addLogBytes(Bytes bytes, Direction direction, bool allSecret = false);
 
     // Writes the lines, each quoted and ended by CR LF, in the code page;
     // false (after "Save_Log Error!") when the file cannot be written.

@@ -1,5 +1,7 @@
 #include "radio/link/link_protocol.h"
 
+#include "radio/link/radio_memory_map.h"
+
 #include <algorithm>
 
 namespace qm {
@@ -36,11 +38,14 @@ LinkProtocol::Step LinkProtocol::transmit(TimePoint now)
 {
     recv_.clear();
     awaiting_ = true;
+    if (isSecretFrame(sendBuf_))
+        secretPending_ = true;
     totalDeadline_ = now + readTimeout_ * static_cast<int>(readLen_ + 1);
     deadline_ = totalDeadline_;
 
     Step step;
-    step.purge = true;
+    step.purge = !clean_;
+    clean_ = true;
     step.write = sendBuf_;
     step.deadline = deadline_;
     return step;
@@ -49,10 +54,13 @@ LinkProtocol::Step LinkProtocol::transmit(TimePoint now)
 LinkProtocol::Step LinkProtocol::received(Bytes bytes, TimePoint now)
 {
     Step step;
-    if (!awaiting_)
+    if (!awaiting_) {
+        clean_ = clean_ && bytes.empty();
         return step;  // nobody asked; the purge before the next frame drops the rest
+    }
 
     const std::size_t take = std::min(bytes.size(), readLen_ - recv_.size());
+    clean_ = clean_ && take == bytes.size();
     recv_.insert(recv_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
     if (recv_.size() < readLen_) {
         if (take > 0)
@@ -63,15 +71,25 @@ LinkProtocol::Step LinkProtocol::received(Bytes bytes, TimePoint now)
 
     awaiting_ = false;
     step.received = keepReceived();
+    step.receivedSecret = secretPending_;
     switch (judgeReply(expect_, step.received, replyOffset_, sendBuf_)) {
     case ReplyVerdict::Accepted:
+        // Exactly the reply expected (a reply that the caller judges proves
+        // nothing yet): what follows is framed again, and the reply of a
+        // frame that carries no secret carries none itself.
+        if (expect_.test != ReplyTest::Any) {
+            step.receivedSecret = isSecretFrame(sendBuf_);
+            secretPending_ = false;
+        }
         step.add(Event::Reply);
         break;
     case ReplyVerdict::BadChecksum:
+        clean_ = false;
         step.add(Event::BadChecksum);
         retryOrGiveUp(step, now);
         break;
     case ReplyVerdict::Unrecognised:
+        clean_ = false;
         step.add(Event::Unrecognised);
         retryOrGiveUp(step, now);
         break;
@@ -89,7 +107,9 @@ LinkProtocol::Step LinkProtocol::expired(TimePoint now)
         return step;
     }
     awaiting_ = false;
+    clean_ = false;
     step.received = keepReceived();
+    step.receivedSecret = secretPending_;
     step.add(Event::TimedOut);
     retryOrGiveUp(step, now);
     return step;
@@ -100,6 +120,7 @@ LinkProtocol::Step LinkProtocol::reject(TimePoint now)
     Step step;
     if (awaiting_ || sendBuf_.empty())
         return step;
+    clean_ = false;
     step.add(Event::Unrecognised);
     retryOrGiveUp(step, now);
     return step;

@@ -41,10 +41,18 @@ public:
     };
 
     struct Step {
-        bool purge = false;                 // empty both directions before writing
+        // Empty both directions before writing: the line may hold bytes that
+        // do not belong to the next reply (after a time-out, a reply not
+        // accepted, bytes beyond a reply or unasked, or a new port).
+        bool purge = false;
         Bytes write;                        // bytes to send now; valid until the next call
         Bytes received;                     // reply bytes gathered, when a reply completed or its read ended
         std::optional<TimePoint> deadline;  // call expired() then; none while nothing is awaited
+        // The received bytes may carry secret radio memory: they came while
+        // the reply of a secret unit's frame was awaited, or before any reply
+        // was accepted since (the rest of such a reply may come late, after a
+        // time-out or behind garbage, wherever it then falls).
+        bool receivedSecret = false;
 
         bool has(Event e) const;
         std::span<const Event> events() const { return {events_.data(), eventCount_}; }
@@ -78,8 +86,13 @@ public:
     // The caller does not accept the reply just handed over (ReplyTest::Any):
     // handled as a time-out.
     Step reject(TimePoint now);
-    // Nothing is awaited any more (the port was closed).
-    void cancel() { awaiting_ = false; }
+    // Nothing is awaited any more (the port was closed); the next port
+    // starts with a purge.
+    void cancel()
+    {
+        awaiting_ = false;
+        clean_ = false;
+    }
 
     bool awaiting() const { return awaiting_; }
     int retryCount() const { return retryCount_; }
@@ -105,6 +118,8 @@ private:
     std::vector<std::uint8_t> lastReceived_;
     int retryCount_ = 0;
     bool awaiting_ = false;
+    bool secretPending_ = false;  // a secret unit's frame was sent and no reply accepted since
+    bool clean_ = false;          // since the last purge every byte came as the reply expected
     TimePoint totalDeadline_{};
     TimePoint deadline_{};
 };

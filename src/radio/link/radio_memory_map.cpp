@@ -252,6 +252,20 @@ bool isSecretAddress(std::uint32_t address)
     });
 }
 
+bool isSecretFrame(Bytes frame)
+{
+    using namespace unit_frame;
+    const bool unitFrame = (frame.size() == ReadSize && frame[Letter] == UnitReadLetter)
+        || (frame.size() == Size && frame[Letter] == UnitLetter);
+    if (!unitFrame)
+        return false;
+    const std::uint32_t unit = readBigEndian32(frame.subspan(Address, 4)) / UnitSize * UnitSize;
+    for (std::uint32_t i = 0; i < UnitSize; ++i)
+        if (isSecretAddress(unit + i))
+            return true;
+    return false;
+}
+
 std::span<const RadioRegion> secondPassFixedRegions()
 {
     return SecondPassFixed;

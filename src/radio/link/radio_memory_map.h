@@ -46,6 +46,8 @@ inline constexpr RadioRegion SecretRegions[] = {
 };
 
 bool isSecretAddress(std::uint32_t address);
+// A unit read or unit write frame whose unit holds secret bytes.
+bool isSecretFrame(Bytes frame);
 
 // The three marking steps of the transfer plan. The image is the radio
 // memory image indexed by radio address; bytes beyond its end read as 0

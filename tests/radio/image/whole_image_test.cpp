@@ -427,7 +427,7 @@ protected:
         ProgramContext other;
         *other.working = d;
         UnitMap plan;
-        ASSERT_TRUE(encodeForWrite(other, image, marksInto(plan), sel, 936, ui));
+        ASSERT_TRUE(encodeForWrite(other, *other.working, image, marksInto(plan), sel, 936, ui));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace qm {
@@ -137,6 +138,63 @@ TEST_F(LinkProtocolTest, BytesBeyondTheReplyAndUnaskedBytesAreIgnored)
     EXPECT_EQ(events(step), std::vector{Event::Reply});
     EXPECT_EQ(step.received.size(), 1u);
     EXPECT_TRUE(link.received(ByteVector{0x06}, t0).events().empty());
+    EXPECT_TRUE(link.send(EndFrame, AckReplyLen, {ReplyTest::Ack}, t0).purge) << "the extra bytes go";
+}
+
+// The line is emptied before a frame whenever it may hold bytes of no
+// reply; after a reply that came exactly as expected there are none.
+TEST_F(LinkProtocolTest, PurgeWheneverTheLineMayHoldStrayBytes)
+{
+    using Step = LinkProtocol::Step;
+    const auto next = [](LinkProtocol& l) { return l.send(EndFrame, AckReplyLen, {ReplyTest::Ack}, {}); };
+    struct Case {
+        const char* name;
+        // After a first frame and its exact reply: the step that writes the next frame.
+        std::function<Step(LinkProtocol&)> nextFrame;
+        bool purge;
+    };
+    const Case cases[] = {
+        {"exact reply", next, false},
+        {"bytes beyond the reply",
+         [&](LinkProtocol& l) {
+             next(l);
+             l.received(ByteVector{0x06, 0x06}, {});
+             return next(l);
+         },
+         true},
+        {"unasked bytes",
+         [&](LinkProtocol& l) {
+             l.received(ByteVector{0x06}, {});
+             return next(l);
+         },
+         true},
+        {"a time-out: the resend",
+         [&](LinkProtocol& l) {
+             next(l);
+             return l.expired(LinkProtocol::TimePoint{} + 10s);
+         },
+         true},
+        {"a reply not accepted: the resend",
+         [&](LinkProtocol& l) {
+             next(l);
+             return l.received(ByteVector{0x15}, {});
+         },
+         true},
+        {"a new port",
+         [&](LinkProtocol& l) {
+             l.cancel();
+             return next(l);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        LinkProtocol l;
+        EXPECT_TRUE(next(l).purge) << "the first frame";
+        ASSERT_EQ(events(l.received(ByteVector{0x06}, {})), std::vector{Event::Reply});
+        const Step step = c.nextFrame(l);
+        EXPECT_FALSE(step.write.empty()) << c.name;
+        EXPECT_EQ(step.purge, c.purge) << c.name;
+    }
 }
 
 TEST_F(LinkProtocolTest, RejectedReplyIsHandledLikeATimeOut)

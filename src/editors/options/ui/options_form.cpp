@@ -3,6 +3,7 @@
 #include "common/lang_texts.h"
 #include "common/ui/control_tag.h"
 #include "common/ui/help_tip_watch.h"
+#include "common/ui/qt_text.h"
 #include "editors/options/option_checks.h"
 #include "editors/options/ui/page_tabs.h"
 #include "editors/options/ui/qt_tone_sink.h"
@@ -38,8 +39,6 @@ constexpr int TabsPerRow = 6;
 constexpr const char* ElementProperty = "optionElement";
 constexpr const char* BoxGroupProperty = "optionBoxGroup";
 constexpr const char* BoxIndexProperty = "optionBoxIndex";
-
-QString qtext(std::u16string_view text) { return QString::fromStdU16String(std::u16string(text)); }
 
 // Only the characters the box accepts, also from a paste.
 class AcceptedTextValidator final : public QValidator {

@@ -16,11 +16,6 @@
 
 namespace qm {
 
-QString qtext(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 void setHelpTag(QWidget& control, std::u16string_view tag)
 {
     if (!tag.empty())

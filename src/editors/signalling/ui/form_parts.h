@@ -5,6 +5,8 @@
 // model's rows, choices and texts without reporting them back as the
 // user's changes.
 
+#include "common/ui/qt_text.h"
+
 #include <QString>
 
 #include <functional>
@@ -24,8 +26,6 @@ namespace qm {
 
 struct ProgramContext;
 struct TextRule;
-
-QString qtext(std::u16string_view text);
 
 // The key word of the control's help tip.
 void setHelpTag(QWidget& control, std::u16string_view tag);

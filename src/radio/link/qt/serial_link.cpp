@@ -1,11 +1,15 @@
 #include "radio/link/qt/serial_link.h"
 
+#include "platform/terminal_device.h"
+
 #include <QEventLoop>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 
+#include <linux/serial.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace qm {
@@ -32,6 +36,18 @@ PortProblem problemOf(const QSerialPort& port, const QString& path)
     }
 }
 
+// USB serial adapters hold received bytes back for a few milliseconds
+// unless asked not to; every reply would wait that long. Devices without
+// the setting (pseudo-terminals among them) are left as they are.
+void useLowLatency(int fd)
+{
+    serial_struct serial{};
+    if (fd < 0 || ::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    ::ioctl(fd, TIOCSSERIAL, &serial);
+}
+
 } // namespace
 
 SerialLink::SerialLink(QObject* parent) : QObject(parent)
@@ -48,17 +64,27 @@ SerialLink::~SerialLink()
     disconnect(&port_, nullptr, this, nullptr);
 }
 
-PortProblem SerialLink::open(const QString& portPath)
+PortProblem SerialLink::open(std::u16string_view portPath)
 {
     close();
-    port_.setPortName(portPath);
+    const QString path = QString::fromUtf16(portPath.data(), static_cast<qsizetype>(portPath.size()));
+    switch (deviceKind(QFile::encodeName(path).toStdString())) {
+    case DeviceKind::Missing:
+        return PortProblem::NotFound;
+    case DeviceKind::Other:
+        return PortProblem::NotTerminal;
+    case DeviceKind::Terminal:
+        break;
+    }
+    port_.setPortName(path);
     port_.setBaudRate(BaudRate);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::OneStop);
     if (!port_.open(QIODevice::ReadWrite))
-        return problemOf(port_, portPath);
-    protocol_.setPortReadTimeout(LinkProtocol::PortReadTimeout);
+        return problemOf(port_, path);
+    useLowLatency(static_cast<int>(port_.handle()));
+    protocol_.setPortReadTimeout(openReadTimeout_);
     return PortProblem::None;
 }
 
@@ -90,7 +116,8 @@ bool SerialLink::sendTimed(Bytes frame, std::uint16_t replyLen, Expectation expe
 
 void SerialLink::reject()
 {
-    apply(protocol_.reject(LinkProtocol::Clock::now()));
+    if (isOpen())
+        apply(protocol_.reject(LinkProtocol::Clock::now()));
 }
 
 void SerialLink::runUntilClosed()
@@ -114,27 +141,52 @@ void SerialLink::deadlineReached()
     apply(protocol_.expired(LinkProtocol::Clock::now()));
 }
 
+// A device that went away reports a resource error; a line that was hung up
+// reads end of file, which the port reports as a read error, again at every
+// wake-up for as long as it stays open. Either way the port is gone.
 void SerialLink::portError(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::ResourceError || !isOpen())
+    if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !isOpen())
         return;
     close();
     if (client_)
         client_->linkFailed(LinkFailure::PortLost);
 }
 
+// A frame fits the line's output buffer: written straight to the device it
+// costs one system call, where the port's own buffered write wakes the
+// event loop once more to finish. What the device does not take at once
+// (and any error, which the port then reports) goes the port's way.
+void SerialLink::write(Bytes frame)
+{
+    std::size_t done = 0;
+    if (port_.bytesToWrite() == 0) {
+        const ssize_t n = ::write(static_cast<int>(port_.handle()), frame.data(), frame.size());
+        done = n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    if (done == frame.size())
+        return;
+    port_.write(reinterpret_cast<const char*>(frame.data() + done), static_cast<qint64>(frame.size() - done));
+    port_.flush();
+}
+
 void SerialLink::apply(const LinkProtocol::Step& step)
 {
     if (log_ && !step.received.empty())
-        log_->addLogBytes(step.received, CommLog::Direction::Received);
+        log_->addLogBytes(step.received, CommLog::Direction::Received, step.receivedSecret);
+    // Every port call below may find the port gone and close it; from then
+    // on nothing is written, awaited or reported but the loss.
+    if (!isOpen())
+        return;
     if (step.purge)
         port_.clear();
-    if (!step.write.empty()) {
+    if (!step.write.empty() && isOpen()) {
         if (log_)
             log_->addLogBytes(step.write, CommLog::Direction::Sent);
-        port_.write(reinterpret_cast<const char*>(step.write.data()), static_cast<qint64>(step.write.size()));
-        port_.flush();
+        write(step.write);
     }
+    if (!isOpen())
+        return;
     if (step.deadline) {
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*step.deadline - LinkProtocol::Clock::now());
         deadline_.start(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
@@ -149,44 +201,6 @@ void SerialLink::apply(const LinkProtocol::Step& step)
         client_->replyReceived(step.received, protocol_.replyOffset());
     else if (step.has(Event::GiveUp))
         client_->linkFailed(LinkFailure::NoReply);
-}
-
-PortProblem openComm(SerialLink& link, const QString& portPath, TransferMode mode, const TransferObjSel& sel,
-                     CommLog* log)
-{
-    const auto kind = static_cast<std::int32_t>(mode);
-    if (kind < 1 || kind > 8)
-        return PortProblem::NoTransfer;
-    const auto note = [log](std::u16string_view text) {
-        if (log)
-            log->addLog(text);
-    };
-    if (log) {
-        log->clear();
-        const auto number = [](std::int16_t value) { return QString::number(value).toStdU16String(); };
-        note(u"数字联系人：" + number(sel[ObjContactList]));
-        note(u"其他数据：" + number(sel[ObjOtherData]));
-        note(u"打开串口");
-    }
-    const PortProblem problem = link.open(portPath);
-    note(u"打开串口完毕");
-    if (problem == PortProblem::None) {
-        note(u"设置串口");
-        note(u"设置串口完毕");
-    } else if (problem == PortProblem::Settings) {
-        note(u"关闭串口");
-    }
-    return problem;
-}
-
-QString portOpenMessage(const QString& portFailureText, const QString& portPath, PortProblem problem)
-{
-    if (problem != PortProblem::Permission)
-        return portFailureText;
-    return portFailureText
-        + QStringLiteral("\n\nNo permission to open %1. On Linux the user must usually be in the \"dialout\" "
-                         "group: run \"sudo usermod -aG dialout $USER\", then log out and in again.")
-              .arg(portPath);
 }
 
 } // namespace qm

@@ -1,30 +1,29 @@
 #include "radio/link/qt/serial_ports.h"
 
+#include "platform/terminal_device.h"
+
 #include <QFile>
 #include <QSerialPortInfo>
 
-#include <sys/stat.h>
-
 namespace qm {
 
-std::vector<SerialPortEntry> listSerialPorts()
+std::vector<std::u16string> listSerialPorts()
 {
-    std::vector<SerialPortEntry> ports;
+    std::vector<std::u16string> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        ports.push_back({info.systemLocation(), info.description()});
+        ports.push_back(info.systemLocation().toStdU16String());
     return ports;
 }
 
 bool isComPortExist(const QString& path)
 {
-    struct stat info {};
-    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISCHR(info.st_mode);
+    return deviceKind(QFile::encodeName(path).toStdString()) == DeviceKind::Terminal;
 }
 
 QString getFirstComPort()
 {
     const auto ports = listSerialPorts();
-    return ports.empty() ? QString() : ports.front().path;
+    return ports.empty() ? QString() : QString::fromStdU16String(ports.front());
 }
 
 } // namespace qm

@@ -4,20 +4,19 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace qm {
 
-struct SerialPortEntry {
-    QString path;          // the device, e.g. /dev/ttyUSB0; what the setting "comPort" holds
-    QString friendlyName;  // the device's description, e.g. "CP2102 USB to UART Bridge Controller"
-};
+// Every port the system lists (a USB adapter, a built-in port), by device
+// path (e.g. /dev/ttyUSB0, what the setting "comPort" holds), in the order
+// the system lists them.
+std::vector<std::u16string> listSerialPorts();
 
-// The ports in the order the system lists them.
-std::vector<SerialPortEntry> listSerialPorts();
-
-// True when the path names a device: a listed port, a stable link such as
-// /dev/serial/by-id/..., or a pseudo-terminal, which the port list leaves out.
+// True when the path names a terminal device the link may open: a listed
+// port, a stable link such as /dev/serial/by-id/..., or a pseudo-terminal,
+// which the port list leaves out.
 bool isComPortExist(const QString& path);
 
 // The first listed port; empty when there is none.

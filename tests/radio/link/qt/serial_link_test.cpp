@@ -1,13 +1,17 @@
 #include "radio/link/qt/serial_link.h"
 #include "radio/link/qt/serial_ports.h"
 
+#include "platform/utf8.h"
 #include "radio/link/radio_memory_map.h"
 #include "support/simulated_radio.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <vector>
@@ -66,6 +70,7 @@ public:
     void linkFailed(LinkFailure why) override
     {
         failure = why;
+        ++failures;
         link_.close();
     }
     void linkEvent(Event event) override
@@ -80,6 +85,7 @@ public:
     std::vector<Event> events;
     std::vector<LinkProtocol::TimePoint> timedOutAt;
     std::optional<LinkFailure> failure;
+    int failures = 0;
 
     // Runs just before frame i goes out, to inject a radio fault for it.
     std::map<std::size_t, std::function<void()>> before;
@@ -104,7 +110,7 @@ private:
 
 class SerialLinkTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(link.open(QString::fromStdString(radio.portPath())), PortProblem::None); }
+    void SetUp() override { ASSERT_EQ(link.open(fromUtf8(radio.portPath())), PortProblem::None); }
 
     // Short time-outs for the tests that wait for them: a 24-byte reply may
     // take 10 ms x 25.
@@ -208,15 +214,39 @@ TEST_F(SerialLinkTest, GarbageAheadOfTheReplyIsNotTakenForIt)
     EXPECT_EQ(transfer.answers[1][unit_frame::Data], 0x77);
 }
 
-TEST_F(SerialLinkTest, HangUpClosesThePortAndEndsTheTransfer)
+// CPU seconds of the calling thread.
+double threadCpuSeconds()
 {
-    shortTimeOuts();
-    radio.hangUpAfter(2);
-    ScriptedTransfer transfer(link, {connect(), identify(), readUnit(0x100), readUnit(0x110)});
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A radio that hangs up leaves a line that reads end of file: the port is
+// lost at once, closed once and reported once, with no busy waiting until
+// the reply's deadline (300 ms x 25 here) and nothing sent or awaited after.
+TEST_F(SerialLinkTest, AHangUpMidReadEndsTheTransferAtOnceWithoutBusyWaiting)
+{
+    radio.hangUpAfter(3);
+    ScriptedTransfer transfer(link, {connect(), identify(), readUnit(0x100), readUnit(0x110), readUnit(0x120)});
+    const double cpuBefore = threadCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
     transfer.run();
+    const auto took = std::chrono::steady_clock::now() - start;
+    const double cpu = threadCpuSeconds() - cpuBefore;
+
     EXPECT_EQ(transfer.failure, LinkFailure::PortLost);
+    EXPECT_EQ(transfer.failures, 1);
+    EXPECT_TRUE(transfer.events.empty()) << "no time-out, no resend";
     EXPECT_FALSE(link.isOpen());
-    EXPECT_EQ(transfer.answers.size(), 2u);
+    EXPECT_EQ(transfer.answers.size(), 3u);
+    EXPECT_LT(took, 300ms * (UnitReplyLen + 1)) << "ended before the reply's deadline";
+    EXPECT_LT(cpu, 0.2) << "CPU seconds spent waiting on the dead line";
+
+    // Closed for good: nothing more is sent, awaited or reported.
+    EXPECT_FALSE(link.send(ConnectFrame, ConnectReplyLen, {ReplyTest::Connect}));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(transfer.failures, 1);
 }
 
 TEST_F(SerialLinkTest, LogShowsFramesWithThePasswordMasked)
@@ -236,12 +266,51 @@ TEST_F(SerialLinkTest, LogShowsFramesWithThePasswordMasked)
     EXPECT_EQ(reply.find(u"39 38 37 36"), std::u16string::npos);
 }
 
+// Masking does not depend on how a reply is framed: the password unit's
+// reply behind garbage, or split by a pause longer than the read time-out,
+// shows none of its bytes in any line.
+TEST_F(SerialLinkTest, LogMasksTheSecretUnitWhateverLineItsBytesFallOn)
+{
+    struct Case {
+        const char* name;
+        std::function<void(test::SimulatedRadio&)> fault;
+    };
+    const Case cases[] = {
+        {"garbage ahead", [](test::SimulatedRadio& r) { r.sendGarbage({0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0x01, 0x02, 0x03, 0x04}); }},
+        {"split by a time-out", [](test::SimulatedRadio& r) { r.splitNextReply(16, 60ms); }},
+        {"split after the password", [](test::SimulatedRadio& r) { r.splitNextReply(19, 60ms); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CommLog log;
+        link.setLog(&log);
+        radio.setPassword("9876");
+        ASSERT_EQ(link.open(fromUtf8(radio.portPath())), PortProblem::None);
+        shortTimeOuts();
+        ScriptedTransfer transfer(link, {connect(), readUnit(RadioInfoUnit), readUnit(0x2500000)});
+        transfer.before[1] = [&] { c.fault(radio); };
+        transfer.run();
+        EXPECT_FALSE(transfer.failure);
+        ASSERT_EQ(transfer.answers.size(), 3u);
+        bool masked = false;
+        for (const std::u16string& line : log.lines()) {
+            EXPECT_EQ(line.find(u"39 38 37 36"), std::u16string::npos) << toUtf8(line);
+            EXPECT_EQ(line.find(u"39 38"), std::u16string::npos) << toUtf8(line);
+            EXPECT_EQ(line.find(u"37 36"), std::u16string::npos) << toUtf8(line);
+            masked = masked || line.find(u"**") != std::u16string::npos;
+        }
+        EXPECT_TRUE(masked);
+        // The unit after it is framed again and shown.
+        EXPECT_EQ(toUtf8(log.lines().back()).substr(0, 21), "PC Rx:57 02 50 00 00 ");
+    }
+}
+
 TEST_F(SerialLinkTest, OpenCommStartsAFreshLogWithTheObjectChoice)
 {
     link.close();
     CommLog log;
     log.addLog(u"old transfer");
-    ASSERT_EQ(openComm(link, QString::fromStdString(radio.portPath()), TransferMode::Read, {0, 1}, &log),
+    ASSERT_EQ(openComm(link, fromUtf8(radio.portPath()), TransferMode::Read, {0, 1}, &log),
               PortProblem::None);
     EXPECT_TRUE(link.isOpen());
     ASSERT_EQ(log.size(), 6u);
@@ -250,7 +319,7 @@ TEST_F(SerialLinkTest, OpenCommStartsAFreshLogWithTheObjectChoice)
 
     link.close();
     CommLog untouched;
-    EXPECT_EQ(openComm(link, QString::fromStdString(radio.portPath()), TransferMode::None, {0, 1}, &untouched),
+    EXPECT_EQ(openComm(link, fromUtf8(radio.portPath()), TransferMode::None, {0, 1}, &untouched),
               PortProblem::NoTransfer);
     EXPECT_FALSE(link.isOpen());
     EXPECT_EQ(untouched.size(), 0u);
@@ -269,23 +338,28 @@ TEST_F(SerialLinkTest, ClosedPortSendsNothingAndDoesNotWait)
 TEST_F(SerialLinkTest, PortThatCannotBeOpenedTellsWhy)
 {
     SerialLink other;
-    EXPECT_EQ(other.open(QString::fromStdString(radio.portPath())), PortProblem::InUse);
+    EXPECT_EQ(other.open(fromUtf8(radio.portPath())), PortProblem::InUse);
     EXPECT_FALSE(other.isOpen());
 
     // A name of its own: the port's lock file is named after it.
     const test::TempDir dir;
-    EXPECT_EQ(other.open(QString::fromStdString(dir.path().string() + "-missing-port")), PortProblem::NotFound);
+    EXPECT_EQ(other.open(fromUtf8(dir.path().string() + "-missing-port")), PortProblem::NotFound);
+
+    // Only a terminal device is opened: the path comes from a settings file.
+    EXPECT_EQ(other.open(u"/dev/null"), PortProblem::NotTerminal);
+    EXPECT_EQ(other.open(fromUtf8(dir.path().string())), PortProblem::NotTerminal);
+    EXPECT_FALSE(other.isOpen());
 }
 
 TEST(PortOpenMessage, PermissionProblemNamesTheDialoutGroup)
 {
-    const QString base = "Open port failed";
-    const QString permission = portOpenMessage(base, "/dev/ttyUSB0", PortProblem::Permission);
-    EXPECT_TRUE(permission.startsWith(base));
-    EXPECT_TRUE(permission.contains("dialout"));
-    EXPECT_TRUE(permission.contains("/dev/ttyUSB0"));
-    for (const auto problem : {PortProblem::NotFound, PortProblem::InUse, PortProblem::Other})
-        EXPECT_EQ(portOpenMessage(base, "/dev/ttyUSB0", problem), base);
+    const std::u16string base = u"Open port failed";
+    const std::u16string permission = portOpenMessage(base, u"/dev/ttyUSB0", PortProblem::Permission);
+    EXPECT_TRUE(permission.starts_with(base));
+    EXPECT_NE(permission.find(u"dialout"), std::u16string::npos);
+    EXPECT_NE(permission.find(u"/dev/ttyUSB0"), std::u16string::npos);
+    for (const auto problem : {PortProblem::NotFound, PortProblem::NotTerminal, PortProblem::InUse, PortProblem::Other})
+        EXPECT_EQ(portOpenMessage(base, u"/dev/ttyUSB0", problem), base);
 }
 
 TEST(SerialPorts, SavedPortExistsWhenItNamesADevice)
@@ -295,8 +369,8 @@ TEST(SerialPorts, SavedPortExistsWhenItNamesADevice)
     EXPECT_FALSE(isComPortExist("/dev/no-such-radio-port"));
     EXPECT_FALSE(isComPortExist(""));
     EXPECT_FALSE(isComPortExist("/tmp"));
-    for (const SerialPortEntry& port : listSerialPorts())
-        EXPECT_TRUE(port.path.startsWith("/dev/")) << port.path.toStdString();
+    for (const std::u16string& port : listSerialPorts())
+        EXPECT_TRUE(port.starts_with(u"/dev/")) << toUtf8(port);
 }
 
 } // namespace

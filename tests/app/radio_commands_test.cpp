@@ -1,0 +1,649 @@
+// Program > Read, Program > Write and the radio-information read, run
+// through the real serial link against the simulated radio over a
+// pseudo-terminal, with the scripted user interface and windows.
+
+#include "app/radio_commands.h"
+
+#include "files/change_detection.h"
+#include "platform/system_code_pages.h"
+#include "platform/utf8.h"
+#include "program/language.h"
+#include "program/new_code_plug.h"
+#include "radio/image/radio_areas.h"
+#include "radio/image/whole_image.h"
+#include "radio/link/qt/serial_link.h"
+#include "radio/link/radio_memory_map.h"
+#include "support/program_folder.h"
+#include "support/qt_application.h"
+#include "support/radio_round_trip.h"
+#include "support/scripted_transfer_windows.h"
+#include "support/scripted_ui.h"
+#include "support/simulated_radio.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+namespace qm {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Short time-outs: a silent radio costs a test fractions of a second.
+constexpr auto TestReadTimeout = 40ms;
+
+std::u16string pathOf(const test::SimulatedRadio& radio) { return fromUtf8(radio.portPath()); }
+
+// A code plug the write checks accept: channels, a radio ID, a contact and
+// a zone in use.
+void smallCodePlug(DataSet& d, std::u16string_view stem)
+{
+    for (int i = 0; i < 40; ++i) {
+        ChannelData& c = d.Channels[i];
+        c.ID = static_cast<std::int16_t>(i + 1);
+        c.Valid = 1;
+        c.RX_Fre = 430.0 + i * 0.025;
+        c.Name.assign(std::u16string(stem) + fromUtf8(std::to_string(i + 1)));
+    }
+    d.RadioIDs[0].Valid = 1;
+    d.RadioIDs[0].Code = 4601234;
+    d.RadioIDs[0].Name.assign(stem);
+    ZoneData& z = d.Zones[0];
+    z.Valid = 1;
+    z.CHs = 3;
+    z.CH_Index[0] = 0;
+    z.CH_Index[1] = 1;
+    z.CH_Index[2] = 2;
+    z.ZoneName.assign(stem);
+}
+
+// An address book entry behind a gap, which a write packs to the front.
+void addressBookGap(DataSet& d, std::u16string_view name)
+{
+    CBData& entry = d.AddressBook[5];
+    entry.Valid = 1;
+    entry.Num = 3;
+    entry.CallID.assign(u"123");
+    entry.CBName.assign(name);
+}
+
+// One program: its data, its port, its user interface and windows, and the
+// radio commands on them.
+struct TestProgram {
+    TestProgram()
+    {
+        initAllData(ctx);
+        ctx.settings.editionFlag = false;  // the object choice is asked
+        windows.objects = TransferObjSel{0, 1};
+        port.setOpenReadTimeout(TestReadTimeout);
+    }
+
+    void useRadio(const test::SimulatedRadio& radio) { ctx.settings.user.comPort = pathOf(radio); }
+
+    // The command with the answers its message boxes get.
+    void read(std::initializer_list<Answer> answers)
+    {
+        ui.answers = answers;
+        commands.read();
+    }
+    void write(std::initializer_list<Answer> answers)
+    {
+        ui.answers = answers;
+        commands.write();
+    }
+    // The radio-information read, until it has ended.
+    void readRadioInfo()
+    {
+        commands.readRadioInfo();
+        port.runUntilClosed();
+    }
+
+    std::u16string text(int key) const { return getLangText(ctx, LangKey::fromTag(key)); }
+    std::vector<std::u16string> texts(std::initializer_list<int> keys) const
+    {
+        std::vector<std::u16string> out;
+        for (int key : keys)
+            out.push_back(text(key));
+        return out;
+    }
+    std::vector<std::u16string> shown() const
+    {
+        std::vector<std::u16string> out;
+        for (const auto& m : ui.messages)
+            out.push_back(m.text);
+        return out;
+    }
+    bool modified() { return isDataModified(*ctx.working, *ctx.fileImage); }
+
+    QApplication& app = test::qtApplication();
+    test::ProgramFolder dir;
+    ProgramContext ctx{dir.path(), dir.config()};
+    SerialLink port;
+    test::ScriptedUi ui;
+    test::ScriptedTransferWindows windows;
+    bool dataChanged = false;
+    bool saveSucceeds = true;
+    int saves = 0;
+    int listRefreshes = 0;
+    RadioCommands commands{ctx, ui, windows, port,
+                           {[this] { return dataChanged; },
+                            [this] {
+                                ++saves;
+                                return saveSucceeds;
+                            },
+                            [this] { ++listRefreshes; }}};
+};
+
+// Fills the radio's memory with a code plug, as a write leaves it.
+void loadRadio(test::SimulatedRadio& radio, const ProgramContext& like, const DataSet& data)
+{
+    RadioImage image;
+    UnitMap units;
+    test::ScriptedUi quiet;
+    auto copy = std::make_unique<DataSet>(data);
+    ASSERT_TRUE(encodeForWrite(like, *copy, image, marksInto(units), {0, 1},
+                               nameCodePage(like.settings.system, like.settings.editionCode), quiet));
+    const auto entries = units.entries();
+    for (std::uint32_t u = 0; u < entries.size(); ++u)
+        if (entries[u])
+            radio.preload(u * UnitSize, image.bytes(u * UnitSize, UnitSize));
+}
+
+// What the user had before a transfer: the data and its snapshot, band,
+// model, version and file name.
+struct UserState {
+    explicit UserState(const ProgramContext& ctx)
+        : working(std::make_unique<DataSet>(*ctx.working)),
+          fileImage(std::make_unique<DataSet>(*ctx.fileImage)),
+          band(ctx.band),
+          version(ctx.run.hardwareVersionText),
+          fileName(ctx.curFileName),
+          noFileName(ctx.noFileName)
+    {
+    }
+
+    void expectKeptIn(const ProgramContext& ctx) const
+    {
+        EXPECT_EQ(test::dataSetDifferences(*working, *ctx.working), std::vector<std::string>{});
+        EXPECT_EQ(test::dataSetDifferences(*fileImage, *ctx.fileImage), std::vector<std::string>{});
+        EXPECT_EQ(ctx.band.BandCode, band.BandCode);
+        EXPECT_EQ(ctx.band.BandText, band.BandText);
+        EXPECT_EQ(ctx.band.ModelName, band.ModelName);
+        EXPECT_EQ(ctx.run.hardwareVersionText, version);
+        EXPECT_EQ(ctx.curFileName, fileName);
+        EXPECT_EQ(ctx.noFileName, noFileName);
+    }
+
+    std::unique_ptr<DataSet> working;
+    std::unique_ptr<DataSet> fileImage;
+    BandState band;
+    std::u16string version;
+    std::u16string fileName;
+    bool noFileName;
+};
+
+class RadioCommandsTest : public ::testing::Test {
+protected:
+    RadioCommandsTest()
+    {
+        program.useRadio(*radio);
+        auto radioData = std::make_unique<DataSet>(*program.ctx.working);
+        smallCodePlug(*radioData, u"Radio ");
+        loadRadio(*radio, program.ctx, *radioData);
+        smallCodePlug(*program.ctx.working, u"Mine ");
+    }
+
+    std::unique_ptr<test::SimulatedRadio> radio = std::make_unique<test::SimulatedRadio>();
+    TestProgram program;
+};
+
+// ---- reads and writes that succeed ----
+
+TEST_F(RadioCommandsTest, ReadTakesTheRadiosCodePlugAsNewUnsavedData)
+{
+    radio->setIdentity("K414T", 32, "V101");  // a VHF radio
+    program.ctx.curFileName = u"/home/user/mine.rdt";
+    program.ctx.noFileName = false;
+    program.read({Answer::Ok});
+
+    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
+    EXPECT_EQ(program.ctx.working->Channels[0].Name.text(), u"Radio 1");
+    EXPECT_EQ(program.ctx.working->Zones[0].ZoneName.text(), u"Radio");
+    EXPECT_EQ(program.ctx.band.BandCode, 32);
+    EXPECT_EQ(program.ctx.band.BandText, bandTextByCode(32));
+    EXPECT_EQ(program.ctx.run.hardwareVersionText, u"V101");
+    EXPECT_EQ(program.ctx.curFileName, u"new.rdt");
+    EXPECT_TRUE(program.ctx.noFileName);
+    EXPECT_FALSE(program.modified()) << "the read is the new snapshot";
+    EXPECT_EQ(program.listRefreshes, 1);
+    EXPECT_EQ(program.windows.objectChoices, 1);
+    EXPECT_EQ(program.windows.progressCaptions, program.texts({99100}));
+    EXPECT_EQ(program.windows.progressValues.back(), 100);
+    EXPECT_FALSE(program.port.isOpen());
+    EXPECT_FALSE(program.commands.transfer().running());
+    EXPECT_EQ(radio->frames().back(), (std::vector<std::uint8_t>{'E', 'N', 'D'}));
+}
+
+TEST_F(RadioCommandsTest, WriteSendsTheEncodedUnitsAndKeepsThemAsTheWorkingData)
+{
+    // The write packs the address book, in the working data too.
+    addressBookGap(*program.ctx.working, u"Packed");
+    program.write({Answer::Ok});
+
+    EXPECT_EQ(program.shown(), program.texts({99106, 2005}));
+    EXPECT_EQ(program.windows.progressCaptions, program.texts({99101}));
+    EXPECT_EQ(program.windows.progressValues.back(), 100);
+    EXPECT_FALSE(radio->unitsWritten().empty());
+    EXPECT_EQ(radio->memory(area::Channels.address(0) + 35, 6), (std::vector<std::uint8_t>{'M', 'i', 'n', 'e', ' ', '1'}));
+    EXPECT_EQ(program.ctx.working->AddressBook[0].CBName.text(), u"Packed");
+    EXPECT_EQ(program.listRefreshes, 1);
+    EXPECT_FALSE(program.port.isOpen());
+}
+
+// The write of a code plug with every record kind, then a read of it into
+// another program: the read gives back what was written, apart from the
+// known losses of the codecs.
+TEST(RadioRoundTrip, WriteThenReadGivesBackTheCodePlugApartFromKnownLosses)
+{
+    test::SimulatedRadio radio;
+    TestProgram writer;
+    writer.useRadio(radio);
+    test::fillRichCodePlug(writer.ctx);
+    writer.windows.objects = TransferObjSel{1, 1};
+    writer.write({Answer::Ok});
+    ASSERT_EQ(writer.shown(), writer.texts({99106, 2005}));
+    const auto written = std::make_unique<DataSet>(*writer.ctx.working);
+
+    TestProgram reader;
+    reader.useRadio(radio);
+    reader.windows.objects = TransferObjSel{1, 1};
+    const auto readerBefore = std::make_unique<DataSet>(*reader.ctx.working);
+    reader.read({Answer::Ok});
+    ASSERT_EQ(reader.shown(), reader.texts({99105, 2004}));
+    const auto expected = test::expectedAfterRoundTrip(*written, *readerBefore);
+    EXPECT_EQ(test::dataSetDifferences(*expected, *reader.ctx.working, test::Texts::Cleaned), std::vector<std::string>{});
+}
+
+// ---- faults ----
+
+struct FaultRow {
+    const char* name;
+    TransferMode mode;
+    std::function<void(TestProgram&, test::SimulatedRadio&)> arrange;
+    // Runs once the progress bar has passed 10 %: the fault comes mid-transfer.
+    std::function<void(test::SimulatedRadio&)> midway;
+    std::vector<Answer> answers;   // after the confirmation question
+    std::vector<int> messages;     // after it
+    bool radioGone = false;        // the radio hung up: the next transfer talks to another
+};
+
+void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
+
+const FaultRow FaultRows[] = {
+    {"silence", TransferMode::Read, [](TestProgram&, test::SimulatedRadio& r) { r.dropReplies(3); }, {},
+     {Answer::Cancel}, {2003, 2006}},
+    {"silence mid-write", TransferMode::Write, {}, [](test::SimulatedRadio& r) { r.dropReplies(3); },
+     {Answer::Cancel}, {2003, 2007}},
+    {"bad sums", TransferMode::Read, {}, [](test::SimulatedRadio& r) { r.corruptChecksums(3); }, {Answer::Cancel},
+     {2003, 2006}},
+    {"garbage", TransferMode::Read, {}, [](test::SimulatedRadio& r) { r.sendGarbage({0x13, 0x57, 0x9B}, 3); },
+     {Answer::Cancel}, {2003, 2006}},
+    {"hang-up mid-read", TransferMode::Read, {}, [](test::SimulatedRadio& r) { r.hangUpAfter(5); }, {}, {2006},
+     true},
+    {"hang-up mid-write", TransferMode::Write, {}, [](test::SimulatedRadio& r) { r.hangUpAfter(5); }, {}, {2007},
+     true},
+    {"wrong model", TransferMode::Read,
+     [](TestProgram&, test::SimulatedRadio& r) { r.setIdentity("K212RX", 0, "V101"); }, {}, {}, {99107, 2006}},
+    {"wrong version", TransferMode::Read,
+     [](TestProgram&, test::SimulatedRadio& r) { r.setIdentity("K414T", 0, "V100"); }, {}, {}, {99110, 2006}},
+    {"wrong band on a write", TransferMode::Write,
+     [](TestProgram&, test::SimulatedRadio& r) { r.setIdentity("K414T", 32, "V101"); }, {}, {}, {99111, 2007}},
+    {"wrong model and band on a write", TransferMode::Write,
+     [](TestProgram&, test::SimulatedRadio& r) { r.setIdentity("K393RX", 32, "V101"); }, {}, {},
+     {99107, 99111, 2007}},
+    {"wrong password", TransferMode::Read,
+     [](TestProgram& p, test::SimulatedRadio& r) {
+         r.setPassword("4711");
+         p.windows.passwords = {u"1234"};
+     },
+     {}, {}, {2006}},
+    {"cancelled password", TransferMode::Write,
+     [](TestProgram& p, test::SimulatedRadio& r) {
+         r.setPassword("4711");
+         p.windows.passwords = {std::nullopt};
+     },
+     {}, {}, {2007}},
+    {"missing port", TransferMode::Read,
+     [](TestProgram& p, test::SimulatedRadio&) { p.ctx.settings.user.comPort = u"/dev/no-such-radio"; }, {}, {},
+     {2002}},
+    {"port that is no terminal", TransferMode::Write,
+     [](TestProgram& p, test::SimulatedRadio&) { p.ctx.settings.user.comPort = u"/dev/null"; }, {}, {}, {2002}},
+};
+
+class Faults : public ::testing::TestWithParam<FaultRow> {};
+
+TEST_P(Faults, EndWithTheirMessagesAndLeaveTheUsersDataAsItWas)
+{
+    const FaultRow& row = GetParam();
+    auto radio = std::make_unique<test::SimulatedRadio>();
+    TestProgram program;
+    program.useRadio(*radio);
+    auto radioData = std::make_unique<DataSet>(*program.ctx.working);
+    smallCodePlug(*radioData, u"Radio ");
+    loadRadio(*radio, program.ctx, *radioData);
+    smallCodePlug(*program.ctx.working, u"Mine ");
+    program.ctx.curFileName = u"/home/user/mine.rdt";
+    program.ctx.noFileName = false;
+    const UserState before(program.ctx);
+
+    if (row.arrange)
+        row.arrange(program, *radio);
+    bool injected = false;
+    program.windows.afterProgress = [&](int percent) {
+        if (row.midway && !injected && percent > 10) {
+            injected = true;
+            row.midway(*radio);
+        }
+    };
+    program.ui.answers = {Answer::Ok};
+    program.ui.answers.insert(program.ui.answers.end(), row.answers.begin(), row.answers.end());
+    if (row.mode == TransferMode::Read)
+        program.commands.read();
+    else
+        program.commands.write();
+
+    std::vector<int> expected{row.mode == TransferMode::Read ? 99105 : 99106};
+    expected.insert(expected.end(), row.messages.begin(), row.messages.end());
+    std::vector<std::u16string> texts;
+    for (int key : expected)
+        texts.push_back(program.text(key));
+    EXPECT_EQ(program.shown(), texts);
+    EXPECT_EQ(injected, static_cast<bool>(row.midway));
+    before.expectKeptIn(program.ctx);
+    EXPECT_FALSE(program.port.isOpen());
+    EXPECT_FALSE(program.commands.transfer().running());
+    EXPECT_FALSE(program.windows.progressOpen());
+    EXPECT_EQ(program.listRefreshes, 0);
+
+    // The next transfer works.
+    if (row.radioGone) {
+        radio = std::make_unique<test::SimulatedRadio>();
+        loadRadio(*radio, program.ctx, *radioData);
+    }
+    radio->setIdentity("K414T", 0, "V101");
+    program.useRadio(*radio);
+    program.ui.messages.clear();
+    program.windows.afterProgress = nullptr;
+    program.windows.passwords = {u"4711"};
+    program.read({Answer::Ok});
+    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
+    EXPECT_FALSE(program.port.isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(RadioCommands, Faults, ::testing::ValuesIn(FaultRows), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+});
+
+TEST_F(RadioCommandsTest, CancelInTheProgressWindowEndsAtOnceWithoutEnd)
+{
+    for (const TransferMode mode : {TransferMode::Read, TransferMode::Write}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        program.ui.messages.clear();
+        const UserState before(program.ctx);
+        const std::size_t framesBefore = radio->frameCount();
+        program.windows.afterProgress = [this](int percent) {
+            if (percent >= 20)
+                program.windows.pressCancel();
+        };
+        if (mode == TransferMode::Read)
+            program.read({Answer::Ok});
+        else
+            program.write({Answer::Ok});
+
+        EXPECT_EQ(program.shown(), program.texts({mode == TransferMode::Read ? 99105 : 99106,
+                                                  mode == TransferMode::Read ? 2006 : 2007}));
+        before.expectKeptIn(program.ctx);
+        EXPECT_FALSE(program.port.isOpen());
+        EXPECT_FALSE(program.windows.progressOpen());
+        const auto frames = radio->frames();
+        EXPECT_GT(frames.size(), framesBefore + 10);
+        EXPECT_NE(frames.back(), (std::vector<std::uint8_t>{'E', 'N', 'D'}));
+        // The radio leaves programming on its own; here it is told to.
+        radio = std::make_unique<test::SimulatedRadio>();
+        loadRadio(*radio, program.ctx, *program.ctx.working);
+        program.useRadio(*radio);
+    }
+}
+
+TEST_F(RadioCommandsTest, AFailedWriteLeavesTheListsUnpacked)
+{
+    addressBookGap(*program.ctx.working, u"Not packed");
+    const UserState before(program.ctx);
+    program.windows.afterProgress = [this](int percent) {
+        if (percent > 50)
+            radio->dropReplies(3);
+    };
+    program.write({Answer::Ok, Answer::Cancel});
+    EXPECT_EQ(program.shown(), program.texts({99106, 2003, 2007}));
+    before.expectKeptIn(program.ctx);
+}
+
+TEST_F(RadioCommandsTest, RetryStartsAgainWithTheConnectFrameAndCanSucceed)
+{
+    radio->setPassword("4711");
+    program.windows.passwords = {u"4711"};
+    bool injected = false;
+    program.windows.afterProgress = [&](int percent) {
+        if (!injected && percent > 30) {
+            injected = true;
+            radio->dropReplies(3);
+        }
+    };
+    program.read({Answer::Ok, Answer::Retry});
+    EXPECT_EQ(program.shown(), program.texts({99105, 2003, 2004}));
+    EXPECT_EQ(program.windows.passwordPrompts, 1) << "the password given holds for the restart";
+    std::size_t connects = 0;
+    for (const auto& frame : radio->frames())
+        connects += frame == std::vector<std::uint8_t>(ConnectFrame.begin(), ConnectFrame.end());
+    EXPECT_EQ(connects, 2u);
+}
+
+TEST_F(RadioCommandsTest, AnEncoderErrorSendsEndAfterFailureAndWritesNothing)
+{
+    program.ctx.working->Channels[3].Enc_CTCSS = 300;  // does not fit its byte
+    program.write({Answer::Ok});
+    EXPECT_EQ(program.shown(),
+              (std::vector<std::u16string>{program.text(99106), u"SetCommDataByChannelError", program.text(2007),
+                                           program.text(99005)}));
+    EXPECT_TRUE(radio->unitsWritten().empty());
+    EXPECT_EQ(radio->frames().back(), (std::vector<std::uint8_t>{'E', 'N', 'D'}));
+    EXPECT_EQ(program.ctx.working->Channels[3].Enc_CTCSS, 300);
+}
+
+TEST_F(RadioCommandsTest, ADecoderErrorKeepsTheUsersDataAndTheProgramGoesOn)
+{
+    radio->preload(area::RadioIds.address(0) + 1, std::vector<std::uint8_t>{0xAB});  // no BCD digits
+    const UserState before(program.ctx);
+    program.read({Answer::Ok});
+    const auto shown = program.shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], program.text(99105));
+    EXPECT_TRUE(shown[1].starts_with(u"GetPersonFromCommData_Error:0---")) << toUtf8(shown[1]);
+    EXPECT_EQ(shown[2], program.text(2006));
+    before.expectKeptIn(program.ctx);
+    EXPECT_FALSE(program.commands.transfer().running());
+}
+
+TEST_F(RadioCommandsTest, AnEndLeftUnansweredAfterACompleteWriteIsASuccess)
+{
+    for (const bool hangUp : {false, true}) {
+        SCOPED_TRACE(hangUp);
+        program.ui.messages.clear();
+        radio->leaveEndUnanswered(hangUp);
+        program.write({Answer::Ok});
+        EXPECT_EQ(program.shown(), program.texts({99106, 2005}));
+        radio = std::make_unique<test::SimulatedRadio>();
+        program.useRadio(*radio);
+    }
+}
+
+// ---- password, echo, questions ----
+
+TEST_F(RadioCommandsTest, OnePasswordPromptPerRunAndThePasswordNeverInTheLog)
+{
+    radio->setPassword("4711");
+    program.ctx.run.logFlag = true;
+    program.windows.passwords = {u"4711 "};  // trailing blanks do not count
+    program.read({Answer::Ok});
+    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
+    EXPECT_EQ(program.windows.passwordPrompts, 1);
+
+    program.ui.messages.clear();
+    program.read({Answer::Ok});
+    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
+    EXPECT_EQ(program.windows.passwordPrompts, 1) << "the password given holds for the run";
+
+    std::ifstream file(program.dir.config() / "Log_Str.txt", std::ios::binary);
+    std::stringstream log;
+    log << file.rdbuf();
+    EXPECT_NE(log.str().find("PC Rx:"), std::string::npos);
+    EXPECT_EQ(log.str().find("34 37 31 31"), std::string::npos);
+    EXPECT_EQ(log.str().find("4711"), std::string::npos);
+}
+
+TEST_F(RadioCommandsTest, EchoingLink)
+{
+    program.ctx.run.duplexMode = false;
+    radio->setEcho(true);
+    program.read({Answer::Ok});
+    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
+    EXPECT_EQ(program.ctx.working->Channels[0].Name.text(), u"Radio 1");
+}
+
+TEST_F(RadioCommandsTest, ReadAsksToSaveChangedDataAndCancelOrAFailedSaveEndsIt)
+{
+    struct Case {
+        Answer answer;
+        bool saveSucceeds;
+        bool goesOn;
+    };
+    for (const Case c : {Case{Answer::Cancel, true, false}, Case{Answer::Yes, false, false},
+                         Case{Answer::Yes, true, true}, Case{Answer::No, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.answer) * 10 + c.saveSucceeds);
+        program.ui.messages.clear();
+        program.dataChanged = true;
+        program.saveSucceeds = c.saveSucceeds;
+        const std::size_t frames = radio->frameCount();
+        program.read({c.answer, Answer::Cancel});  // the read's question is cancelled
+        const auto shown = program.shown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(program.ui.messages[0].buttons, Buttons::YesNoCancel);
+        EXPECT_EQ(shown.size(), c.goesOn ? 2u : 1u);
+        if (c.goesOn) {
+            EXPECT_EQ(shown[1], program.text(99105));
+        }
+        EXPECT_EQ(radio->frameCount(), frames);
+    }
+}
+
+TEST_F(RadioCommandsTest, ObjectChoice)
+{
+    // Nothing chosen.
+    program.windows.objects = TransferObjSel{0, 0};
+    program.write({Answer::Ok});
+    EXPECT_EQ(program.shown(), program.texts({99106, 99022}));
+    EXPECT_EQ(radio->frameCount(), 0u);
+
+    // The edition reads and writes the other data without asking.
+    program.ui.messages.clear();
+    program.ctx.settings.editionFlag = true;
+    program.ctx.run.transferObjSel = {1, 0};
+    program.read({Answer::Ok});
+    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
+    EXPECT_EQ(program.windows.objectChoices, 1);
+    EXPECT_EQ(program.ctx.run.transferObjSel, (TransferObjSel{0, 1}));
+}
+
+TEST_F(RadioCommandsTest, AWriteOfTheOtherDataNeedsRadioIdsContactsAndZones)
+{
+    struct Case {
+        void (*empty)(DataSet&);
+        int list;
+    };
+    const Case cases[] = {
+        {[](DataSet& d) { d.RadioIDs[0].Valid = 0; }, 12001},
+        {[](DataSet& d) { d.Contacts[0].Valid = 0; }, 12005},
+        {[](DataSet& d) { d.Zones[0].Valid = 0; }, 12002},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        TestProgram p;
+        p.useRadio(*radio);
+        smallCodePlug(*p.ctx.working, u"Mine ");
+        c.empty(*p.ctx.working);
+        p.write({Answer::Ok});
+        EXPECT_EQ(p.shown(), (std::vector<std::u16string>{p.text(99106), p.text(c.list) + u" " + p.text(99125)}));
+    }
+    EXPECT_EQ(radio->frameCount(), 0u);
+}
+
+// ---- radio information ----
+
+TEST_F(RadioCommandsTest, RadioInformationIsReadAndShown)
+{
+    const std::string block = "Serial-0042";
+    radio->preload(RadioInfoBlock.address + 0x10, std::vector<std::uint8_t>{'K', '4', '1', '4', 'T', 0});
+    radio->preload(RadioInfoBlock.address + 0x24, std::vector<std::uint8_t>{0x12, 0x34});
+    radio->preload(RadioInfoBlock.address + 0x30, std::vector<std::uint8_t>(block.begin(), block.end()));
+    radio->preload(RadioInfoBlock.address + 0x30 + block.size(), std::vector<std::uint8_t>{0});
+    radio->setIdentity("K414T", 34, "V101");
+    program.readRadioInfo();
+
+    EXPECT_TRUE(program.shown().empty());
+    EXPECT_EQ(program.windows.radioInfoShown, 1);
+    EXPECT_EQ(program.ctx.radioInfo.InfoSerial.text(), u"Serial-0042");
+    EXPECT_EQ(program.ctx.radioInfo.InfoNumber, 3412);
+    EXPECT_EQ(program.ctx.radioInfo.InfoModel, u"K414T");
+    EXPECT_EQ(program.windows.shownRadio.bandCode, 34);
+    EXPECT_FALSE(program.port.isOpen());
+    EXPECT_FALSE(program.commands.transfer().running());
+    EXPECT_TRUE(program.windows.progressCaptions.empty()) << "no progress window";
+}
+
+TEST_F(RadioCommandsTest, RadioInformationWithADigitAToFKeepsTheOldRecord)
+{
+    radio->preload(RadioInfoBlock.address + 0x24, std::vector<std::uint8_t>{0x1A, 0x00});
+    const RadioInfoData before = program.ctx.radioInfo;
+    program.readRadioInfo();
+    EXPECT_EQ(program.shown(), std::vector<std::u16string>{u"CommEnd_Error"});
+    EXPECT_EQ(program.windows.radioInfoShown, 0);
+    EXPECT_TRUE(program.ctx.radioInfo.InfoSerial == before.InfoSerial);
+    EXPECT_EQ(program.ctx.radioInfo.InfoNumber, before.InfoNumber);
+    EXPECT_FALSE(program.commands.transfer().running());
+
+    radio->preload(RadioInfoBlock.address + 0x24, std::vector<std::uint8_t>{0x11, 0x00});
+    program.ui.messages.clear();
+    program.readRadioInfo();
+    EXPECT_TRUE(program.shown().empty());
+    EXPECT_EQ(program.windows.radioInfoShown, 1);
+}
+
+TEST_F(RadioCommandsTest, RadioInformationFromASilentRadioFails)
+{
+    radio->dropReplies(3);
+    program.ui.answers = {Answer::Cancel};
+    program.readRadioInfo();
+    EXPECT_EQ(program.shown(), program.texts({2003, 2008}));
+    EXPECT_EQ(program.windows.radioInfoShown, 0);
+}
+
+} // namespace
+} // namespace qm
