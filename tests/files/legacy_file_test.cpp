@@ -405,10 +405,9 @@ TEST_F(LegacyFile, FilesOfOtherModelsAndHardware)
         std::string message;
     } cases[] = {
         {"K414T with V102", headerOnly("K414T\0\0\0", "V102"), Unknown},
-        {"K212RXP with V102, a K212RX record file",
-         headerOnly("K212RXP ", "V102"),
-         "LoadLegacyFileData_Error:\r\n---Record files of the model \"K212RXP\", hardware \"V102\", cannot be "
-         "opened yet."},
+        // Handed on to the K212RX reader, which refuses a record file cut
+        // after its head.
+        {"K212RXP with V102, a K212RX record file without its lists", headerOnly("K212RXP ", "V102"), Unknown},
         {"K212RXP with V103", headerOnly("K212RXP\0", "V103"), Unknown},
         {"another model", headerOnly("K414RX\0\0", "V101"), Unknown},
         {"a file shorter than its header", Bytes{'K', '4', '1', '4', 'T'}, Unknown},
