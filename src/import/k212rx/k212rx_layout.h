@@ -29,37 +29,64 @@ inline constexpr PackFlagBlock packFlagBlock{2, "contact packing flag", {.above 
 
 inline constexpr RecordBlock<Tone5Data, Body> tone5SettingsBlock{3, "five-tone settings", QM_RECORD_IN(Body, Tone5),
                                                                  tone5SettingsFieldsUpTo<1234>};
-inline constexpr auto tone5DecodeBlock = selectedList<Tone5DecodeEntry, Body>(
-    4, "five-tone decode list", QM_RECORDS_IN(Body, Tone5.InfoCode), tone5DecodeDiffersFromDefault,
+// The signalling blocks, for any body with the program's signalling records
+// (the PL-WQ7 carries them alike).
+template <class B>
+inline constexpr auto tone5DecodeBlockIn = selectedList<Tone5DecodeEntry, B>(
+    4, "five-tone decode list", QM_RECORDS_IN(B, Tone5.InfoCode), tone5DecodeDiffersFromDefault,
     tone5DecodeFields, body::reset::tone5Decode, 1);
-inline constexpr RecordBlock<Tone5EncodeEntry, Body> infoStartBlock{5, "five-tone InfoStart code",
-                                                                    QM_RECORD_IN(Body, Tone5.InfoStart),
+template <class B>
+inline constexpr RecordBlock<Tone5EncodeEntry, B> infoStartBlockIn{5, "five-tone InfoStart code",
+                                                                    QM_RECORD_IN(B, Tone5.InfoStart),
                                                                     tone5CodeFields};
-inline constexpr RecordBlock<Tone5EncodeEntry, Body> infoEndBlock{6, "five-tone InfoEnd code",
-                                                                  QM_RECORD_IN(Body, Tone5.InfoEnd), tone5CodeFields};
-inline constexpr auto tone5EncodeBlock =
-    inUseList<Tone5EncodeEntry, Body>(7, "five-tone encode list", QM_RECORDS_IN(Body, Tone5.Info),
+template <class B>
+inline constexpr RecordBlock<Tone5EncodeEntry, B> infoEndBlockIn{6, "five-tone InfoEnd code",
+                                                                  QM_RECORD_IN(B, Tone5.InfoEnd), tone5CodeFields};
+template <class B>
+inline constexpr auto tone5EncodeBlockIn =
+    inUseList<Tone5EncodeEntry, B>(7, "five-tone encode list", QM_RECORDS_IN(B, Tone5.Info),
                                       tone5EncodeFields, body::reset::tone5Encode, Number::B, Number::B, 1);
 
-inline constexpr auto dtmfEncodeBlock = selectedList<DTMFCodeEntry, Body>(
-    8, "DTMF encode list", QM_RECORDS_IN(Body, DTMF.EncInfo),
+template <class B>
+inline constexpr auto dtmfEncodeBlockIn = selectedList<DTMFCodeEntry, B>(
+    8, "DTMF encode list", QM_RECORDS_IN(B, DTMF.EncInfo),
     [](const DTMFCodeEntry& e, int) { return e.Length > 0; }, dtmfEncodeFields, body::reset::dtmfEncode);
-inline constexpr RecordBlock<DTMFCodeEntry, Body> encStartBlock{9, "DTMF EncStart code",
-                                                                QM_RECORD_IN(Body, DTMF.EncStart), dtmfCodeFields};
-inline constexpr RecordBlock<DTMFCodeEntry, Body> encEndBlock{9, "DTMF EncEnd code", QM_RECORD_IN(Body, DTMF.EncEnd),
+template <class B>
+inline constexpr RecordBlock<DTMFCodeEntry, B> encStartBlockIn{9, "DTMF EncStart code",
+                                                                QM_RECORD_IN(B, DTMF.EncStart), dtmfCodeFields};
+template <class B>
+inline constexpr RecordBlock<DTMFCodeEntry, B> encEndBlockIn{9, "DTMF EncEnd code", QM_RECORD_IN(B, DTMF.EncEnd),
                                                               dtmfCodeFields};
-inline constexpr RecordBlock<DTMFCodeEntry, Body> killBlock{9, "DTMF Kill code", QM_RECORD_IN(Body, DTMF.Kill),
+template <class B>
+inline constexpr RecordBlock<DTMFCodeEntry, B> killBlockIn{9, "DTMF Kill code", QM_RECORD_IN(B, DTMF.Kill),
                                                             dtmfCodeFields};
-inline constexpr RecordBlock<DTMFCodeEntry, Body> stunBlock{9, "DTMF Stun code", QM_RECORD_IN(Body, DTMF.Stun),
+template <class B>
+inline constexpr RecordBlock<DTMFCodeEntry, B> stunBlockIn{9, "DTMF Stun code", QM_RECORD_IN(B, DTMF.Stun),
                                                             dtmfCodeFields};
-inline constexpr RecordBlock<DTMFData, Body> dtmfSettingsBlock{10, "DTMF settings", QM_RECORD_IN(Body, DTMF),
+template <class B>
+inline constexpr RecordBlock<DTMFData, B> dtmfSettingsBlockIn{10, "DTMF settings", QM_RECORD_IN(B, DTMF),
                                                                dtmfSettingsFields};
 
-inline constexpr RecordBlock<Tone2Data, Body> tone2SettingsBlock{11, "two-tone settings", QM_RECORD_IN(Body, Tone2),
+template <class B>
+inline constexpr RecordBlock<Tone2Data, B> tone2SettingsBlockIn{11, "two-tone settings", QM_RECORD_IN(B, Tone2),
                                                                  tone2SettingsFields};
-inline constexpr auto tone2EncodeBlock =
-    inUseList<Tone2EncodeEntry, Body>(12, "two-tone encode list", QM_RECORDS_IN(Body, Tone2.Inf),
+template <class B>
+inline constexpr auto tone2EncodeBlockIn =
+    inUseList<Tone2EncodeEntry, B>(12, "two-tone encode list", QM_RECORDS_IN(B, Tone2.Inf),
                                       tone2EncodeFields, body::reset::tone2Encode, Number::B, Number::B, 1);
+
+inline constexpr auto tone5DecodeBlock = tone5DecodeBlockIn<Body>;
+inline constexpr auto infoStartBlock = infoStartBlockIn<Body>;
+inline constexpr auto infoEndBlock = infoEndBlockIn<Body>;
+inline constexpr auto tone5EncodeBlock = tone5EncodeBlockIn<Body>;
+inline constexpr auto dtmfEncodeBlock = dtmfEncodeBlockIn<Body>;
+inline constexpr auto encStartBlock = encStartBlockIn<Body>;
+inline constexpr auto encEndBlock = encEndBlockIn<Body>;
+inline constexpr auto killBlock = killBlockIn<Body>;
+inline constexpr auto stunBlock = stunBlockIn<Body>;
+inline constexpr auto dtmfSettingsBlock = dtmfSettingsBlockIn<Body>;
+inline constexpr auto tone2SettingsBlock = tone2SettingsBlockIn<Body>;
+inline constexpr auto tone2EncodeBlock = tone2EncodeBlockIn<Body>;
 
 // ---- 13-16: options (the side keys among them) ----
 

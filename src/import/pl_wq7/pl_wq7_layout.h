@@ -26,44 +26,13 @@ inline void repeaterOffset(RepeaterOffset& r, int) { r.RepFreq = 0; }
 
 } // namespace reset
 
-// ---- 1-11: header, five-tone, DTMF and two-tone signalling ----
+// ---- 1-2: header and five-tone settings (the other signalling blocks below) ----
 
 inline constexpr RecordBlock<FileHead, Body> headBlock{1, "header", QM_RECORD_IN(Body, Head), headFields};
 
 // Every version keeps the decode tones in the older, 6-byte field.
 inline constexpr RecordBlock<Tone5Data, Body> tone5SettingsBlock{2, "five-tone settings", QM_RECORD_IN(Body, Tone5),
                                                                  tone5SettingsFieldsUpTo<1243>};
-inline constexpr auto tone5DecodeBlock = selectedList<Tone5DecodeEntry, Body>(
-    3, "five-tone decode list", QM_RECORDS_IN(Body, Tone5.InfoCode), tone5DecodeDiffersFromDefault,
-    tone5DecodeFields, body::reset::tone5Decode, 1);
-inline constexpr RecordBlock<Tone5EncodeEntry, Body> infoStartBlock{4, "five-tone InfoStart code",
-                                                                    QM_RECORD_IN(Body, Tone5.InfoStart),
-                                                                    tone5CodeFields};
-inline constexpr RecordBlock<Tone5EncodeEntry, Body> infoEndBlock{5, "five-tone InfoEnd code",
-                                                                  QM_RECORD_IN(Body, Tone5.InfoEnd), tone5CodeFields};
-inline constexpr auto tone5EncodeBlock =
-    inUseList<Tone5EncodeEntry, Body>(6, "five-tone encode list", QM_RECORDS_IN(Body, Tone5.Info),
-                                      tone5EncodeFields, body::reset::tone5Encode, Number::B, Number::B, 1);
-
-inline constexpr auto dtmfEncodeBlock = selectedList<DTMFCodeEntry, Body>(
-    7, "DTMF encode list", QM_RECORDS_IN(Body, DTMF.EncInfo),
-    [](const DTMFCodeEntry& e, int) { return e.Length > 0; }, dtmfEncodeFields, body::reset::dtmfEncode);
-inline constexpr RecordBlock<DTMFCodeEntry, Body> encStartBlock{8, "DTMF EncStart code",
-                                                                QM_RECORD_IN(Body, DTMF.EncStart), dtmfCodeFields};
-inline constexpr RecordBlock<DTMFCodeEntry, Body> encEndBlock{8, "DTMF EncEnd code", QM_RECORD_IN(Body, DTMF.EncEnd),
-                                                              dtmfCodeFields};
-inline constexpr RecordBlock<DTMFCodeEntry, Body> killBlock{8, "DTMF Kill code", QM_RECORD_IN(Body, DTMF.Kill),
-                                                            dtmfCodeFields};
-inline constexpr RecordBlock<DTMFCodeEntry, Body> stunBlock{8, "DTMF Stun code", QM_RECORD_IN(Body, DTMF.Stun),
-                                                            dtmfCodeFields};
-inline constexpr RecordBlock<DTMFData, Body> dtmfSettingsBlock{9, "DTMF settings", QM_RECORD_IN(Body, DTMF),
-                                                               dtmfSettingsFields};
-
-inline constexpr RecordBlock<Tone2Data, Body> tone2SettingsBlock{10, "two-tone settings", QM_RECORD_IN(Body, Tone2),
-                                                                 tone2SettingsFields};
-inline constexpr auto tone2EncodeBlock =
-    inUseList<Tone2EncodeEntry, Body>(11, "two-tone encode list", QM_RECORDS_IN(Body, Tone2.Inf),
-                                      tone2EncodeFields, body::reset::tone2Encode, Number::B, Number::B, 1);
 
 // ---- 12-16: options (the side keys among them) ----
 
@@ -197,12 +166,19 @@ inline constexpr RecordBlock<APRSData, Body> digiAprsBlock{40, "digital APRS set
 
 // ---- the body ----
 
-inline constexpr auto bodyLayout = std::make_tuple(
-    headBlock, tone5SettingsBlock, tone5DecodeBlock, infoStartBlock, infoEndBlock, tone5EncodeBlock, dtmfEncodeBlock,
-    encStartBlock, encEndBlock, killBlock, stunBlock, dtmfSettingsBlock, tone2SettingsBlock, tone2EncodeBlock,
-    optionBlock, alarmBlock, quickCallBlock, stateTextBlock, oneKeyBlock, channelBlock, radioIdBlock, zoneBlock,
-    scanListBlock, addressBookBlock, contactBlock, rxContactBlock, friendBlock, smsBlock, fmBlock, groupListBlock,
-    codePairBlock, repeaterOffsetBlock, tone2DecodeBlock, toneTipSBlock, toneTipEBlock, toneTipOBlock,
-    gpsExampleBlock, aprsBlock, roamChannelBlock, autoRepFreq4Block, closingBlock, digiAprsBlock);
+// The signalling blocks are the K212RX's.
+inline constexpr auto signallingBlocks = std::make_tuple(
+    k212rx::tone5DecodeBlockIn<Body>, k212rx::infoStartBlockIn<Body>, k212rx::infoEndBlockIn<Body>,
+    k212rx::tone5EncodeBlockIn<Body>, k212rx::dtmfEncodeBlockIn<Body>, k212rx::encStartBlockIn<Body>,
+    k212rx::encEndBlockIn<Body>, k212rx::killBlockIn<Body>, k212rx::stunBlockIn<Body>, k212rx::dtmfSettingsBlockIn<Body>,
+    k212rx::tone2SettingsBlockIn<Body>, k212rx::tone2EncodeBlockIn<Body>);
+
+inline constexpr auto bodyLayout = std::tuple_cat(
+    std::make_tuple(headBlock, tone5SettingsBlock), signallingBlocks,
+    std::make_tuple(optionBlock, alarmBlock, quickCallBlock, stateTextBlock, oneKeyBlock, channelBlock, radioIdBlock,
+                    zoneBlock, scanListBlock, addressBookBlock, contactBlock, rxContactBlock, friendBlock, smsBlock,
+                    fmBlock, groupListBlock, codePairBlock, repeaterOffsetBlock, tone2DecodeBlock, toneTipSBlock,
+                    toneTipEBlock, toneTipOBlock, gpsExampleBlock, aprsBlock, roamChannelBlock, autoRepFreq4Block,
+                    closingBlock, digiAprsBlock));
 
 } // namespace qm::pl_wq7
