@@ -2,7 +2,7 @@
 
 #include "app/product.h"
 #include "app/program_version.h"
-#include "app/ui/dialog_helpers.h"
+#include "program/ui/dialog_helpers.h"
 #include "common/user_interface.h"
 #include "program/language.h"
 #include "program/program_context.h"

@@ -1,6 +1,6 @@
 #include "app/ui/annex_dialog.h"
 
-#include "app/ui/dialog_helpers.h"
+#include "program/ui/dialog_helpers.h"
 #include "program/program_context.h"
 #include "program/settings.h"
 

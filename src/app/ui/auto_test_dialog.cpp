@@ -1,6 +1,6 @@
 #include "app/ui/auto_test_dialog.h"
 
-#include "app/ui/dialog_helpers.h"
+#include "program/ui/dialog_helpers.h"
 #include "platform/system_code_pages.h"
 #include "program/program_lang_texts.h"
 

@@ -1,7 +1,7 @@
 #include "app/ui/channel_dialogs.h"
 
 #include "app/record_editing.h"
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 #include "app/ui/main_window.h"
 #include "codeplug/list_type.h"
 #include "program/program_lang_texts.h"

@@ -1,7 +1,7 @@
 #include "app/ui/font_dialog.h"
 
 #include "app/font_choice.h"
-#include "app/ui/dialog_helpers.h"
+#include "program/ui/dialog_helpers.h"
 #include "program/program_context.h"
 #include "program/settings.h"
 

@@ -6,7 +6,7 @@
 #include "app/ui/auto_test_dialog.h"
 #include "app/ui/channel_dialogs.h"
 #include "app/ui/font_dialog.h"
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 #include "app/ui/language_dialog.h"
 #include "app/ui/main_window.h"
 #include "app/ui/model_dialog.h"

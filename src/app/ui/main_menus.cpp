@@ -1,6 +1,6 @@
 #include "app/ui/main_menus.h"
 
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 #include "program/program_context.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "app/help_tips.h"
 #include "app/page_tree.h"
 #include "app/product.h"
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 #include "app/ui/list_edit_ui.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_menus.h"

@@ -2,7 +2,7 @@
 
 #include "app/band_selection.h"
 #include "app/ui/choice_widgets.h"
-#include "app/ui/dialog_helpers.h"
+#include "program/ui/dialog_helpers.h"
 #include "common/user_interface.h"
 #include "program/language.h"
 #include "program/program_context.h"

@@ -2,7 +2,7 @@
 
 #include "app/help_tips.h"
 #include "app/record_editing.h"
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 #include "app/ui/main_window.h"
 #include "codeplug/list_type.h"
 #include "editors/channels/ui/channel_dialog.h"

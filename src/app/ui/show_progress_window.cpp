@@ -1,6 +1,6 @@
 #include "app/ui/show_progress_window.h"
 
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 
 #include <QCloseEvent>
 #include <QLabel>

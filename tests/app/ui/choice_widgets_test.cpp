@@ -1,7 +1,7 @@
 // Choice lists, member lists and the small dialog routines on Qt widgets.
 
 #include "app/ui/choice_widgets.h"
-#include "app/ui/dialog_helpers.h"
+#include "program/ui/dialog_helpers.h"
 
 #include "program/program_context.h"
 #include "support/qt_application.h"

@@ -1,4 +1,4 @@
-#include "editors/signalling/ui/dtmf_special_dialog.h"
+#include "editors/signalling/ui/dtmf_code_dialog.h"
 
 #include "common/lang_texts.h"
 #include "editors/signalling/dtmf_codes.h"

@@ -6,7 +6,7 @@
 #include "common/ui/help_tip_watch.h"
 #include "common/user_interface.h"
 #include "editors/signalling/signalling_boxes.h"
-#include "editors/signalling/ui/dtmf_special_dialog.h"
+#include "editors/signalling/ui/dtmf_code_dialog.h"
 #include "editors/signalling/ui/form_parts.h"
 #include "program/program_context.h"
 

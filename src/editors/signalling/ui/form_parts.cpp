@@ -1,6 +1,6 @@
 #include "editors/signalling/ui/form_parts.h"
 
-#include "app/ui/dialog_helpers.h"
+#include "program/ui/dialog_helpers.h"
 #include "common/ui/control_tag.h"
 #include "editors/signalling/signalling_boxes.h"
 #include "program/ui/box_keys.h"

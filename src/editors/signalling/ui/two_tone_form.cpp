@@ -1,6 +1,6 @@
 #include "editors/signalling/ui/two_tone_form.h"
 
-#include "app/ui/cell_overlay.h"
+#include "program/ui/cell_overlay.h"
 #include "codeplug/grid_layout.h"
 #include "common/help_tip_requests.h"
 #include "common/lang_texts.h"

@@ -7,7 +7,7 @@
 
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
-#include "editors/signalling/ui/dtmf_special_dialog.h"
+#include "editors/signalling/ui/dtmf_code_dialog.h"
 #include "editors/signalling/ui/two_tone_form.h"
 
 #include "app/file_commands.h"

@@ -4,7 +4,7 @@
 // for editing that cell in place. And the loading of the program's small
 // dialogs: their buttons, texts and help tips.
 
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "app/ui/dialog_helpers.h"
+#include "program/ui/dialog_helpers.h"
 
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 #include "codeplug/grid_layout.h"
 #include "common/ui/help_tip_watch.h"
 #include "program/language.h"

@@ -1,7 +1,7 @@
 // Language texts and the user-interface font applied to a window by the
 // tags of its controls.
 
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "support/qt_application.h"

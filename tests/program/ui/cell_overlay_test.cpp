@@ -2,7 +2,7 @@
 // (the focus going to another control, the grid scrolling) - only while it
 // is open.
 
-#include "app/ui/cell_overlay.h"
+#include "program/ui/cell_overlay.h"
 
 #include "support/qt_application.h"
 

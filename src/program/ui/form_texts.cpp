@@ -1,4 +1,4 @@
-#include "app/ui/form_texts.h"
+#include "program/ui/form_texts.h"
 
 #include "platform/number_text.h"
 #include "program/language.h"

@@ -1,6 +1,6 @@
-#include "app/ui/cell_overlay.h"
+#include "program/ui/cell_overlay.h"
 
-#include "app/ui/dialog_helpers.h"
+#include "program/ui/dialog_helpers.h"
 
 #include <QFocusEvent>
 #include <QScrollBar>
