@@ -13,14 +13,15 @@
 #include "support/qt_application.h"
 #include "support/radio_round_trip.h"
 #include "support/scripted_transfer_windows.h"
+#include "support/link_fault_row.h"
 #include "support/scripted_ui.h"
+#include "support/shown_texts.h"
 #include "support/simulated_radio.h"
 
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -100,21 +101,8 @@ struct PictureProgram {
         port.runUntilClosed();
     }
 
-    std::u16string text(int key) const { return getLangText(ctx, LangKey::fromTag(key)); }
-    std::vector<std::u16string> texts(std::initializer_list<int> keys) const
-    {
-        std::vector<std::u16string> out;
-        for (int key : keys)
-            out.push_back(text(key));
-        return out;
-    }
-    std::vector<std::u16string> shown() const
-    {
-        std::vector<std::u16string> out;
-        for (const auto& m : ui.messages)
-            out.push_back(m.text);
-        return out;
-    }
+    std::vector<std::u16string> texts(std::initializer_list<int> keys) const { return test::langTextsOf(ctx, keys); }
+    std::vector<std::u16string> shown() const { return test::shownTexts(ui); }
 
     // No transfer, no open port, the window's commands free, its bar hidden.
     void expectIdle() const
@@ -219,18 +207,7 @@ TEST(PictureLink, AnEndLeftUnansweredAfterACompleteReadIsASuccess)
 
 // ---- faults ----
 
-struct FaultRow {
-    const char* name;
-    TransferMode mode;
-    std::function<void(PictureProgram&, test::SimulatedRadio&)> arrange;
-    // Runs once the bar has passed 10 %: the fault comes mid-picture.
-    std::function<void(test::SimulatedRadio&)> midway;
-    std::vector<Answer> answers;  // after the confirmation question
-    std::vector<int> messages;    // after it
-    bool radioGone = false;       // the radio hung up: the next transfer talks to another
-};
-
-void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
+using FaultRow = test::LinkFaultRow<PictureProgram>;
 
 const FaultRow FaultRows[] = {
     {"wrong model", TransferMode::PictureRead,
@@ -286,9 +263,10 @@ TEST_P(PictureFaults, EndWithTheirMessagesAndLeaveThePictureAsItWas)
     row.mode == TransferMode::PictureRead ? program.window.read() : program.window.write();
     program.port.runUntilClosed();
 
-    std::vector<std::u16string> expected{program.text(row.mode == TransferMode::PictureRead ? 30523 : 30524)};
+    std::vector<std::u16string> expected =
+        program.texts({row.mode == TransferMode::PictureRead ? 30523 : 30524});
     for (int key : row.messages)
-        expected.push_back(program.text(key));
+        expected.push_back(getLangText(program.ctx, LangKey::fromTag(key)));
     EXPECT_EQ(program.shown(), expected);
     EXPECT_EQ(injected, static_cast<bool>(row.midway));
     EXPECT_EQ(program.ctx.pictures.picData, mine);
@@ -318,12 +296,8 @@ TEST_P(PictureFaults, EndWithTheirMessagesAndLeaveThePictureAsItWas)
     program.expectIdle();
 }
 
-INSTANTIATE_TEST_SUITE_P(PictureLink, PictureFaults, ::testing::ValuesIn(FaultRows), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(PictureLink, PictureFaults, ::testing::ValuesIn(FaultRows),
+                         [](const auto& info) { return test::caseName(info.param.name); });
 
 // Replies dropped mid-picture and Retry: the transfer starts again with the
 // connect frame, the block that went unanswered comes again, and every
