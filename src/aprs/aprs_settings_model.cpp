@@ -5,6 +5,7 @@
 #include "codeplug/digit_text.h"
 #include "codeplug/frequency_text.h"
 #include "codeplug/lookups.h"
+#include "codeplug/position_text.h"
 #include "codeplug/text_cleanup.h"
 #include "common/lang_texts.h"
 #include "platform/code_page.h"
@@ -270,10 +271,10 @@ void AprsSettingsModel::showRecord(const DataSet& d)
     texts_box_[SymbolTableBox] = std::u16string(a.GpsTable.raw());
     texts_box_[SymbolBox] = std::u16string(a.GpsIcon.raw());
     texts_box_[BeaconTextBox] = a.AprsTxText.text();
-    texts_box_[LatMinutesBox] = minutesText(a.LatiMinInt, a.LatiMinMark);
-    texts_box_[LonMinutesBox] = minutesText(a.LongtiMinInt, a.LongtiMinMark);
-    texts_box_[LatDecimalBox] = degreesText(decimalDegrees(a.LatiDegree, a.LatiMinInt, a.LatiMinMark));
-    texts_box_[LonDecimalBox] = degreesText(decimalDegrees(a.LongtiDegree, a.LongtiMinInt, a.LongtiMinMark));
+    texts_box_[LatMinutesBox] = minutesText(a.LatiMinInt + a.LatiMinMark * 0.01);
+    texts_box_[LonMinutesBox] = minutesText(a.LongtiMinInt + a.LongtiMinMark * 0.01);
+    texts_box_[LatDecimalBox] = degreesText(decimalDegrees(a.LatiDegree, a.LatiMinInt + a.LatiMinMark * 0.01));
+    texts_box_[LonDecimalBox] = degreesText(decimalDegrees(a.LongtiDegree, a.LongtiMinInt + a.LongtiMinMark * 0.01));
     for (int k = 0; k < AnalogFreqs; ++k)
         texts_box_[static_cast<std::size_t>(AnalogFreqBox + k)] = formatFixed(a.AnaAprsFreq[static_cast<std::size_t>(k)], 5);
     // An entry without a call sign is off and has no SSID.
@@ -338,9 +339,9 @@ bool AprsSettingsModel::leaveBox(int box, const BandLimits& limits)
     }
     if (box == LatMinutesBox || box == LonMinutesBox) {
         const bool top = box == LatMinutesBox ? chosen(LatDegreeList) == 90 : chosen(LonDegreeList) == 180;
-        text = checkedMinutesText(text, top);
+        text = leaveMinutes(text, top);
     } else if (box == LatDecimalBox || box == LonDecimalBox) {
-        text = checkedDecimalText(text, box == LatDecimalBox ? 90.0 : 180.0);
+        text = leaveDecimal(text, box == LatDecimalBox ? 90.0 : 180.0);
     } else if (isTalkGroupBox(box)) {
         text = getFixNumText(text, 0);
         if (text.empty())
@@ -365,17 +366,17 @@ void AprsSettingsModel::syncFromPage(PositionPage left, const BandLimits& limits
     if (left == PositionPage::DegreesMinutes) {
         leaveBox(LatMinutesBox, limits);
         leaveBox(LonMinutesBox, limits);
-        texts_box_[LatDecimalBox] = degreesText(fromDegreesMinutes(chosen(LatDegreeList), text(LatMinutesBox)));
-        texts_box_[LonDecimalBox] = degreesText(fromDegreesMinutes(chosen(LonDegreeList), text(LonMinutesBox)));
+        texts_box_[LatDecimalBox] = degreesText(decimalDegrees(chosen(LatDegreeList), parseDecimal(text(LatMinutesBox)).value_or(0.0)));
+        texts_box_[LonDecimalBox] = degreesText(decimalDegrees(chosen(LonDegreeList), parseDecimal(text(LonMinutesBox)).value_or(0.0)));
         return;
     }
     leaveBox(LatDecimalBox, limits);
     leaveBox(LonDecimalBox, limits);
-    const DegreesMinutes lat = toDegreesMinutes(parseNumber(text(LatDecimalBox)).value_or(0.0));
-    const DegreesMinutes lon = toDegreesMinutes(parseNumber(text(LonDecimalBox)).value_or(0.0));
+    const DegreesAndMinutes lat = toDegreesAndMinutes(parseNumber(text(LatDecimalBox)).value_or(0.0));
+    const DegreesAndMinutes lon = toDegreesAndMinutes(parseNumber(text(LonDecimalBox)).value_or(0.0));
     // A degree the list lacks shows its first entry.
-    showList(LatDegreeList, lat.degrees);
-    showList(LonDegreeList, lon.degrees);
+    showList(LatDegreeList, lat.degree);
+    showList(LonDegreeList, lon.degree);
     texts_box_[LatMinutesBox] = lat.minutes;
     texts_box_[LonMinutesBox] = lon.minutes;
 }
@@ -476,11 +477,11 @@ AprsCommit AprsSettingsModel::commit(const BandLimits& limits, bool& outOfRange)
     store(a.GpsTable, text(SymbolTableBox));
     store(a.GpsIcon, text(SymbolBox));
     store(a.AprsTxText, text(BeaconTextBox));
-    const StoredMinutes lat = storedMinutes(text(LatMinutesBox));
-    const StoredMinutes lon = storedMinutes(text(LonMinutesBox));
-    a.LatiMinInt = lat.minutes;
+    const MinuteParts lat = minuteParts(text(LatMinutesBox));
+    const MinuteParts lon = minuteParts(text(LonMinutesBox));
+    a.LatiMinInt = lat.whole;
     a.LatiMinMark = lat.hundredths;
-    a.LongtiMinInt = lon.minutes;
+    a.LongtiMinInt = lon.whole;
     a.LongtiMinMark = lon.hundredths;
     for (int row = 0; row < DigitalRows; ++row) {
         const auto r = static_cast<std::size_t>(row);

@@ -1,8 +1,7 @@
 #pragma once
-// The APRS beacon's position and altitude as the settings window shows and
-// stores them: degrees with whole minutes and hundredths of a minute in the
-// record, decimal degrees or degrees and minutes in the boxes, feet in the
-// record and feet or metres in the box. Pure functions of their values.
+// The APRS beacon's altitude as the settings window shows and stores it:
+// feet in the record, feet or metres in the box. Pure functions of their
+// values; the position's texts are codeplug/position_text.h's.
 
 #include <cstdint>
 #include <string>
@@ -32,38 +31,5 @@ std::u16string clampedAltitudeText(std::u16string_view text, int unit);
 std::u16string convertedAltitudeText(std::u16string_view text, int fromUnit, int toUnit);
 // The stored value in feet of the box's text in the unit.
 std::int32_t altitudeFeet(std::u16string_view text, int unit);
-
-// Degrees plus minutes and hundredths of a minute, in decimal degrees.
-double decimalDegrees(int degrees, int minutes, int hundredths);
-// Minutes and hundredths as the minutes box shows them ("05.07").
-std::u16string minutesText(int minutes, int hundredths);
-// Decimal degrees as their box shows them ("22.50833").
-std::u16string degreesText(double degrees);
-
-// The minutes box on leaving it: "00.00" at the top degree of the axis
-// (90 or 180) or for a non-numeric text, 59.99 for 60 and more, formatted
-// "#00.00".
-std::u16string checkedMinutesText(std::u16string_view text, bool atTopDegree);
-// A decimal-degree box on leaving it: "0.00000" for a non-numeric text,
-// at most the limit (90 or 180), formatted "#0.00000".
-std::u16string checkedDecimalText(std::u16string_view text, double limit);
-
-// A position in degrees and minutes.
-struct DegreesMinutes {
-    int degrees = 0;
-    std::u16string minutes;  // "#00.00"
-};
-// Decimal degrees split into whole degrees and minutes; minutes that would
-// show as "60.00" carry into the next degree.
-DegreesMinutes toDegreesMinutes(double degrees);
-// Degrees and minutes text back into decimal degrees.
-double fromDegreesMinutes(int degrees, std::u16string_view minutes);
-
-// The minutes text as stored: whole minutes and hundredths (rounded).
-struct StoredMinutes {
-    std::int16_t minutes = 0;
-    std::int16_t hundredths = 0;
-};
-StoredMinutes storedMinutes(std::u16string_view minutes);
 
 } // namespace qm

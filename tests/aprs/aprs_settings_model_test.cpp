@@ -7,6 +7,7 @@
 
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
+#include "platform/number_text.h"
 #include "support/numbered_texts.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@ protected:
     NumberedTexts texts;
     BandLimits limits;
 };
+
+std::u16string degreesTextOf(double x) { return formatFixed(x, 5); }
 
 std::u16string shownItem(const AprsSettingsModel& m, int list) { return m.items(list)[static_cast<std::size_t>(m.chosen(list))]; }
 
@@ -106,34 +109,8 @@ TEST_F(AprsSettingsModelTest, BoxesShowTheRecordsTextsPositionAndAltitude)
     EXPECT_EQ(model(0).text(AltitudeBox), u"3281");
 }
 
-TEST_F(AprsSettingsModelTest, PositionAndAltitudeConversions)
+TEST_F(AprsSettingsModelTest, AltitudeConversions)
 {
-    struct Split {
-        double degrees;
-        int whole;
-        std::u16string minutes;
-    };
-    for (const Split& s : {Split{22.99999, 23, u"00.00"}, Split{45.5, 45, u"30.00"}, Split{31.5, 31, u"30.00"},
-                           Split{0.0, 0, u"00.00"}}) {
-        const DegreesMinutes dm = toDegreesMinutes(s.degrees);
-        EXPECT_EQ(dm.degrees, s.whole) << s.degrees;
-        EXPECT_EQ(dm.minutes, s.minutes) << s.degrees;
-    }
-    struct Check {
-        std::u16string typed;
-        bool top;
-        std::u16string left;
-    };
-    for (const Check& c : {Check{u"75", false, u"59.99"}, Check{u"7.5", false, u"07.50"}, Check{u"12.5", true, u"00.00"},
-                           Check{u"..", false, u"00.00"}, Check{u"60", false, u"59.99"}})
-        EXPECT_EQ(checkedMinutesText(c.typed, c.top), c.left) << std::string(c.typed.begin(), c.typed.end());
-    EXPECT_EQ(checkedDecimalText(u"95", 90), u"90.00000");
-    EXPECT_EQ(checkedDecimalText(u"200", 180), u"180.00000");
-    EXPECT_EQ(checkedDecimalText(u"", 90), u"0.00000");
-    EXPECT_EQ(storedMinutes(u"07.50").minutes, 7);
-    EXPECT_EQ(storedMinutes(u"07.50").hundredths, 50);
-    EXPECT_EQ(storedMinutes(u"59.99").hundredths, 99);
-
     EXPECT_EQ(convertedAltitudeText(u"1000", 0, 1), u"305");
     EXPECT_EQ(convertedAltitudeText(u"305", 1, 0), u"1001");
     EXPECT_EQ(altitudeFeet(u"305", 1), 1001);
@@ -159,6 +136,7 @@ TEST_F(AprsSettingsModelTest, LeavingABoxChecksIt)
         {LatDecimalBox, u"95", u"90.00000", false},
         {LonDecimalBox, u"200", u"180.00000", false},
         {LatMinutesBox, u"75", u"59.99", false},
+        {LonMinutesBox, u"7.5", u"07.50", false},
         {TalkGroupBox + 1, u"12ab", u"", false},
         {TalkGroupBox + 2, u"999999999", u"16777215", false},
         {AltitudeBox, u"70000", u"65535", false},
@@ -211,6 +189,25 @@ TEST_F(AprsSettingsModelTest, ListRulesClearMinutesAndConvertTheAltitude)
     EXPECT_FALSE(model().positionEnabled());
     m.choose(FixedBeaconList, 1);
     EXPECT_TRUE(m.positionEnabled());
+}
+
+TEST_F(AprsSettingsModelTest, TheDecimalPositionCarriesIntoDegreesAndMinutes)
+{
+    struct Case {
+        std::u16string decimal;
+        int degrees;
+        std::u16string minutes;
+    };
+    for (const Case& c : {Case{u"22.99999", 23, u"00.00"}, Case{u"45.5", 45, u"30.00"}, Case{u"95", 90, u"00.00"}}) {
+        AprsSettingsModel m = model();
+        m.setText(LatDecimalBox, c.decimal);
+        m.showPage(PositionPage::DegreesMinutes, limits);
+        EXPECT_EQ(m.chosen(LatDegreeList), c.degrees);
+        EXPECT_EQ(m.text(LatMinutesBox), c.minutes);
+        m.setText(LatMinutesBox, u"30");
+        m.showPage(PositionPage::Decimal, limits);
+        EXPECT_EQ(m.text(LatDecimalBox), c.degrees == 90 ? u"90.00000" : degreesTextOf(c.degrees + 0.5));
+    }
 }
 
 TEST_F(AprsSettingsModelTest, OkStoresTheControlsIntoTheCopy)
