@@ -380,6 +380,21 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 90025, 90026, false, "position zone dialog: tabs of the two position forms"},
     {Other, 99002, 99003, false, "nothing chosen to move or order; no member chosen to move out"},
     {Other, 99122, 99124, false, "roaming channel: receive, transmit frequency no number; both equal"},
+
+    // The 5-tone special call dialog (editors/signalling). Its kind and ID
+    // captions and the PTT ID code captions are the DTMF window's 60064,
+    // 60076, 60302 and 60303.
+    {Option, 60024, 60025, false, "special call: OK and Cancel buttons"},
+    {Option, 60062, 60063, false, "special call: dialog caption (also the 5-tone encode list's marker column); "
+                                  "encode entry number"},
+    {Option, 60073, 60073, false, "special call: the data kind and its frame"},
+    {Option, 60077, 60077, false, "special call: message"},
+    {Option, 60084, 60084, false, "special call: encode list text between the data ID and the message"},
+    {Option, 60313, 60313, false, "special call: separator"},
+    {Option, 60318, 60318, false, "special call: no separator"},
+    // Designed as key "900C"; the language files take decimal keys, so it
+    // is that number read as hexadecimal.
+    {Msg, 36876, 36876, false, "special call: the ID has fewer than five characters"},
 };
 
 } // namespace langkeys
