@@ -28,6 +28,7 @@
 #include "support/scripted_transfer_windows.h"
 #include "support/scripted_ui.h"
 #include "support/simulated_radio.h"
+#include "wire_time.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,8 +42,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int Baud = 921600;
-constexpr double SecondsPerByte = 10.0 / Baud;
+using bench::answerLength;
+using bench::SecondsPerByte;
+constexpr int Baud = bench::LinkBaud;
 
 // CPU seconds of this thread in user space and in the kernel.
 struct ThreadTimes {
@@ -96,17 +98,6 @@ private:
     SerialLink& link_;
     LinkClient* client_ = nullptr;
 };
-
-// The answer length of each frame of the programming transfer.
-std::size_t answerLength(const std::vector<std::uint8_t>& frame)
-{
-    switch (frame.front()) {
-    case 'P': return ConnectReplyLen;
-    case IdentifyFrame[0]: return IdentifyReplyLen;
-    case UnitReadLetter: return UnitReplyLen;
-    default: return AckReplyLen;  // a unit written, "END"
-    }
-}
 
 struct Program {
     Program()
