@@ -98,8 +98,9 @@ TEST_F(SpecialCall, StoresEachKindInTheChosenEncodeEntryAndShowsItInTheGrid)
         m.chooseEntry(2);
         m.chooseKind(static_cast<int>(c.kind));
         m.chooseSeparator(c.separator);
-        if (c.kind != PttId)
+        if (c.kind != PttId) {
             ASSERT_TRUE(m.setId(c.kind == Ani ? AniIdBox : DataIdBox, c.id));
+        }
         ASSERT_TRUE(m.setMessage(c.message));
         EXPECT_EQ(m.ok(), std::nullopt);
 
