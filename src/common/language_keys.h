@@ -190,8 +190,8 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // CSV list files: the import and export windows, the list kinds'
     // captions, and the header and value texts of their columns. Texts
-    // the columns share with the channel, signalling and alert windows are
-    // listed with those windows.
+    // the columns share with the channel, zone, scan list, FM, position
+    // zone, signalling and alert windows are listed with those windows.
     {Other, 29100, 29104, false, "import window: caption, list file button and question, import, close, list file filter"},
     {Other, 29105, 29106, false, "where a file error lies: \"line %1\", \"line %1, column %2\""},
     {Other, 29110, 29129, false, "CSV list kinds 0..19: channels .. APRS (captions and file names)"},
@@ -199,23 +199,11 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 29130, 29132, false, "export window: caption, list file button and question, export"},
     {Other, 30603, 30603, false, "progress text while CSV files are imported"},
     {Other, 99120, 99120, false, "the export file exists: replace it?"},
-    {Other, 2402, 2410, false, "scan list file headers: talk back, priority (also the priority texts' stem), "
-                               "priority channels 1 and 2, revert channel, four scan times"},
-    {Other, 2432, 2435, false, "scan list revert channels: selected, talk back, last called, last used"},
     {Other, 3102, 3102, false, "5-tone standard 15: user defined"},
     {Other, 11515, 11516, false, "group list file: extended header mark; member column stem"},
     {Other, 20045, 20045, false, "channel file header: encryption key"},
     {Other, 20085, 20087, false, "channel values: on; encryption kinds normal, enhanced"},
-    {Other, 20202, 20202, false, "zone file header: channels"},
-    {Other, 20211, 20211, false, "zone file header: zone name"},
-    {Other, 20221, 20222, false, "zone file headers: channel A, channel B"},
-    {Other, 20301, 20301, false, "scan list file header: scan list name"},
-    {Other, 20303, 20303, false, "scan list file header: channels"},
     {Other, 20553, 20554, false, "call alerts none, ring"},
-    {Other, 21350, 21351, false, "FM channel scan off, on"},
-    {Other, 22000, 22003, false, "position zone file headers: on/off, zone, latitude degrees, latitude minutes"},
-    {Other, 22005, 22007, false, "position zone file headers: north/south, longitude degrees, longitude minutes"},
-    {Other, 22009, 22010, false, "position zone file headers: east/west, radius"},
     {Other, 29905, 29911, false, "APRS file headers: TX frequency, destination, own call sign, path, symbol table, "
                                  "map symbol, beacon text"},
     {Other, 29916, 29917, false, "APRS file headers: talk group, analog frequency"},
@@ -370,23 +358,28 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // The zone, scan list, FM, offset, roaming and position zone dialogs,
     // and the zone hide and channel alias switches.
+    // Most of their labels are also the CSV file headers of their lists.
+    {Other, 2402, 2402, false, "scan list file header: talk back"},
     {Other, 2403, 2410, false, "scan list dialog: labels of the priority, revert and time lists; 2403 also "
-                               "the priority channel text"},
+                               "the priority channel text and the stem of the priority values"},
     {Other, 2432, 2435, false, "scan list revert choices: selected, talkback, last called, last used"},
-    {Other, 20201, 20202, false, "zone dialog: available channels, zone members"},
+    {Other, 20201, 20202, false, "zone dialog: available channels, zone members (the zone file's channels)"},
     {Other, 20211, 20211, false, "zone dialog: name label"},
     {Other, 20221, 20222, false, "zone dialog: A and B channel labels"},
     {Other, 20230, 20230, false, "zone dialog: hide check box"},
-    {Other, 20301, 20303, false, "scan list dialog: name label, available channels, members"},
+    {Other, 20301, 20303, false, "scan list dialog: name label, available channels, members (the scan list "
+                                 "file's channels)"},
     {Other, 20601, 20602, false, "roaming zone dialog: available roaming channels, members"},
     {Other, 20610, 20610, false, "roaming zone dialog: name label"},
     {Other, 21310, 21310, false, "FM channel dialog: frequency label"},
     {Other, 21320, 21320, false, "FM channel dialog: scan label"},
-    {Other, 21350, 21351, false, "FM channel dialog: scan entries"},
+    {Other, 21350, 21351, false, "FM channel dialog: scan entries off, on"},
     {Other, 21801, 21801, false, "offset dialog: frequency label"},
     {Other, 21901, 21905, false, "roaming channel dialog: receive, transmit, colour code, slot, name labels"},
-    {Other, 22000, 22003, false, "position zone dialog: on/off, zone, latitude, minutes labels"},
-    {Other, 22005, 22007, false, "position zone dialog: N/S, longitude, minutes labels"},
+    {Other, 22000, 22003, false, "position zone dialog: on/off, zone, latitude, minutes labels (the file "
+                                 "headers latitude degrees and minutes)"},
+    {Other, 22005, 22007, false, "position zone dialog: N/S, longitude, minutes labels (the file headers "
+                                 "longitude degrees and minutes)"},
     {Other, 22009, 22010, false, "position zone dialog: E/W, radius labels"},
     {Other, 90010, 90016, false, "member lists: Order By, order buttons ID, Name, Up, Down, move buttons In, Out"},
     {Other, 90020, 90024, false, "zone hide and channel alias switches: the two captions, all checked, all "
@@ -394,7 +387,35 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 90025, 90026, false, "position zone dialog: tabs of the two position forms"},
     {Other, 99002, 99003, false, "nothing chosen to move or order; no member chosen to move out"},
     {Other, 99122, 99124, false, "roaming channel: receive, transmit frequency no number; both equal"},
+
+    // The 5-tone special call dialog (editors/signalling). Its kind and ID
+    // captions and the PTT ID code captions are the DTMF window's 60064,
+    // 60076, 60302 and 60303.
+    {Option, 60024, 60025, false, "special call: OK and Cancel buttons"},
+    {Option, 60062, 60063, false, "special call: dialog caption (also the 5-tone encode list's marker column); "
+                                  "encode entry number"},
+    {Option, 60073, 60073, false, "special call: the data kind and its frame"},
+    {Option, 60077, 60077, false, "special call: message"},
+    {Option, 60084, 60084, false, "special call: encode list text between the data ID and the message"},
+    {Option, 60313, 60313, false, "special call: separator"},
+    {Option, 60318, 60318, false, "special call: no separator"},
+    // Designed as key "900C"; the language files take decimal keys, so it
+    // is that number read as hexadecimal.
+    {Msg, 36876, 36876, false, "special call: the ID has fewer than five characters"},
 };
+
+// Each key is listed once: no two ranges of a section share a number.
+constexpr bool eachKeyListedOnce()
+{
+    for (const auto& a : Catalogue) {
+        for (const auto& b : Catalogue) {
+            if (&a < &b && a.section == b.section && a.first <= b.last && b.first <= a.last)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(eachKeyListedOnce(), "a language key is listed twice in langkeys::Catalogue");
 
 } // namespace langkeys
 

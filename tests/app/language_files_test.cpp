@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace qm {
@@ -101,16 +102,20 @@ TEST(LanguageFiles, EveryLanguageHoldsEveryCataloguedTextThatEnglishHolds)
     }
 }
 
-TEST(LanguageFiles, EveryFileHoldsOnlyCataloguedKeysAsUtf8)
+// A key written twice in a section gives the reader one of its texts only.
+TEST(LanguageFiles, EveryFileHoldsOnlyCataloguedKeysAsUtf8EachOnce)
 {
     for (std::string_view name : LanguageFiles) {
         std::string text = fileText(name);
         ASSERT_FALSE(text.empty()) << name;
         EXPECT_EQ(fromUtf8(text).find(u'\uFFFD'), std::u16string::npos) << name << " is not UTF-8";
+        std::set<std::pair<std::string, std::int32_t>> seen;
         for (const auto& key : keysOf(text)) {
             std::optional<LangSection> section = sectionOf(key.section);
             EXPECT_TRUE(section && isCatalogued(*section, key.number))
                 << name << ": [" << key.section << "] " << key.number << " is not looked up by the program";
+            EXPECT_TRUE(seen.emplace(key.section, key.number).second)
+                << name << ": [" << key.section << "] " << key.number << " is written twice";
         }
     }
 }

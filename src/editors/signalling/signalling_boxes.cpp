@@ -7,6 +7,19 @@ namespace {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// Small letters a..last become capitals; true when the text then holds only
+// digits and capitals A..last.
+bool acceptDigitsAndCapitals(std::u16string& text, char16_t last)
+{
+    for (char16_t& c : text) {
+        if (c >= u'a' && c <= u'a' + (last - u'A'))
+            c = static_cast<char16_t>(c - u'a' + u'A');
+        if (!isDigit(c) && !(c >= u'A' && c <= last))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool acceptDtmfDigits(std::u16string& text)
@@ -32,5 +45,9 @@ bool acceptToneName(std::u16string& text)
     return std::all_of(text.begin(), text.end(),
                        [](char16_t c) { return c >= 32 && c < 127 && c != u'~' && c != u'\\'; });
 }
+
+bool acceptSpecialId(std::u16string& text) { return acceptDigitsAndCapitals(text, u'A'); }
+
+bool acceptSpecialMessage(std::u16string& text) { return acceptDigitsAndCapitals(text, u'Z'); }
 
 } // namespace qm

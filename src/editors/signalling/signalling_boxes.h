@@ -30,6 +30,11 @@ bool acceptDecimalDigits(std::u16string& text);
 bool acceptToneText(std::u16string& text);
 // Names: printable ASCII except "~" and "\".
 bool acceptToneName(std::u16string& text);
+// 5-tone IDs of a special code: "0".."9" and "A" ("a" becomes "A").
+bool acceptSpecialId(std::u16string& text);
+// The message of a special code: "0".."9" and "A".."Z" (small letters
+// become capitals).
+bool acceptSpecialMessage(std::u16string& text);
 
 inline constexpr TextRule DtmfCodeRule{16, acceptDtmfDigits};        // encode IDs and PTT ID codes
 inline constexpr TextRule DtmfRemoteCodeRule{14, acceptDtmfDigits};  // remote kill and stun codes

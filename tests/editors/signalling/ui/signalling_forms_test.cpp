@@ -1,5 +1,6 @@
 // The signalling windows on the offscreen platform: DTMF, its special-code
-// dialog, 2-tone and alert as the user sees them (a picture of each,
+// dialog, 2-tone, alert and the 5-tone special call dialog as the user sees
+// them (a picture of each,
 // <window>_<language>.png in the build folder's screenshots), and opened
 // from the main window's page tree: typed and pasted edits, OK storing,
 // repairing the references and refilling the channel grid, Cancel storing
@@ -8,6 +9,7 @@
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
 #include "editors/signalling/ui/dtmf_code_dialog.h"
+#include "editors/signalling/ui/special_call_dialog.h"
 #include "editors/signalling/ui/two_tone_form.h"
 
 #include "app/file_commands.h"
@@ -22,7 +24,9 @@
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
+#include "support/fake_five_tone_window.h"
 #include "support/modal_dialogs.h"
+#include "support/numbered_texts.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/recorded_tips.h"
@@ -159,7 +163,76 @@ TEST_F(SignallingForms, EveryWindowShowsItsTextsWhole)
             if (picture)
                 test::saveScreenshot(form, shot("FrmAlert", langIndex));
         }
+        for (auto [target, name] : {std::pair{SpecialCallTarget::EncodeEntry, "FrmSpecial"},
+                                    std::pair{SpecialCallTarget::PttIdStart, "FrmSpecial_ptt_start"}}) {
+            test::FakeFiveToneWindow host;
+            SpecialCallDialog special(ctx, texts, ui, host, target);
+            test::expectRealTextsShownWhole(special);
+            if (picture)
+                test::saveScreenshot(special, shot(name, langIndex));
+            combo(special, QStringLiteral("Combo1_1")).setCurrentIndex(1);
+            test::expectRealTextsShownWhole(special);
+            if (picture)
+                test::saveScreenshot(special, shot((std::string(name) + "_ani").c_str(), langIndex));
+        }
     }
+}
+
+// The special call dialog opened by a stand-in 5-tone window: typed IDs and
+// message, the short-ID message on leaving a box, refused and accepted OK.
+TEST_F(SignallingForms, SpecialCallComposesADataCodeIntoTheEncodeEntryOnOk)
+{
+    test::FakeFiveToneWindow host;
+    host.row = 3;
+    host.tone5.ANI_InterChar = 11;
+    bool refusedOnLength = false;
+    whenShown<SpecialCallDialog>([&](SpecialCallDialog& special) {
+        activate(special);
+        EXPECT_EQ(combo(special, QStringLiteral("Combo1_0")).currentText(), QStringLiteral("3"));
+        QLineEdit& id = box(special, QStringLiteral("Text1_0"));
+        QLineEdit& message = box(special, QStringLiteral("Text2"));
+        EXPECT_EQ(id.text(), QStringLiteral("12345"));
+        typeOver(id, QStringLiteral("1b2a-"));
+        EXPECT_EQ(id.text(), QStringLiteral("12A")) << "digits and A; a in capitals";
+        message.setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{"T36876"}) << "too short when left";
+        typeOver(message, QStringLiteral("dd#"));
+        EXPECT_EQ(message.text(), QStringLiteral("DD"));
+
+        clickOk(special);
+        refusedOnLength = special.isVisible() && special.focusWidget() == &id;
+        typeOver(id, QStringLiteral("123456"));
+        EXPECT_EQ(id.text(), QStringLiteral("12345")) << "as long as the own ID";
+        clickOk(special);
+    });
+    test::NumberedTexts numbered;
+    SpecialCallDialog special(ctx, numbered, ui, host, SpecialCallTarget::EncodeEntry);
+    EXPECT_EQ(special.exec(), QDialog::Accepted);
+
+    EXPECT_TRUE(refusedOnLength) << "the dialog stays, the ID box focused";
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{"T36876", "side id length<>self id length"}));
+    EXPECT_EQ(host.tone5.Info[2].Tones.text(), u"E1E2345E4444");
+    EXPECT_EQ(host.tone5.Info[2].ToneCount, 12);
+    EXPECT_EQ(host.tone5.Info[2].Valid, 1);
+    EXPECT_EQ(host.shown[3], std::pair(std::u16string(u"T60073"), std::u16string(u"12345 T60084DD")));
+    EXPECT_EQ(host.tone5.ANI_InterChar, 11) << "the stored separator, kept";
+}
+
+TEST_F(SignallingForms, SpecialCallCancelWritesNothing)
+{
+    test::FakeFiveToneWindow host;
+    host.tone5.ANI_InterChar = 11;
+    whenShown<SpecialCallDialog>([](SpecialCallDialog& special) {
+        combo(special, QStringLiteral("Combo1_1")).setCurrentIndex(1);
+        combo(special, QStringLiteral("Combo3")).setCurrentIndex(3);
+        child<QPushButton>(special, QStringLiteral("CommandCancel")).click();
+    });
+    test::NumberedTexts numbered;
+    SpecialCallDialog special(ctx, numbered, ui, host, SpecialCallTarget::PttIdEnd);
+    EXPECT_EQ(special.exec(), QDialog::Rejected);
+    EXPECT_EQ(host.tone5.ANI_InterChar, 11);
+    EXPECT_TRUE(host.pttCodes.empty());
 }
 
 // The main window with its page tree, the signalling windows opened from it.
