@@ -214,8 +214,10 @@ void RecordEditSession::store(StoreMove move)
     }
     const std::u16string key = dialog_.model().keyField();
     if ((dialog_.model().blankKeyKeepsRecord() ? key : rtrimNullStr(key)).empty()) {
-        if (!isAlwaysInUse(listType_, r))
+        if (!isAlwaysInUse(listType_, r)) {
             withListRecord(*ctx_.working, listType_, index, [](auto& record) { setInUse(record, 0); });
+            dialog_.model().writeUnused(*ctx_.working, index);
+        }
     } else if (!storeFields(index)) {
         return;
     }

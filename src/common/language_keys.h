@@ -355,6 +355,19 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // Radio ID dialog (editors/contacts): labels.
     {Other, 20110, 20111, false, "radio ID dialog: ID and name labels"},
+    // Address book, SMS and receive group list dialogs (editors/contacts):
+    // labels.
+    {Other, 20410, 20411, false, "address book dialog: number and name labels"},
+    {Other, 20911, 20911, false, "SMS dialog: message label"},
+    {Other, 21501, 21503, false, "receive group list dialog: available contacts, members, name label"},
+    // Contact columns and friends dialogs (editors/contacts).
+    {Other, 29300, 29300, false, "contact columns dialog caption"},
+    {Other, 30900, 30900, false, "friends dialog caption"},
+    {Other, 30910, 30911, false, "friends dialog: search frame, note"},
+    {Other, 30920, 30920, false, "friends dialog: search button"},
+    {Other, 99026, 99026, false, "friends dialog: no friend selected to delete"},
+    {Other, 99126, 99127, false, "friends dialog: nothing to search for; no contact found"},
+    {Other, 99129, 99129, false, "friends dialog: the list is full"},
 
     // The zone, scan list, FM, offset, roaming and position zone dialogs,
     // and the zone hide and channel alias switches.

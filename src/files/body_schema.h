@@ -27,6 +27,7 @@
 // included) instead of cleaned.
 
 #include "codeplug/data_set.h"
+#include "codeplug/friends.h"
 #include "common/joined_arrays.h"
 #include "files/file_body.h"
 
@@ -618,8 +619,7 @@ struct WalkPosition {
     }
 };
 
-// A received contact counts as a friend when it is in use, a private call
-// and marked.
-inline bool isFriend(const ContactData& c) { return c.Valid > 0 && c.Call_Type == 0 && c.MyFriend > 0; }
+// The friends a data file lists are those the friends dialog counts.
+using qm::isFriend;
 
 } // namespace qm::body

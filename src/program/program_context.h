@@ -5,6 +5,7 @@
 
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
+#include "codeplug/friends.h"
 #include "codeplug/list_clipboard.h"
 #include "codeplug/radio_info.h"
 #include "pictures/picture_state.h"
@@ -64,6 +65,9 @@ struct ProgramContext {
     std::int16_t highunit = 0;
 
     RadioInfoData radioInfo;
+    // The friends as the last rebuild of the table found them: the marks
+    // to put back after the received contacts were read anew.
+    FriendTable friends;
     std::vector<RecordingEntry> recordings;
 
     // --- Settings files, system profile and UI language (program/settings.h) ---

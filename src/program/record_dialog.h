@@ -13,7 +13,8 @@
 //                          key or pasted is never stored raw;
 //      2. keepCheck()      a check that runs whatever the key field holds;
 //         keyField()       read and cleaned;
-//      3. an empty key marks the record unused (never a VFO row); on to 6;
+//      3. an empty key marks the record unused (never a VFO row) and
+//         writeUnused() clears what the dialog clears; on to 6;
 //      4. ownCheck(), then writeFields() puts the shown fields into the
 //         record and the frame's uniqueness checks for the list run on it;
 //         the first check that fails shows its message (UserInterface,
@@ -119,6 +120,13 @@ public:
     // empty key marks it unused, and a blank name is stored as it is,
     // without the list's default name.
     virtual bool blankKeyKeepsRecord() const { return false; }
+    // Store step 3: what an empty key leaves of the record besides its
+    // in-use mark; most dialogs leave every other field as it was.
+    virtual void writeUnused(DataSet& data, int recordIndex)
+    {
+        (void)data;
+        (void)recordIndex;
+    }
     // Store step 4: the dialog's own checks, before its fields are written,
     // on the data as it stands; the message of the first that fails.
     virtual std::optional<LangKey> ownCheck(const DataSet& data, int recordIndex) const

@@ -16,6 +16,9 @@
 #include "csv/relink/import_seams.h"
 #include "csv/ui/export_window.h"
 #include "csv/ui/import_window.h"
+#include "codeplug/list_type.h"
+#include "editors/contacts/ui/extended_columns_dialog.h"
+#include "editors/contacts/ui/friends_dialog.h"
 #include "editors/options/ui/options_form.h"
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
@@ -59,6 +62,21 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         dialog.exec();
         if (dialog.changed())
             window.loadShowTree();  // the switches decide which pages there are
+    });
+    window.setCommand("MnuToolExtended", [&window, &ctx, &tips] {
+        ExtendedColumnsDialog dialog(ctx, tips, &window);
+        setFormFont(dialog, ctx);
+        dialog.exec();
+        if (dialog.changed())
+            window.grids().applyContactColumnWidths();
+    });
+    // The friend marks show in the received contacts' call alert column.
+    window.setCommand("Frm_Friend", [&window, &ctx, &ui, &tips] {
+        const ProgramLangTexts texts(ctx);
+        FriendsDialog dialog(ctx, texts, ui, tips, &window);
+        setFormFont(dialog, ctx);
+        if (dialog.exec() == QDialog::Accepted)
+            window.grids().reShowGridData(LtRxContacts);
     });
     window.setCommand("MnuToolFont", [&window, &ctx, &tips] {
         FontDialog dialog(ctx, tips, &window);

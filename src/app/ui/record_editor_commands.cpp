@@ -6,9 +6,12 @@
 #include "app/ui/main_window.h"
 #include "codeplug/list_type.h"
 #include "editors/channels/ui/channel_dialog.h"
+#include "editors/contacts/ui/address_book_dialog.h"
 #include "editors/contacts/ui/contact_dialog.h"
 #include "editors/contacts/ui/contact_picker_dialog.h"
+#include "editors/contacts/ui/group_list_dialog.h"
 #include "editors/contacts/ui/radio_id_dialog.h"
+#include "editors/contacts/ui/sms_dialog.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
@@ -36,6 +39,18 @@ void editDefaultChannel(ProgramContext& ctx, ChannelDialog& dialog)
     ctx.editDefaultChannel = false;
 }
 
+// The maker of a dialog that needs the texts and tips only, over the main
+// window.
+template <class Dialog>
+RecordEditors::Factory contactChapterDialog(MainWindow& window, ProgramContext& ctx, HelpTips& tips)
+{
+    return [&window, &ctx, &tips]() -> std::unique_ptr<RecordDialog> {
+        auto dialog = std::make_unique<Dialog>(ctx, tips, &window);
+        setFormFont(dialog->window(), ctx);
+        return dialog;
+    };
+}
+
 } // namespace
 
 void connectRecordEditors(MainWindow& window, ProgramContext& ctx, UserInterface& ui, HelpTips& tips)
@@ -56,15 +71,14 @@ void connectRecordEditors(MainWindow& window, ProgramContext& ctx, UserInterface
     };
     window.recordEditors().setEditor(LtChannels, channelDialog);
     // The digital and the received contacts share their dialog.
-    auto contactDialog = [&window, &ctx, &tips] {
-        auto dialog = std::make_unique<ContactDialog>(ctx, tips, &window);
-        setFormFont(dialog->window(), ctx);
-        return dialog;
-    };
-    window.recordEditors().setEditor(LtContacts, contactDialog);
-    window.recordEditors().setEditor(LtRxContacts, contactDialog);
-    window.recordEditors().setEditor(LtRadioIds, [&window, &ctx, &tips] {
-        auto dialog = std::make_unique<RadioIdDialog>(ctx, tips, &window);
+    RecordEditors& editors = window.recordEditors();
+    editors.setEditor(LtContacts, contactChapterDialog<ContactDialog>(window, ctx, tips));
+    editors.setEditor(LtRxContacts, contactChapterDialog<ContactDialog>(window, ctx, tips));
+    editors.setEditor(LtRadioIds, contactChapterDialog<RadioIdDialog>(window, ctx, tips));
+    editors.setEditor(LtAddressBook, contactChapterDialog<AddressBookDialog>(window, ctx, tips));
+    editors.setEditor(LtSms4, contactChapterDialog<SmsDialog>(window, ctx, tips));
+    editors.setEditor(LtGroupLists, [&ctx, &ui, &tips]() -> std::unique_ptr<RecordDialog> {
+        auto dialog = std::make_unique<GroupListDialog>(ctx, ui, tips);
         setFormFont(dialog->window(), ctx);
         return dialog;
     });

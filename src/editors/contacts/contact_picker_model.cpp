@@ -20,11 +20,17 @@ std::u16string displayText(const ContactChoice& entry)
 } // namespace
 
 ContactPickerModel::ContactPickerModel(const DataSet& data, const LangTexts& texts, const ContactPickRequest& request)
+    : ContactPickerModel(data.Contacts, texts, request)
+{
+}
+
+ContactPickerModel::ContactPickerModel(std::span<const ContactData> contacts, const LangTexts& texts,
+                                       const ContactPickRequest& request)
 {
     if (request.offerNone)
         entries_.push_back({texts.text(NoContactText), -1, {}});
     const auto sortStart = static_cast<std::ptrdiff_t>(entries_.size());
-    for (const ContactData& contact : data.Contacts) {
+    for (const ContactData& contact : contacts) {
         if (contact.Valid <= 0)
             continue;
         std::u16string name = contact.Name.text();

@@ -8,11 +8,13 @@
 #include "program/contact_picker.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace qm {
 
+struct ContactData;
 struct DataSet;
 class LangTexts;
 
@@ -20,7 +22,11 @@ class ContactPickerModel {
 public:
     static constexpr int ColumnCount = 6;
 
+    // The digital contacts of the code plug.
     ContactPickerModel(const DataSet& data, const LangTexts& texts, const ContactPickRequest& request);
+    // The contacts of any list.
+    ContactPickerModel(std::span<const ContactData> contacts, const LangTexts& texts,
+                       const ContactPickRequest& request);
 
     int entryCount() const { return static_cast<int>(entries_.size()); }
     int rowCount() const { return (entryCount() + ColumnCount - 1) / ColumnCount; }

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QDialog>
 #include <QHeaderView>
 #include <QPushButton>
@@ -43,6 +44,12 @@ void loadDialogTexts(QWidget& dialog, const ProgramContext& ctx, HelpTipRequests
     setFormLang(dialog, ctx);
     setOkCancelCaption(dialog, ctx);
     watchHelpTips(dialog, tips);
+}
+
+void fitCheckBox(QCheckBox& box)
+{
+    const QString caption = QString(box.text()).remove(QLatin1Char('&'));
+    box.setMinimumWidth(box.fontMetrics().horizontalAdvance(caption) + twipsToPixels(350));
 }
 
 void alignLeftOf(QWidget& caption, const QWidget& target, int gapTwips)

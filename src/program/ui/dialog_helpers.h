@@ -9,6 +9,7 @@
 #include <optional>
 
 class QBoxLayout;
+class QCheckBox;
 class QDialog;
 class QPushButton;
 class QTableView;
@@ -37,6 +38,9 @@ Control* newControl(const QString& name, std::optional<LangKey> key = std::nullo
         setLangTag(*control, *key);
     return control;
 }
+
+// A check box as wide as its caption and 350 twips more.
+void fitCheckBox(QCheckBox& box);
 
 // The buttons "CommandOK" and "CommandCancel" at the right end of the
 // layout; Cancel closes the dialog, OK is the caller's.

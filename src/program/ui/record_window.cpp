@@ -6,6 +6,7 @@
 #include "common/ui/help_tip_watch.h"
 #include "common/ui/qt_text.h"
 #include "program/ui/box_keys.h"
+#include "program/ui/dialog_helpers.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -46,12 +48,6 @@ bool movesFocus(const QEvent* event)
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
-// A check box as wide as its caption and 350 twips more.
-void fitCheckBox(QCheckBox& box)
-{
-    const QString caption = QString(box.text()).remove(QLatin1Char('&'));
-    box.setMinimumWidth(box.fontMetrics().horizontalAdvance(caption) + twipsToPixels(350));
-}
 
 } // namespace
 
@@ -128,6 +124,12 @@ void RecordWindow::connectWidget(int control, QWidget& widget)
         });
     } else if (auto* box = qobject_cast<QLineEdit*>(&widget)) {
         connect(box, &QLineEdit::textEdited, this, [this, control](const QString& text) {
+            model_.editText(control, text.toStdU16String());
+            sync();
+        });
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(&widget)) {
+        connect(lines, &QPlainTextEdit::textChanged, this, [this, control, lines] {
+            const QString text = lines->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
             model_.editText(control, text.toStdU16String());
             sync();
         });
@@ -229,6 +231,12 @@ void RecordWindow::showControl(Binding& b)
         const QString text = qtext(c.text);
         if (box->text() != text)
             box->setText(text);
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(&w)) {
+        const QString text = qtext(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (lines->toPlainText() != text) {
+            lines->setPlainText(text);
+            lines->moveCursor(QTextCursor::End);
+        }
     } else if (auto* check = qobject_cast<QCheckBox*>(&w)) {
         if (!c.text.empty() && check->text() != qtext(c.text)) {
             check->setText(qtext(c.text));

@@ -53,8 +53,10 @@ public:
     // The dialog's controls, above the buttons. The window takes them.
     void setContent(QWidget* content);
     // The widget shows the model's control and reports the user's changes
-    // of it: a QComboBox, QLineEdit, QCheckBox, QPushButton, QLabel or
-    // QGroupBox, or any other widget for its enabled and shown state.
+    // of it: a QComboBox, QLineEdit, QPlainTextEdit (a box of several lines,
+    // whose line breaks are CR LF in the model's text), QCheckBox,
+    // QPushButton, QLabel or QGroupBox, or any other widget for its enabled
+    // and shown state.
     void bind(int control, QWidget& widget);
     // The order in which Tab moves through the bound controls (the
     // window's buttons among them); the first that takes the focus has it

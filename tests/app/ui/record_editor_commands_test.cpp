@@ -1,7 +1,7 @@
 // The one-record dialogs as the main window opens them: a double-click on a
 // channel row, editing through Next and OK with the grid following,
-// Tools > Default channel on the template, and the contact picker the
-// channel dialog opens.
+// Tools > Default channel on the template, the contact picker the
+// channel dialog opens, and the contact chapter's dialogs from their grids.
 
 #include "app/ui/record_editor_commands.h"
 
@@ -26,6 +26,8 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeView>
 #include <QPushButton>
 #include <QTableView>
 
@@ -167,6 +169,53 @@ TEST_F(RecordEditorCommands, ContactDialogEditsNextOkAndRepaintsBothRows)
     EXPECT_EQ(ctx.working->Contacts[4].Valid, 1);
     EXPECT_EQ(gridName(4, LtContacts), "TG 90");
     EXPECT_EQ(gridName(5, LtContacts), "Fifth");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(RecordEditorCommands, AddressBookSmsAndGroupListEditFromTheirGrids)
+{
+    window->showListGrid(LtAddressBook);
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        typeAndClick(w, "Text1_0", QStringLiteral("0012"), "CommandOK");
+    });
+    QTableView& book = *window->grids().grid(LtAddressBook);
+    emit book.doubleClicked(book.model()->index(0, 1));
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        typeAndClick(w, "Text1_1", QStringLiteral("Home"), "Command_Next");
+        typeAndClick(w, "Text1_0", QStringLiteral("12"), "CommandOK");
+    });
+    emit book.doubleClicked(book.model()->index(0, 1));
+    EXPECT_EQ(ctx.working->AddressBook[0].CallID.text(), u"0012");
+    EXPECT_EQ(ctx.working->AddressBook[0].CBName.text(), u"Home");
+    EXPECT_EQ(ctx.working->AddressBook[1].CallID.text(), u"12");
+    EXPECT_EQ(gridName(1, LtAddressBook), "Home");
+
+    window->showListGrid(LtSms4);
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        auto* text = w.findChild<QPlainTextEdit*>(QStringLiteral("Text1_1"));
+        ASSERT_NE(text, nullptr);
+        text->setPlainText(QStringLiteral("On my way\nSee you"));
+        w.findChild<QPushButton*>(QStringLiteral("CommandOK"))->click();
+    });
+    QTableView& sms = *window->grids().grid(LtSms4);
+    emit sms.doubleClicked(sms.model()->index(1, 1));
+    EXPECT_EQ(ctx.working->preparedSms()[1].Valid, 1);
+    EXPECT_EQ(ctx.working->preparedSms()[1].Context.text(), u"On my way\r\nSee you");
+
+    window->showListGrid(LtGroupLists);
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        auto* available = w.findChild<QTreeView*>(QStringLiteral("ListView1_0"));
+        available->setCurrentIndex(available->model()->index(1, 0));  // "TG 91"
+        w.findChild<QPushButton*>(QStringLiteral("CommandIn"))->click();
+        w.findChild<QPushButton*>(QStringLiteral("CommandOK"))->click();
+    });
+    QTableView& groups = *window->grids().grid(LtGroupLists);
+    emit groups.doubleClicked(groups.model()->index(1, 1));
+    const GCallData& group = ctx.working->GroupLists[1];
+    EXPECT_EQ(group.Valid, 1);
+    EXPECT_EQ(group.G_Name.text(), u"Group List 1");
+    EXPECT_EQ(test::membersOf(group), (std::vector<int>{3}));
+    EXPECT_EQ(gridName(2, LtGroupLists), "Group List 1");
     EXPECT_TRUE(ui.messages.empty());
 }
 

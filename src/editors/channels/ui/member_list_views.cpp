@@ -71,12 +71,12 @@ QLabel* bindLabel(RecordWindow& window, int control)
 } // namespace
 
 MemberListViews::MemberListViews(MemberListModel& lists, RecordWindow& window, const LangTexts& texts, int base,
-                                 const QString& availableTag, const QString& membersTag)
+                                 const QString& availableTag, const QString& membersTag,
+                                 std::pair<LangKey, LangKey> headerKeys)
     : QObject(&window), lists_(lists)
 {
-    // The columns: number and name, titled as in the list grids.
     QStringList headers;
-    for (LangKey key : {langKey(10600), langKey(10601)}) {
+    for (LangKey key : {headerKeys.first, headerKeys.second}) {
         const std::u16string title = texts.text(key);
         headers << QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size()));
     }

@@ -7,7 +7,11 @@
 //
 // A dialog places sideBySide in its layout.
 
+#include "common/language_keys.h"
+
 #include <QObject>
+
+#include <utility>
 
 class QBoxLayout;
 class QTreeView;
@@ -23,9 +27,11 @@ class RecordWindow;
 class MemberListViews final : public QObject {
 public:
     // base: the number of the first of the lists' controls in the model's
-    // form; tags: the help-tip tags of the available and member lists.
+    // form; tags: the help-tip tags of the available and member lists;
+    // headers: the titles of the two columns, the rows' text and name.
     MemberListViews(MemberListModel& lists, RecordWindow& window, const LangTexts& texts, int base,
-                    const QString& availableTag, const QString& membersTag);
+                    const QString& availableTag, const QString& membersTag,
+                    std::pair<LangKey, LangKey> headers = {langKey(10600), langKey(10601)});
 
     QTreeView& availableView() const { return *views_[0]; }
     QTreeView& membersView() const { return *views_[1]; }
