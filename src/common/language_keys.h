@@ -185,6 +185,14 @@ inline constexpr LangKeyRange Catalogue[] = {
                                  "hide select"},
     {Other, 30610, 30610, false, "caption of the progress window of local operations"},
 
+    // CSV import conflicts: the conflict kinds (99006 + code), the
+    // questions, the offer of the conflict list, the record number mark,
+    // and the conflict window's caption and header.
+    {Other, 99007, 99008, false, "import conflicts: duplicate ID, duplicate name"},
+    {Other, 99009, 99010, false, "duplicate name questions: rename or keep; go on with the import"},
+    {Other, 99011, 99012, false, "show the conflict list?; the record number mark"},
+    {Other, 29210, 29211, false, "conflict window: caption, header"},
+
     // Older data files and the K212RXP export.
     {Other, 30600, 30600, false, "progress text while an older data file is read"},
 

@@ -3,6 +3,7 @@
 #include "codeplug/empty_records.h"
 #include "codeplug/list_type.h"
 #include "codeplug/unique_names.h"
+#include "csv/relink/import_conflicts.h"
 #include "program/program_context.h"
 
 namespace qm::csv {
@@ -144,10 +145,14 @@ ImportRun::ImportRun(ProgramContext& ctx, const LangTexts& texts, UserInterface&
 {
 }
 
+ImportRun::~ImportRun() = default;
+
 void ImportRun::start()
 {
     importedKinds.fill(false);
     answers = {};
+    conflicts.clear();
+    conflictCheck.reset();
     sameName = context.settings.user.sameName > 0;
 }
 
@@ -168,6 +173,7 @@ void ImportRun::clearList(int kind)
         return;
     Clearing[static_cast<std::size_t>(kind)](*this);
     refs.clear(kind);
+    ++clearings[static_cast<std::size_t>(kind)];
 }
 
 } // namespace qm::csv

@@ -35,6 +35,7 @@ class UserInterface;
 namespace qm::csv {
 
 class ImportRun;
+class ImportConflictCheck;
 
 // A data line about to be stored: its kind, its record number and its
 // cells, each with the column id its header cell named (-1 none, 0 the
@@ -61,6 +62,7 @@ struct ConflictAnswers {
 class ImportRun {
 public:
     ImportRun(ProgramContext& ctx, const LangTexts& texts, UserInterface& ui, ImportSeams seams = {});
+    ~ImportRun();
 
     ProgramContext& context;
     const LangTexts& texts;
@@ -79,13 +81,19 @@ public:
     // The same-name option, read once when the run starts.
     bool sameName = false;
     ConflictAnswers answers;
+    // The conflicts found in this run, in the order found (at most 10,000),
+    // and the check that finds them, made by the line seam.
+    std::vector<std::u16string> conflicts;
+    std::unique_ptr<ImportConflictCheck> conflictCheck;
+    // How often each kind's copy was cleared: a new count is a new file.
+    std::array<int, ListKindCount> clearings{};
     // The receive group list file being read has the extended header.
     bool groupListExtendedHeader = false;
     // The column id of each considered header cell of the file being read.
     std::vector<std::int16_t> columnMap;
 
-    // A new run: no kind imported, no question answered, the same-name
-    // option read.
+    // A new run: no kind imported, no question answered, no conflict
+    // found, the same-name option read.
     void start();
     // Every kind's copy cleared; the copies of the APRS settings, position
     // zones and keys, which no clearing empties, taken from the working

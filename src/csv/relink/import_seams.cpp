@@ -1,9 +1,10 @@
 #include "csv/relink/import_seams.h"
 
+#include "csv/relink/import_conflicts.h"
 #include "csv/relink/relink.h"
 
 namespace qm::csv {
 
-ImportSeams importSeams() { return ImportSeams{{}, relinkImportedLists}; }
+ImportSeams importSeams() { return ImportSeams{checkImportLine, relinkImportedLists}; }
 
 } // namespace qm::csv

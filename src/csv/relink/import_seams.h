@@ -1,6 +1,7 @@
 #pragma once
-// The seams of an import run as the import window runs it: the re-link of
-// every reference at the end of a run that nothing stopped.
+// The seams of an import run as the import window runs it: the conflict
+// check of every data line, and the re-link of every reference at the end
+// of a run that nothing stopped.
 
 #include "csv/import_run.h"
 

@@ -1,14 +1,20 @@
-// The import window "Frm_Import" and the export window "Frm_Export": a
-// row per list kind, the file choice of each row, the runs of the start
-// and list buttons, and pictures in English and German to look at
+// The import window "Frm_Import", the export window "Frm_Export" and the
+// conflict window "Frm_Conflict": a row per list kind, the file choice of
+// each row, the runs of the start and list buttons, the conflicts of a
+// run, and pictures in English and German to look at
 // (<window>_<language>.png in the build folder's screenshots).
 
 #include "common/help_tip_requests.h"
+#include "csv/relink/import_conflicts.h"
+#include "csv/relink/import_seams.h"
+#include "csv/ui/conflict_window.h"
 #include "csv/ui/export_window.h"
 #include "csv/ui/import_window.h"
 #include "platform/utf8.h"
 #include "program/language.h"
 #include "program/program_context.h"
+#include "program/program_lang_texts.h"
+#include "support/modal_dialogs.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/scripted_ui.h"
@@ -17,6 +23,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +168,54 @@ TEST_F(CsvWindows, ExportChoosesFilesAndClosesWhenEverythingWasWritten)
     child<QPushButton>(window, QStringLiteral("Command_Export")).click();
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"Export Complete!"});
     EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(CsvWindows, ConflictWindowListsTheConflictsAsPlainText)
+{
+    for (int langIndex : {1, 4}) {
+        ctx.settings.language = languageOfIndex(langIndex);
+        const ProgramLangTexts texts(ctx);
+        const std::vector<std::u16string> conflicts = {
+            getConflictEntryText(texts, DuplicateName, KindChannels, 2, 0, u"<b>A</b>"),
+            getConflictEntryText(texts, DuplicateId, KindContacts, 3, 0, u"2620001"),
+        };
+        ConflictWindow window(ctx, tips, conflicts);
+        EXPECT_EQ(tips.forms.back(), u"Frm_Conflict");
+        EXPECT_EQ(window.windowTitle(), text(langKey(29210)));
+        auto& grid = child<QTableWidget>(window, QStringLiteral("MSHFlexGrid1"));
+        EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), text(langKey(29211)));
+        ASSERT_EQ(grid.rowCount(), 2);
+        EXPECT_EQ(grid.item(0, 0)->text(), QString::fromStdU16String(conflicts[0])) << "names shown as plain text";
+        EXPECT_EQ(child<QPushButton>(window, QStringLiteral("CommandClose")).text(), text(langKey(90002)));
+        qm::test::expectRealTextsShownWhole(window);
+        qm::test::saveScreenshot(window, QStringLiteral("Frm_Conflict_%1").arg(langIndex == 1 ? "english" : "German"));
+    }
+}
+
+TEST_F(CsvWindows, AStoppedRunStillOffersItsConflicts)
+{
+    ImportWindow window(ctx, ui, tips, importSeams(), {});
+    window.show();
+    auto path = dir / "ids.csv";
+    std::ofstream(path, std::ios::binary) << toUtf8(getLangText(ctx, langKey(10100))) << ","
+                                          << toUtf8(getLangText(ctx, langKey(10101))) << ","
+                                          << toUtf8(getLangText(ctx, langKey(10103))) << "\r\n1,1,A\r\n2,2,A\r\n";
+    child<QLineEdit>(window, QStringLiteral("TextBox1_1")).setText(QString::fromStdU16String(path.u16string()));
+    ui.answers = {Answer::No, Answer::Yes};
+    std::vector<QString> shown;
+    qm::test::whenShown<ConflictWindow>([&](ConflictWindow& conflicts) {
+        auto& grid = child<QTableWidget>(conflicts, QStringLiteral("MSHFlexGrid1"));
+        for (int row = 0; row < grid.rowCount(); ++row)
+            shown.push_back(grid.item(row, 0)->text());
+        child<QPushButton>(conflicts, QStringLiteral("CommandClose")).click();
+    });
+    child<QPushButton>(window, QStringLiteral("Command_Import")).click();
+    ASSERT_EQ(ui.messages.size(), 2u) << ui.texts().front();
+    EXPECT_EQ(ui.messages[1].text, getLangText(ctx, langKey(99011)));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].startsWith(text(langKey(99008)))) << shown[0].toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.listImported());
 }
 
 } // namespace
