@@ -380,6 +380,10 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 90025, 90026, false, "position zone dialog: tabs of the two position forms"},
     {Other, 99002, 99003, false, "nothing chosen to move or order; no member chosen to move out"},
     {Other, 99122, 99124, false, "roaming channel: receive, transmit frequency no number; both equal"},
+
+    // Related models' files (import/k393rx): received contacts the import
+    // cannot take.
+    {Other, 302536, 302536, false, "K393RX file: received contacts beyond the first 200,000 not imported"},
 };
 
 } // namespace langkeys
