@@ -1,6 +1,7 @@
 #include "app/ui/main_commands.h"
 
 #include "app/help_tips.h"
+#include "aprs/ui/aprs_settings_form.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/annex_dialog.h"
 #include "app/ui/auto_test_dialog.h"
@@ -12,7 +13,9 @@
 #include "app/ui/model_dialog.h"
 #include "app/ui/tool_mode_dialog.h"
 #include "app/ui/list_grids.h"
+#include "csv/relink/import_seams.h"
 #include "csv/ui/export_window.h"
+#include "csv/ui/import_window.h"
 #include "editors/options/ui/options_form.h"
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
@@ -63,6 +66,15 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         if (dialog.changed())
             setFormFont(window, ctx);
     });
+    // The import window is modeless; a completed run refreshes the list shown.
+    window.setCommand("MnuToolIn", [&window, &ctx, &ui, &tips] {
+        auto* dialog = new csv::ImportWindow(
+            ctx, ui, tips, csv::importSeams(),
+            [&window, &ctx] { window.grids().reShowGridData(ctx.editState.editListType); }, &window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        setFormFont(*dialog, ctx);
+        dialog->show();
+    });
     window.setCommand("MnuToolOut", [&window, &ctx, &ui, &tips] {
         csv::ExportWindow dialog(ctx, ui, tips, &window);
         setFormFont(dialog, ctx);
@@ -83,6 +95,8 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
     window.setCommand("Frm2Tone",
                       [&window, &ctx, &tips, refill] { runSettingsForm<TwoToneForm>(window, ctx, tips, refill); });
     window.setCommand("FrmAlert", [&window, &ctx, &tips] { runSettingsForm<AlertForm>(window, ctx, tips); });
+    window.setCommand("Frm_APRS",
+                      [&window, &ctx, &ui, &tips] { runSettingsForm<AprsSettingsForm>(window, ctx, ui, tips); });
     connectChannelDialogs(window, ctx, ui, tips);
     window.setCommand("MnuHelpAutoTest",
                       [&window, &ctx, &ui, &tips] { AutoTestDialog(ctx, ui, tips, &window).exec(); });
