@@ -429,6 +429,10 @@ inline constexpr LangKeyRange Catalogue[] = {
     // Designed as key "900C"; the language files take decimal keys, so it
     // is that number read as hexadecimal.
     {Msg, 36876, 36876, false, "special call: the ID has fewer than five characters"},
+
+    // Related models' files (import/k393rx): received contacts the import
+    // cannot take.
+    {Other, 302536, 302536, false, "K393RX file: received contacts beyond the first 200,000 not imported"},
 };
 
 // Each key is listed once: no two ranges of a section share a number.
