@@ -3,7 +3,10 @@
 // read, checked and dropped; and a record file in the full form, every
 // record of every list. The tree is built and imported into the code plug.
 // A PL-WQ7 data file with every list full and all 160,000 received
-// contacts, which the PL-WQ7 keeps and imports.
+// contacts, which the PL-WQ7 keeps and imports; a K414RX data file of the
+// newest version with every list full and all 200,000 received contacts; a
+// K393RX data file of the newest version with every list full and all
+// 500,000 received contacts, of which the import takes the first 200,000.
 // The process's peak resident size is reported beside the time.
 
 #include "files/data_file.h"
@@ -11,6 +14,8 @@
 #include "program/new_code_plug.h"
 #include "support/k212rx_files.h"
 #include "support/k212rx_record_files.h"
+#include "support/k393rx_files.h"
+#include "support/k414rx_files.h"
 #include "support/pl_wq7_files.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -79,8 +84,27 @@ void BM_OpenFullPlWq7DataFile(benchmark::State& state)
     });
 }
 
+void BM_OpenFullK414RxDataFile(benchmark::State& state)
+{
+    openRepeatedly(state, &openFileData, [](const std::filesystem::path& path) {
+        auto body = test::fullK414Body();
+        test::writeBytes(path, test::k414DataFile(*body, 1298));
+    });
+}
+
+void BM_OpenFullK393RxDataFile(benchmark::State& state)
+{
+    openRepeatedly(state, &openFileData, [](const std::filesystem::path& path) {
+        auto body = test::fullK393Body();
+        std::vector<ContactData> beyond = test::receivedBeyondKept(300'000);
+        test::writeBytes(path, test::k393DataFile(*body, 1053, 1, beyond));
+    });
+}
+
 BENCHMARK(BM_OpenFullK212RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullFormK212RxRecordFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullPlWq7DataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullK414RxDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullK393RxDataFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -256,6 +256,12 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 2999731, 2999733, false, "APRS settings: report bandwidth and its two widths"},
     {Other, 99130, 99130, false, "APRS settings: the first talk group ID is not a number"},
 
+    // The APRS records window (aprs/ui): captions, grid headers, buttons.
+    {Other, 31000, 31026, false, "APRS records: window caption, tabs, buttons read .. quit, report columns, "
+                                 "reports tab"},
+    {Other, 31030, 31042, false, "APRS records: weather columns"},
+    {Other, 31050, 31051, false, "APRS records: export button; the file was saved"},
+
     // The optional settings window (editors/options): its pages, captions,
     // choice texts, key functions and tone frames.
     {Other, 30050, 30079, false, "key functions 1 to 30; 20 to 25 are the hot keys, which also name the one-touch "
@@ -402,6 +408,10 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 90025, 90026, false, "position zone dialog: tabs of the two position forms"},
     {Other, 99002, 99003, false, "nothing chosen to move or order; no member chosen to move out"},
     {Other, 99122, 99124, false, "roaming channel: receive, transmit frequency no number; both equal"},
+
+    // Related models' files (import/k393rx): received contacts the import
+    // cannot take.
+    {Other, 302536, 302536, false, "K393RX file: received contacts beyond the first 200,000 not imported"},
 };
 
 } // namespace langkeys

@@ -504,14 +504,20 @@ inline constexpr Field<Ch> channelCoreFields[] = {
     QM_BODY(Name, Z<16>),
     QM_BODY(R2ToneDecGroup, B),
 };
-inline constexpr Field<ChannelData> channelTailFields[] = {
+// The channel fields after R2ToneDecGroup, on either side of the fine
+// offset, which the K414RX carries alike.
+inline constexpr Field<ChannelData> channelAprsFields[] = {
     QM_BODY(link_measure, B).above(1236),
     QM_BODY(simplex, B).above(1237),
     QM_BODY(AprsUpDate, B).above(1241),
     QM_BODY(DigiAprsUpDate, BMax1).above(1241),
     QM_BODY(AprsUpKind, B).above(1241),
     QM_BODY(DigiAprsUpNum, B).above(1241),
+};
+inline constexpr Field<ChannelData> fineOffsetFields[] = {
     QM_BODY(Offset_Fre_Ex, S16).above(1244),
+};
+inline constexpr Field<ChannelData> channelLaterFields[] = {
     QM_BODY(CurRoamZone, B).above(1249),
     QM_BODY(Response, B).above(1251),
     QM_BODY(roam_forbid, B).above(1257),
@@ -531,7 +537,8 @@ inline constexpr Field<ChannelData> channelTailFields[] = {
     QM_BODY(ARC4Key, B).above(1296),
     QM_BODY(EncryptType, B).above(1296),
 };
-inline constexpr auto channelFields = joinArrays(channelCoreFields<ChannelData>, channelTailFields);
+inline constexpr auto channelFields =
+    joinArrays(channelCoreFields<ChannelData>, channelAprsFields, fineOffsetFields, channelLaterFields);
 inline constexpr auto channelBlock =
     inUseList<ChannelData>(16, "channels", QM_RECORDS(Channels), channelFields, reset::channel, Number::N2,
                            Number::U16);
@@ -563,7 +570,9 @@ inline constexpr InUseRunBlock<ZoneData> zoneHideBlock{18,
                                                        zoneHideFields,
                                                        {.above = 1290}};
 
-inline constexpr Field<ScanData> scanListFields[] = {
+// The name and settings, then the members: the K393RX has three bytes
+// between them.
+inline constexpr Field<ScanData> scanListSettingFields[] = {
     QM_BODY(Name, Z<16>),
     QM_BODY(Set.Scn_Mode, B),
     QM_BODY(Set.Scn_PriorityCh, B),
@@ -574,9 +583,12 @@ inline constexpr Field<ScanData> scanListFields[] = {
     QM_BODY(Set.Scn_LookBackTimeB, B),
     QM_BODY(Set.Scn_DropoutDelay, B),
     QM_BODY(Set.Scn_DwellTime, B),
+};
+inline constexpr Field<ScanData> scanMemberFields[] = {
     QM_BODY_RECORD("CH_Index",
                    MemberList<&ScanData::CHs, Item<&ScanData::Zone_Index, B>, Item<&ScanData::CH_Index, U16>>),
 };
+inline constexpr auto scanListFields = joinArrays(scanListSettingFields, scanMemberFields);
 inline constexpr auto scanListBlock =
     inUseList<ScanData>(19, "scan lists", QM_RECORDS(ScanLists), scanListFields, reset::scanList);
 
@@ -690,7 +702,8 @@ inline constexpr Field<FixedText<32>> gpsExampleFields[] = {
 inline constexpr RecordBlock<FixedText<32>> gpsExampleBlock{29, "GPS example text", QM_RECORD(GpsExampleText),
                                                             gpsExampleFields};
 
-inline constexpr Field<APRSData> aprsFields[] = {
+// The analog beacon up to its text, which the K393RX carries alike.
+inline constexpr Field<APRSData> aprsBeaconFields[] = {
     QM_BODY(AprsUpDate, B),
     QM_BODY(AprsTxFreq, D<5, 4>),
     QM_BODY(AprsTxDelay, B),
@@ -717,9 +730,12 @@ inline constexpr Field<APRSData> aprsFields[] = {
     QM_BODY(GpsTable, AsStored<F<1>>),
     QM_BODY(GpsIcon, AsStored<F<1>>),
     QM_BODY(AprsTxText, Z<60>),
+};
+inline constexpr Field<APRSData> aprsPowerFields[] = {
     QM_BODY(AprsTxPower, B).above(1232),
     QM_BODY(AprsPrewave, B).above(1232),
 };
+inline constexpr auto aprsFields = joinArrays(aprsBeaconFields, aprsPowerFields);
 inline constexpr RecordBlock<APRSData> aprsBlock{30, "APRS settings", QM_RECORD(Aprs), aprsFields};
 
 // ---- 31-32: roaming ----
@@ -794,7 +810,8 @@ constexpr auto autoRepFreqBField = field<D<5, 4>>(
     "autoRepFreqB", [](const OptionDataEx& o) { return o.autoRepFreqB(K); },
     [](OptionDataEx& o, double mhz) { o.setAutoRepFreqB(K, mhz); });
 
-inline constexpr Field<OptionDataEx> optionExFields[] = {
+// The further options up to SmsFormatKind, which the K414RX carries alike.
+inline constexpr Field<OptionDataEx> optionExFieldsUpToSmsFormatKind[] = {
     QM_BODY(AutoRepeaterB, B).above(1240),
     QM_BODY(AutoRepFreq0, D<5, 4>).above(1240).absentRxLimit(Absent::RxLowLimit, 1),
     QM_BODY(AutoRepFreq1, D<5, 4>).above(1240).absentRxLimit(Absent::RxHighLimit, 1),
@@ -854,6 +871,8 @@ inline constexpr Field<OptionDataEx> optionExFields[] = {
     QM_OPT_EX(ZoneNameColourB).above(1278),
     QM_OPT_EX(AutoShutdownType).above(1278),
     QM_OPT_EX(SmsFormatKind).above(1280),
+};
+inline constexpr Field<OptionDataEx> optionExLastFields[] = {
     QM_OPT_EX(ChanInfoDisSet).above(1287),
     QM_OPT_EX(AnaIdleTone).above(1287),
     QM_OPT_EX(DateDisFormat).above(1287),
@@ -862,6 +881,7 @@ inline constexpr Field<OptionDataEx> optionExFields[] = {
     QM_OPT_EX(PreWaveTime).above(1297),
     QM_OPT_EX(LowBandOption).above(1298),
 };
+inline constexpr auto optionExFields = joinArrays(optionExFieldsUpToSmsFormatKind, optionExLastFields);
 inline constexpr RecordBlock<OptionDataEx> optionExBlock{34, "further options", QM_RECORD(OptionEx), optionExFields};
 
 inline constexpr Field<TxAliasData> txAliasFields[] = {

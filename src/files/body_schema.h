@@ -560,7 +560,8 @@ struct PackFlagBlock {
 };
 
 // A contact list as a packed store: its length (N3, or N4 where
-// lengthBytes says so), then its bytes. When `plain` is given, the list is
+// lengthBytes says so, or for versions above widerLengthAfter), then its
+// bytes. When `plain` is given, the list is
 // written in that plain form instead while the packing flag is not 1.
 // `fields` are those the packed form carries besides the record number;
 // `reset` empties a record before a reader fills the list. A record number
@@ -577,6 +578,9 @@ struct PackedStoreBlock {
     const ListBlock<ContactData, Body>* plain = nullptr;
     int lengthBytes = 3;
     int slots = 0;
+    int widerLengthAfter = 0;  // above 0: versions above it hold the length in 4 bytes
+
+    int lengthBytesIn(int version) const { return widerLengthAfter > 0 && version > widerLengthAfter ? 4 : lengthBytes; }
 };
 using PackedContactsBlock = PackedStoreBlock<DataSet>;
 

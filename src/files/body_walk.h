@@ -146,7 +146,7 @@ public:
             b.reset(records[i], static_cast<int>(i));
         std::size_t slots = slotCount(b, data_);
 
-        std::int32_t length = body_.getByteDataLng(b.lengthBytes);
+        std::int32_t length = body_.getByteDataLng(b.lengthBytesIn(body_.version()));
         std::size_t start = body_.cursor();
         std::size_t left = body_.bytes().size() - start;
         if (length < 0 || static_cast<std::uint64_t>(length) > left)
@@ -407,7 +407,8 @@ public:
 protected:
     void writeStore(const PackedStoreBlock<Body>& b, std::span<const ContactData> records)
     {
-        std::int64_t maxLength = b.lengthBytes >= 4 ? 0x7FFFFFFF : (std::int64_t{1} << (8 * b.lengthBytes)) - 1;
+        int lengthBytes = b.lengthBytesIn(body_.version());
+        std::int64_t maxLength = lengthBytes >= 4 ? 0x7FFFFFFF : (std::int64_t{1} << (8 * lengthBytes)) - 1;
         PackReport report = compressContacts(records, store_);
         if (report.skipped > 0)
             throw FileBodyError("record " + std::to_string(report.firstSkipped + 1) +
@@ -417,7 +418,7 @@ protected:
             throw FileBodyError("the list takes " + thousands(store_.length) + " bytes packed, more than the " +
                                 thousands(maxLength) +
                                 " a data file can hold; delete some of its entries and save again");
-        body_.setByteDataLng(store_.length, b.lengthBytes);
+        body_.setByteDataLng(store_.length, lengthBytes);
         if (store_.length > 0)
             body_.setByteDataArr(store_.content());
     }
@@ -438,6 +439,7 @@ protected:
 
     void enter(std::string_view title) { at_.enter(title); }
     bool carried(const Gate& gate) const { return gate.carriedBy(body_.version()); }
+    Body& data() { return data_; }
 
 private:
     // The fields of every record that `written` picks, each after its index

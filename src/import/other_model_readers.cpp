@@ -3,6 +3,8 @@
 
 #include "files/other_data_files.h"
 #include "import/k212rx/k212rx_family.h"
+#include "import/k393rx/k393rx_family.h"
+#include "import/k414rx/k414rx_family.h"
 #include "import/pl_wq7/pl_wq7_family.h"
 
 namespace qm {
@@ -10,7 +12,7 @@ namespace qm {
 std::span<const OtherModelReader> otherModelReaders()
 {
     static const OtherModelReader readers[] = {
-        k212rx::reader(), pl_wq7::reader(), {"PLWQ7S"}, {"WQ900"}, {"K414RXMK"}, {"K393RX"}, {"K414RX"},
+        k212rx::reader(), pl_wq7::reader(), {"PLWQ7S"}, {"WQ900"}, {"K414RXMK"}, k393rx::reader(), k414rx::reader(),
     };
     return readers;
 }

@@ -185,8 +185,8 @@ TEST_F(DataFile, DamagedContainersAreRefusedAndChangeNothing)
         {"no version tag", [](Bytes& f) { f[0] = 'K'; }, unknown},
         {"empty file", [](Bytes& f) { f.clear(); }, unknown},
         {"another model",
-         [](Bytes& f) { std::copy_n("K414RX\0\0", 8, f.begin() + 9); },
-         "OpenFileData_Error:\r\n---Data files of the model \"K414RX\", hardware \"V101\", cannot be opened yet."},
+         [](Bytes& f) { std::copy_n("WQ900\0\0\0", 8, f.begin() + 9); },
+         "OpenFileData_Error:\r\n---Data files of the model \"WQ900\", hardware \"V101\", cannot be opened yet."},
         {"own model, other hardware", [](Bytes& f) { std::copy_n("V102", 4, f.begin() + 19); },
          "OpenFileData_Error:\r\n---Data files of the model \"K414T\", hardware \"V102\""},
     };

@@ -19,7 +19,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Lists a model's file carries that its body fields do not keep.
 struct DroppedLists {
-    std::span<const ContactData> received;  // the received contacts: record i is slot i
+    // The received contacts: record i is slot i, or, for a body that keeps
+    // the first slots, slot i + the slots it keeps.
+    std::span<const ContactData> received;
 };
 
 // The body writer, writing the lists a body does not keep from `dropped`.
@@ -36,8 +38,16 @@ public:
 
     void write(const body::PackedStoreBlock<Body>& b)
     {
-        if (b.records) {
+        if (b.records && (dropped_.received.empty() || b.plain)) {
             Base::write(b);
+            return;
+        }
+        if (b.records) {
+            this->enter(b.title);
+            std::span<const ContactData> kept = b.records(this->data());
+            std::vector<ContactData> all(kept.begin(), kept.end());
+            all.insert(all.end(), dropped_.received.begin(), dropped_.received.end());
+            this->writeStore(b, all);
             return;
         }
         this->enter(b.title);

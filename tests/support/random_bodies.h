@@ -102,10 +102,12 @@ class Randomizer {
 public:
     Randomizer(Body& data, std::uint32_t seed, double inUseShare) : data_(data), rng_(seed), inUse_(inUseShare) {}
 
+    // A block over the whole body carries only bytes nothing keeps.
     template <class R>
     void operator()(const body::RecordBlock<R, Body>& b)
     {
-        copyCarried(b.fields, randomValues<R>(rng_), b.record(data_));
+        if constexpr (!std::is_same_v<R, Body>)
+            copyCarried(b.fields, randomValues<R>(rng_), b.record(data_));
     }
 
     template <class R>

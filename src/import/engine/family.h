@@ -3,6 +3,7 @@
 // its reader takes and what its tree names by code and index. The engine's
 // model check, version check and tree builder read nothing else of a model.
 
+#include "common/language_keys.h"
 #include "common/user_interface.h"
 
 #include <cstdint>
@@ -27,6 +28,9 @@ struct FamilyRow {
     std::span<const BandText> bandTexts;                // the Band node's text by band code
     std::u16string_view otherBandText;                  // ... for any other code
     std::span<const std::u16string_view> keyNames;      // the side-key nodes, in body order
+    // Shown, and the load goes on, when the file held received contacts
+    // beyond those the import takes; nullptr: nothing is shown.
+    const LangKey* notKeptWarning = nullptr;
 };
 
 // Check_File_Model: 0 for the model with a hardware version it reads, 1 for

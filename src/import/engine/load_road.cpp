@@ -22,6 +22,12 @@ std::int32_t int32At(std::span<const std::uint8_t> bytes, std::size_t at)
 
 void showCannotLoad(ProgramContext& ctx, UserInterface& ui) { ui.message(getLangText(ctx, langKey(99113))); }
 
+void showNotKeptWarning(ProgramContext& ctx, UserInterface& ui, const FamilyRow& row)
+{
+    if (row.notKeptWarning)
+        ui.message(getLangText(ctx, *row.notKeptWarning));
+}
+
 std::optional<ContainerFile> readContainerFile(ProgramContext& ctx, UserInterface& ui,
                                                const std::filesystem::path& path)
 {

@@ -56,10 +56,16 @@ std::unique_ptr<Body> copyOfModelBody(const ProgramContext& ctx, std::string_vie
 bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree, std::string_view family,
                      std::shared_ptr<void> body);
 
-// Builds the tree of a parsed body and goes on with importAndCommit.
+// Shows the family's warning of received contacts the import cannot take.
+void showNotKeptWarning(ProgramContext& ctx, UserInterface& ui, const FamilyRow& row);
+
+// Builds the tree of a parsed body and goes on with importAndCommit; when
+// the body held records it does not keep, the family's warning is shown
+// once the tree stands.
 template <class Body>
 bool convertAndCommit(ProgramContext& ctx, UserInterface& ui, const FamilyRow& row,
-                      std::span<const NodeRow<Body>> table, std::unique_ptr<Body> body, std::uint8_t carried)
+                      std::span<const NodeRow<Body>> table, std::unique_ptr<Body> body, std::uint8_t carried,
+                      bool recordsNotKept = false)
 {
     StandardTree tree;
     try {
@@ -68,6 +74,8 @@ bool convertAndCommit(ProgramContext& ctx, UserInterface& ui, const FamilyRow& r
         showCannotLoad(ctx, ui);
         return false;
     }
+    if (recordsNotKept)
+        showNotKeptWarning(ctx, ui, row);
     return importAndCommit(ctx, ui, tree, row.family, std::shared_ptr<Body>(std::move(body)));
 }
 
@@ -83,7 +91,7 @@ bool loadDataFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem:
                                            {file->version, ctx.ansiCodePage, ctx.band.Limits});
     if (!showBodyRead(ui, read))
         return false;
-    return convertAndCommit(ctx, ui, F::row(), F::tree(), std::move(body), CarriesAll);
+    return convertAndCommit(ctx, ui, F::row(), F::tree(), std::move(body), CarriesAll, read.recordsNotKept > 0);
 }
 
 // The reader table's entry of a family.

@@ -161,6 +161,27 @@ constexpr NodeValue<L> nodeValue(std::u16string_view name, L)
 #define QM_NODE_AT(name, path) \
     ::qm::engine::nodeValue(u"" #name, [](const auto& r) -> const auto& { return r.path; })
 
+// A fixed text's node with the text as stored: fill characters and NUL
+// included.
+template <class L>
+struct StoredTextNode {
+    std::u16string_view name;
+
+    template <class R>
+    static void emit(TreeBuilder& b, std::int32_t parent, const NodeRow<R>& row, const R& record)
+    {
+        b.add(parent, row.name, L{}(record).raw());
+    }
+    template <class R>
+    constexpr operator NodeRow<R>() const
+    {
+        return {name, &emit<R>};
+    }
+};
+
+#define QM_STORED_TEXT_NODE(name, path) \
+    (::qm::engine::StoredTextNode<decltype([](const auto& r) -> const auto& { return r.path; })>{u"" #name})
+
 // The Band node: the family's text for the band code.
 template <class L>
 struct BandNode {

@@ -107,16 +107,24 @@ inline constexpr RecordBlock<OptionDataEx, Body> bookOwnIdBlock{16, "options", Q
 
 // ---- 17-20: alarm, quick calls, one-touch texts and keys ----
 
-inline constexpr RecordBlock<AlarmData, Body> alarmBlock{17, "alarm settings", QM_RECORD_IN(Body, Alarm),
+// These and the lists below marked "In" are written for any body B with
+// the program's records under the same names (the K414RX and K393RX carry
+// them alike).
+
+template <class B>
+inline constexpr RecordBlock<AlarmData, B> alarmBlockIn{17, "alarm settings", QM_RECORD_IN(B, Alarm),
                                                          alarmFields};
-inline constexpr FixedListBlock<QuickCallEntry, Body> quickCallBlock{18, "quick calls",
-                                                                     QM_RECORDS_IN(Body, OneKey.Q_Call),
+template <class B>
+inline constexpr FixedListBlock<QuickCallEntry, B> quickCallBlockIn{18, "quick calls",
+                                                                     QM_RECORDS_IN(B, OneKey.Q_Call),
                                                                      quickCallFields};
-inline constexpr auto stateTextBlock =
-    inUseList<StateTextEntry, Body>(19, "one-touch texts", QM_RECORDS_IN(Body, OneKey.S_Content), stateTextFields,
+template <class B>
+inline constexpr auto stateTextBlockIn =
+    inUseList<StateTextEntry, B>(19, "one-touch texts", QM_RECORDS_IN(B, OneKey.S_Content), stateTextFields,
                                     body::reset::stateText);
-inline constexpr auto oneKeyBlock =
-    selectedList<OneKeyEntry, Body>(20, "one-touch keys", QM_RECORDS_IN(Body, OneKey.OneKeys),
+template <class B>
+inline constexpr auto oneKeyBlockIn =
+    selectedList<OneKeyEntry, B>(20, "one-touch keys", QM_RECORDS_IN(B, OneKey.OneKeys),
                                     oneKeyDiffersFromDefault, oneKeyFields, body::reset::oneKey);
 
 // ---- 21-25: channels, radio IDs, zones, scan lists, address book ----
@@ -138,24 +146,28 @@ inline constexpr Field<RadioId> radioIdFields[] = {
 };
 inline constexpr auto radioIdBlock =
     inUseList<RadioId, Body>(22, "radio IDs", QM_RECORDS_IN(Body, RadioIDs), radioIdFields, body::reset::radioId);
-inline constexpr auto zoneBlock =
-    inUseList<ZoneData, Body>(23, "zones", QM_RECORDS_IN(Body, Zones), zoneFields, body::reset::zone);
+template <class B>
+inline constexpr auto zoneBlockIn =
+    inUseList<ZoneData, B>(23, "zones", QM_RECORDS_IN(B, Zones), zoneFields, body::reset::zone);
 inline constexpr auto scanListBlock = inUseList<ScanData, Body>(24, "scan lists", QM_RECORDS_IN(Body, ScanLists),
                                                                 scanListFields, body::reset::scanList);
-inline constexpr auto addressBookBlock = inUseList<CBData, Body>(
-    25, "address book", QM_RECORDS_IN(Body, AddressBook), addressBookFields, body::reset::addressBook);
+template <class B>
+inline constexpr auto addressBookBlockIn = inUseList<CBData, B>(
+    25, "address book", QM_RECORDS_IN(B, AddressBook), addressBookFields, body::reset::addressBook);
 
 // ---- 26-28: digital contacts, received contacts, friends ----
 
-inline constexpr auto plainContactBlock =
-    inUseList<ContactData, Body>(26, "digital contacts", QM_RECORDS_IN(Body, Contacts), plainContactFields,
-                                 body::reset::contact, Number::N2, Number::U16);
-inline constexpr PackedStoreBlock<Body> contactBlock{26,
-                                                     "digital contacts",
-                                                     QM_RECORDS_IN(Body, Contacts),
-                                                     plainContactFields,
-                                                     body::reset::contact,
-                                                     &plainContactBlock};
+template <class B>
+inline constexpr auto plainContactBlockIn =
+    inUseList<ContactData, B>(26, "digital contacts", QM_RECORDS_IN(B, Contacts), plainContactFields,
+                              body::reset::contact, Number::N2, Number::U16);
+template <class B>
+inline constexpr PackedStoreBlock<B> contactBlockIn{26,
+                                                    "digital contacts",
+                                                    QM_RECORDS_IN(B, Contacts),
+                                                    plainContactFields,
+                                                    body::reset::contact,
+                                                    &plainContactBlockIn<B>};
 inline constexpr PackedStoreBlock<Body> rxContactBlock{.section = 27,
                                                        .title = "received contacts",
                                                        .records = nullptr,
@@ -166,33 +178,43 @@ inline constexpr FriendListBlock<Body> friendBlock{28, "friends", nullptr, {.abo
 
 // ---- 29-34: SMS, FM, receive groups, code pairs, repeater offsets, two-tone decode ----
 
-inline constexpr auto smsBlock = inUseList<PreSMSData, Body>(29, "prepared SMS", QM_RECORDS_IN(Body, Sms), smsFields,
+template <class B>
+inline constexpr auto smsBlockIn = inUseList<PreSMSData, B>(29, "prepared SMS", QM_RECORDS_IN(B, Sms), smsFields,
                                                              body::reset::preparedSms);
-inline constexpr auto fmBlock =
-    inUseList<FMData, Body>(30, "FM channels", QM_RECORDS_IN(Body, FM), fmFields, body::reset::fm);
-inline constexpr auto groupListBlock = inUseList<GCallData, Body>(
-    31, "receive group lists", QM_RECORDS_IN(Body, GroupLists), groupListFields, body::reset::groupList);
-inline constexpr auto codePairBlock = selectedList<EMG_CodeData, Body>(
-    32, "code pairs", QM_RECORDS_IN(Body, CodePairs),
+template <class B>
+inline constexpr auto fmBlockIn =
+    inUseList<FMData, B>(30, "FM channels", QM_RECORDS_IN(B, FM), fmFields, body::reset::fm);
+template <class B>
+inline constexpr auto groupListBlockIn = inUseList<GCallData, B>(
+    31, "receive group lists", QM_RECORDS_IN(B, GroupLists), groupListFields, body::reset::groupList);
+template <class B>
+inline constexpr auto codePairBlockIn = selectedList<EMG_CodeData, B>(
+    32, "code pairs", QM_RECORDS_IN(B, CodePairs),
     [](const EMG_CodeData& c, int) { return !(c.Code_N == 65535 && c.Code_E == 65535); }, codePairFields,
     body::reset::codePair);
-inline constexpr auto autoRepFreqBlock = selectedList<double, Body>(
-    33, "auto-repeater offsets", QM_RECORDS_IN(Body, AutoRepFreqs), [](const double& mhz, int) { return mhz != 0; },
+template <class B>
+inline constexpr auto autoRepFreqBlockIn = selectedList<double, B>(
+    33, "auto-repeater offsets", QM_RECORDS_IN(B, AutoRepFreqs), [](const double& mhz, int) { return mhz != 0; },
     autoRepFreqFields, body::reset::autoRepFreq);
-inline constexpr auto tone2DecodeBlock =
-    inUseList<Tone2_DecodeData, Body>(34, "two-tone decode list", QM_RECORDS_IN(Body, Tone2Decode),
+template <class B>
+inline constexpr auto tone2DecodeBlockIn =
+    inUseList<Tone2_DecodeData, B>(34, "two-tone decode list", QM_RECORDS_IN(B, Tone2Decode),
                                       tone2DecodeFields, body::reset::tone2Decode);
 
 // ---- 35-41: tone tips, GPS example text, closing options, APRS ----
 
-inline constexpr FixedListBlock<ToneTipEntry, Body> toneTipSBlock{35, "tone tips S", QM_RECORDS_IN(Body, ToneTips.S),
+template <class B>
+inline constexpr FixedListBlock<ToneTipEntry, B> toneTipSBlockIn{35, "tone tips S", QM_RECORDS_IN(B, ToneTips.S),
                                                                   toneTipFields};
-inline constexpr FixedListBlock<ToneTipEntry, Body> toneTipEBlock{35, "tone tips E", QM_RECORDS_IN(Body, ToneTips.E),
+template <class B>
+inline constexpr FixedListBlock<ToneTipEntry, B> toneTipEBlockIn{35, "tone tips E", QM_RECORDS_IN(B, ToneTips.E),
                                                                   toneTipFields};
-inline constexpr FixedListBlock<ToneTipEntry, Body> toneTipOBlock{35, "tone tips O", QM_RECORDS_IN(Body, ToneTips.O),
+template <class B>
+inline constexpr FixedListBlock<ToneTipEntry, B> toneTipOBlockIn{35, "tone tips O", QM_RECORDS_IN(B, ToneTips.O),
                                                                   toneTipFields};
-inline constexpr RecordBlock<FixedText<32>, Body> gpsExampleBlock{36, "GPS example text",
-                                                                  QM_RECORD_IN(Body, GpsExampleText),
+template <class B>
+inline constexpr RecordBlock<FixedText<32>, B> gpsExampleBlockIn{36, "GPS example text",
+                                                                  QM_RECORD_IN(B, GpsExampleText),
                                                                   gpsExampleFields};
 
 // Older files take the four values from the band in force: the second
@@ -258,6 +280,26 @@ inline constexpr Field<OptionDataEx> lastHeardFields[] = {
 };
 inline constexpr RecordBlock<OptionDataEx, Body> lastHeardBlock{41, "last-heard channel", QM_RECORD_IN(Body, OptionEx),
                                                                 lastHeardFields};
+
+// ---- the blocks of the K212RX's body ----
+
+inline constexpr auto alarmBlock = alarmBlockIn<Body>;
+inline constexpr auto quickCallBlock = quickCallBlockIn<Body>;
+inline constexpr auto stateTextBlock = stateTextBlockIn<Body>;
+inline constexpr auto oneKeyBlock = oneKeyBlockIn<Body>;
+inline constexpr auto zoneBlock = zoneBlockIn<Body>;
+inline constexpr auto addressBookBlock = addressBookBlockIn<Body>;
+inline constexpr auto smsBlock = smsBlockIn<Body>;
+inline constexpr auto fmBlock = fmBlockIn<Body>;
+inline constexpr auto groupListBlock = groupListBlockIn<Body>;
+inline constexpr auto codePairBlock = codePairBlockIn<Body>;
+inline constexpr auto autoRepFreqBlock = autoRepFreqBlockIn<Body>;
+inline constexpr auto tone2DecodeBlock = tone2DecodeBlockIn<Body>;
+inline constexpr auto toneTipSBlock = toneTipSBlockIn<Body>;
+inline constexpr auto toneTipEBlock = toneTipEBlockIn<Body>;
+inline constexpr auto toneTipOBlock = toneTipOBlockIn<Body>;
+inline constexpr auto gpsExampleBlock = gpsExampleBlockIn<Body>;
+inline constexpr auto contactBlock = contactBlockIn<Body>;
 
 // ---- the body ----
 

@@ -280,8 +280,10 @@ inline constexpr NodeRow<OneKeyData> oneKeyRows[] = {
 
 // ---- the record lists ----
 
-// The channel fields up to R2ToneDecGroup.
-inline constexpr NodeRow<Channel> channelRows[] = {
+// The channel fields up to R2ToneDecGroup, for the channel record of any
+// model.
+template <class Ch>
+inline constexpr NodeRow<Ch> channelCoreRows[] = {
     QM_NODE(ID),          QM_NODE(Valid),       QM_NODE(RX_Fre),         QM_NODE(Dup),
     QM_NODE(Offset_Fre),  QM_NODE(Type),        QM_NODE(Power),          QM_NODE(WN),
     QM_NODE(Invert),      QM_NODE(OVIE),        QM_NODE(OacsuSet),       QM_NODE(TalkAround),
@@ -292,11 +294,16 @@ inline constexpr NodeRow<Channel> channelRows[] = {
     QM_NODE(RPGRCODE_5T), QM_NODE(DTMFCode),    QM_NODE(CC),             QM_NODE(Slot),
     QM_NODE(TDMA),        QM_NODE(TRUNK),       QM_NODE(BS_Mode),        QM_NODE(EMG_Key),
     QM_NODE(Alone),       QM_NODE(EMG_Kind),    QM_NODE(Name),           QM_NODE(R2ToneDecGroup),
-    QM_NODE(link_measure), QM_NODE(simplex),
 };
-inline constexpr NodeRow<RadioId> radioIdRows[] = {
+inline constexpr NodeRow<Channel> channelLinkRows[] = {QM_NODE(link_measure), QM_NODE(simplex)};
+inline constexpr auto channelRows = joinArrays(channelCoreRows<Channel>, channelLinkRows);
+
+// The radio ID's nodes, for the radio-ID record of any model.
+template <class Id>
+inline constexpr NodeRow<Id> radioIdRowsOf[] = {
     QM_NODE(ID), QM_NODE(Valid), QM_NODE(Code), QM_NODE(CC), QM_NODE(Name),
 };
+inline constexpr auto& radioIdRows = radioIdRowsOf<RadioId>;
 
 inline constexpr MemberColumn<ZoneData> zoneMemberColumns[] = {QM_MEMBER(CH_Index)};
 inline constexpr Members<ZoneData> zoneMembers{[](const ZoneData& z) { return z.CHs; }, zoneMemberColumns};

@@ -55,17 +55,10 @@ inline constexpr RecordBlock<OptionData, Body> optionBlock{12, "options", QM_REC
 
 // ---- 17-20: alarm, quick calls, one-touch texts and keys ----
 
-inline constexpr RecordBlock<AlarmData, Body> alarmBlock{17, "alarm settings", QM_RECORD_IN(Body, Alarm),
-                                                         alarmFields};
-inline constexpr FixedListBlock<QuickCallEntry, Body> quickCallBlock{18, "quick calls",
-                                                                     QM_RECORDS_IN(Body, OneKey.Q_Call),
-                                                                     quickCallFields};
-inline constexpr auto stateTextBlock =
-    inUseList<StateTextEntry, Body>(19, "one-touch texts", QM_RECORDS_IN(Body, OneKey.S_Content), stateTextFields,
-                                    body::reset::stateText);
-inline constexpr auto oneKeyBlock =
-    selectedList<OneKeyEntry, Body>(20, "one-touch keys", QM_RECORDS_IN(Body, OneKey.OneKeys),
-                                    oneKeyDiffersFromDefault, oneKeyFields, body::reset::oneKey);
+inline constexpr auto alarmBlock = k212rx::alarmBlockIn<Body>;
+inline constexpr auto quickCallBlock = k212rx::quickCallBlockIn<Body>;
+inline constexpr auto stateTextBlock = k212rx::stateTextBlockIn<Body>;
+inline constexpr auto oneKeyBlock = k212rx::oneKeyBlockIn<Body>;
 
 // ---- 21-25: channels, radio IDs, zones, scan lists, address book ----
 
@@ -82,12 +75,10 @@ inline constexpr auto channelBlock =
 
 inline constexpr auto radioIdBlock = inUseList<k212rx::RadioId, Body>(
     22, "radio IDs", QM_RECORDS_IN(Body, RadioIDs), k212rx::radioIdFields, body::reset::radioId);
-inline constexpr auto zoneBlock =
-    inUseList<ZoneData, Body>(23, "zones", QM_RECORDS_IN(Body, Zones), zoneFields, body::reset::zone);
+inline constexpr auto zoneBlock = k212rx::zoneBlockIn<Body>;
 inline constexpr auto scanListBlock = inUseList<ScanData, Body>(24, "scan lists", QM_RECORDS_IN(Body, ScanLists),
                                                                 scanListFields, body::reset::scanList);
-inline constexpr auto addressBookBlock = inUseList<CBData, Body>(
-    25, "address book", QM_RECORDS_IN(Body, AddressBook), addressBookFields, body::reset::addressBook);
+inline constexpr auto addressBookBlock = k212rx::addressBookBlockIn<Body>;
 
 // ---- 26-28: digital contacts, received contacts, friends ----
 
@@ -99,16 +90,10 @@ inline constexpr FriendListBlock<Body> friendBlock{28, "friends", QM_RECORDS_IN(
 
 // ---- 29-34: SMS, FM, receive groups, code pairs, repeater offsets, two-tone decode ----
 
-inline constexpr auto smsBlock = inUseList<PreSMSData, Body>(29, "prepared SMS", QM_RECORDS_IN(Body, Sms), smsFields,
-                                                             body::reset::preparedSms);
-inline constexpr auto fmBlock =
-    inUseList<FMData, Body>(30, "FM channels", QM_RECORDS_IN(Body, FM), fmFields, body::reset::fm);
-inline constexpr auto groupListBlock = inUseList<GCallData, Body>(
-    31, "receive group lists", QM_RECORDS_IN(Body, GroupLists), groupListFields, body::reset::groupList);
-inline constexpr auto codePairBlock = selectedList<EMG_CodeData, Body>(
-    32, "code pairs", QM_RECORDS_IN(Body, CodePairs),
-    [](const EMG_CodeData& c, int) { return !(c.Code_N == 65535 && c.Code_E == 65535); }, codePairFields,
-    body::reset::codePair);
+inline constexpr auto smsBlock = k212rx::smsBlockIn<Body>;
+inline constexpr auto fmBlock = k212rx::fmBlockIn<Body>;
+inline constexpr auto groupListBlock = k212rx::groupListBlockIn<Body>;
+inline constexpr auto codePairBlock = k212rx::codePairBlockIn<Body>;
 
 inline constexpr Field<RepeaterOffset> repeaterOffsetFields[] = {
     QM_BODY(RepFreq, D<5, 3>),
@@ -122,21 +107,14 @@ inline constexpr Field<RepeaterOffset> repeaterOffsetFields[] = {
 inline constexpr auto repeaterOffsetBlock = selectedList<RepeaterOffset, Body>(
     33, "auto-repeater offsets", QM_RECORDS_IN(Body, AutoRepFreqs),
     [](const RepeaterOffset& r, int) { return r.RepFreq != 0; }, repeaterOffsetFields, reset::repeaterOffset);
-inline constexpr auto tone2DecodeBlock =
-    inUseList<Tone2_DecodeData, Body>(34, "two-tone decode list", QM_RECORDS_IN(Body, Tone2Decode),
-                                      tone2DecodeFields, body::reset::tone2Decode);
+inline constexpr auto tone2DecodeBlock = k212rx::tone2DecodeBlockIn<Body>;
 
 // ---- 35-38: tone tips, GPS example text, APRS, roaming channels ----
 
-inline constexpr FixedListBlock<ToneTipEntry, Body> toneTipSBlock{35, "tone tips S", QM_RECORDS_IN(Body, ToneTips.S),
-                                                                  toneTipFields};
-inline constexpr FixedListBlock<ToneTipEntry, Body> toneTipEBlock{35, "tone tips E", QM_RECORDS_IN(Body, ToneTips.E),
-                                                                  toneTipFields};
-inline constexpr FixedListBlock<ToneTipEntry, Body> toneTipOBlock{35, "tone tips O", QM_RECORDS_IN(Body, ToneTips.O),
-                                                                  toneTipFields};
-inline constexpr RecordBlock<FixedText<32>, Body> gpsExampleBlock{36, "GPS example text",
-                                                                  QM_RECORD_IN(Body, GpsExampleText),
-                                                                  gpsExampleFields};
+inline constexpr auto toneTipSBlock = k212rx::toneTipSBlockIn<Body>;
+inline constexpr auto toneTipEBlock = k212rx::toneTipEBlockIn<Body>;
+inline constexpr auto toneTipOBlock = k212rx::toneTipOBlockIn<Body>;
+inline constexpr auto gpsExampleBlock = k212rx::gpsExampleBlockIn<Body>;
 inline constexpr RecordBlock<APRSData, Body> aprsBlock{37, "APRS settings", QM_RECORD_IN(Body, Aprs), aprsFields};
 inline constexpr auto roamChannelBlock =
     inUseList<Wander_CHData, Body>(38, "roaming channels", QM_RECORDS_IN(Body, RoamChannels), roamChannelFields,

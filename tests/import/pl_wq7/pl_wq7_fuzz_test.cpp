@@ -1,93 +1,27 @@
-// Damaged copies of a valid PL-WQ7 data file: cut short and with bits
-// flipped. Opening them must never crash or read out of bounds (the tests
-// run under the address and undefined-behaviour sanitizers); a refused copy
-// leaves both data sets, the file name and the model's body fields as they
-// were.
+// Damaged copies of a valid PL-WQ7 data file (support/model_file_fuzz.h).
 
-#include "files/data_file.h"
-#include "program/new_code_plug.h"
 #include "support/code_plugs.h"
+#include "support/model_file_fuzz.h"
 #include "support/pl_wq7_files.h"
-#include "support/program_folder.h"
-#include "support/scripted_ui.h"
-
-#include <gtest/gtest.h>
-
-#include <random>
 
 namespace qm {
 namespace {
 
-using test::Bytes;
-
-class PlWq7Fuzz : public ::testing::Test {
+class PlWq7Fuzz : public test::ModelFileFuzz {
 protected:
     PlWq7Fuzz()
     {
-        initAllData(ctx);
-        ctx.curFileName = u"kept.rdt";
+        family = "PL-WQ7";
         auto body = test::randomPlWq7Body(41, 0.01);
         for (int i = 0; i < 12; ++i)
             body->RxContacts[static_cast<std::size_t>(i * 7)] = test::numberedContact(i * 7);
         valid = test::plWq7DataFile(*body, 1243);
     }
-
-    void open(const Bytes& copy)
-    {
-        test::writeBytes(damaged, copy);
-        DataSet* working = ctx.working.get();
-        DataSet* snapshot = ctx.fileImage.get();
-        auto before = ctx.otherModelBodies.find("PL-WQ7");
-        std::shared_ptr<void> model = before == ctx.otherModelBodies.end() ? nullptr : before->second;
-        ui.messages.clear();
-        if (openFileData(ctx, ui, damaged, true)) {
-            ++opened;
-        } else {
-            EXPECT_EQ(ctx.working.get(), working);
-            EXPECT_EQ(ctx.fileImage.get(), snapshot);
-            auto after = ctx.otherModelBodies.find("PL-WQ7");
-            EXPECT_EQ(after == ctx.otherModelBodies.end() ? nullptr : after->second, model);
-            EXPECT_FALSE(ui.messages.empty());
-        }
-        EXPECT_EQ(ctx.curFileName, u"kept.rdt");
-    }
-
-    test::ProgramFolder folder;
-    ProgramContext ctx{folder.path(), folder.config()};
-    test::ScriptedUi ui;
-    Bytes valid;
-    std::filesystem::path damaged = folder / "damaged.rdt";
-    std::mt19937 rng{7243};
-    int opened = 0;
 };
 
-TEST_F(PlWq7Fuzz, CutShort)
-{
-    std::size_t body = valid.size() - 14;
-    for (int i = 0; i < 30; ++i) {
-        std::size_t n = rng() % body;
-        Bytes copy(valid.begin(), valid.begin() + 9 + static_cast<std::ptrdiff_t>(n));
-        copy.insert(copy.end(), valid.begin(), valid.begin() + 5);
-        test::setBodyLength(copy, n);
-        open(copy);
-    }
-    EXPECT_EQ(opened, 0);
-}
+TEST_F(PlWq7Fuzz, CutShort) { cutShort(); }
 
-TEST_F(PlWq7Fuzz, BitsFlipped)
-{
-    std::vector<std::size_t> places;
-    for (std::size_t at = 0; at < 64; ++at)
-        places.push_back(at);
-    for (int i = 0; i < 60; ++i)
-        places.push_back(rng() % valid.size());
-    for (std::size_t at : places) {
-        Bytes copy = valid;
-        copy[at] ^= static_cast<std::uint8_t>(1u << (rng() % 8));
-        open(copy);
-    }
-    EXPECT_GT(opened, 0);
-}
+TEST_F(PlWq7Fuzz, BitsFlipped) { flipBits(); }
 
 } // namespace
 } // namespace qm
