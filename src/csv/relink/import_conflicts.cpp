@@ -4,6 +4,7 @@
 #include "codeplug/text_cleanup.h"
 #include "common/user_interface.h"
 #include "csv/columns.h"
+#include "csv/relink/list_indexes.h"
 #include "platform/number_text.h"
 #include "program/program_context.h"
 
@@ -133,8 +134,8 @@ void ImportConflictCheck::refresh(int kind, Table& t, int index)
     if (t.used[i]) {
         t.byName[t.names[i]].erase(index);
         t.byId[t.ids[i]].erase(index);
-        // A name given back may be free again: numberings start over.
-        t.numberings.clear();
+        // A name given back may be free again.
+        t.takenUpTo.clear();
     }
     t.used[i] = now.used;
     t.names[i] = now.name;
@@ -199,23 +200,32 @@ void ImportConflictCheck::nextAttempt(Numbering& n, int codePage)
 std::u16string ImportConflictCheck::uniqueName(int kind, std::u16string_view name)
 {
     const int codePage = run_.context.ansiCodePage;
-    const std::u16string start = rtrimNullStr(name);
     Table& t = table(kind);
-    // A name numbered before goes on from the attempt it was given last:
-    // every attempt before that one is still taken.
-    auto [at, fresh] = t.numberings.try_emplace(start);
-    Numbering& n = at->second;
-    if (fresh) {
-        n.attempt = start;
-        nextAttempt(n, codePage);
-    }
-    while (!isNameFree(kind, n.attempt)) {
+    Numbering n{rtrimNullStr(name)};
+    nextAttempt(n, codePage);
+    for (;;) {
+        // An attempt within the byte limit keeps its stem for every number
+        // of the same width: the numbers an earlier search found taken
+        // there are skipped.
+        std::int64_t* known = nullptr;
+        if (!isOverByteLen(n.attempt, UniqueNameMaxBytes, codePage)) {
+            const std::u16string stem = n.attempt.substr(0, n.attempt.size() - n.digits);
+            known = &t.takenUpTo[IndexKey(stem).with(static_cast<std::int64_t>(n.digits)).text()];
+            const std::int64_t widest = std::stoll(std::string(n.digits, '9'));
+            if (*known > n.number) {
+                n.number = std::min(*known, widest);
+                n.attempt = stem + decimalText(n.number);
+            }
+        }
+        if (isNameFree(kind, n.attempt))
+            return n.attempt;
+        if (known)
+            *known = std::max(*known, n.number + 1);
         ++n.number;
         if (decimalText(n.number).size() > n.digits)
             ++n.digits;
         nextAttempt(n, codePage);
     }
-    return n.attempt;
 }
 
 bool ImportConflictCheck::askDuplicateName()

@@ -56,8 +56,7 @@ public:
     bool isNameFree(int kind, std::u16string_view name);
 
 private:
-    // Where the numbering of one name stands: the state of the last name
-    // it gave, every earlier attempt having been taken.
+    // Where the numbering of one name stands.
     struct Numbering {
         std::u16string attempt;
         std::size_t digits = 1;
@@ -71,7 +70,9 @@ private:
         std::vector<std::int32_t> ids;
         std::unordered_map<std::u16string, std::set<int>> byName;
         std::unordered_map<std::int32_t, std::set<int>> byId;
-        std::unordered_map<std::u16string, Numbering> numberings;
+        // Per stem and number width, the first number not known to be
+        // taken: the k-th duplicate of a name does not try 1 to k again.
+        std::unordered_map<std::u16string, std::int64_t> takenUpTo;
         int pending = -1;  // the record the last line filled, read again at the next check
     };
 
