@@ -7,17 +7,29 @@
 // - wire_ms, transfer_ms, time_ratio: the wire time of all frames and
 //   replies, the transfer's time from the command to its end, and their
 //   ratio (goal 1.10 at most, aim 1.05);
-// - turnaround_median_us, turnaround_p99_us: the program's own turnaround,
-//   from the moment the last byte of a reply is in the line's receive
-//   buffer to the moment the next frame is handed to the port (goal: median
-//   20 us at most). Of it, handling_median_us runs from the reply's arrival
-//   in the transfer to the frame written (the write into the line
-//   included), code_median_us from the reply's arrival to the frame handed
-//   to the link; the rest is the thread's wake-up and the port's read;
+// - radio_us_per_unit, program_ratio: the simulated radio's own share, from
+//   a frame handed to the port to the last byte of its answer written,
+//   beyond the wire time of both (the pseudo-terminal carrying the frame,
+//   the radio's wake-up, its pacing coming late), per unit; and the time
+//   ratio with that share taken out, which is the program's;
+// - turnaround_median_us, turnaround_p99_us, turnaround_mean_us: the
+//   program's own turnaround, from the moment the last byte of a reply is
+//   in the line's receive buffer to the moment the next frame is handed to
+//   the port (goal: median 20 us at most). Of it, handling_median_us runs
+//   from the reply's arrival in the transfer to the frame written (the
+//   write into the line included), code_median_us from the reply's arrival
+//   to the frame handed to the link; the rest is the pseudo-terminal
+//   carrying the reply, the thread's wake-up and the port's read;
 // - cpu_us_per_unit, user_us_per_unit, kernel_us_per_unit: the program
 //   thread's CPU time per unit (goal: under 20 us), in its own code and Qt's
 //   event loop, and in the kernel (the pseudo-terminal's reads, writes and
-//   purges).
+//   purges, the sleeps and wake-ups).
+//
+// PlainLoop is the yardstick of the machine: the same unit reads against
+// the same radio, from a loop that does nothing but write each frame, wait
+// on the descriptor with poll and read the answer. What it measures is the
+// least any program gets on this machine and its pseudo-terminals; the
+// program's figures are to be read beside it.
 
 #include "app/radio_commands.h"
 #include "offscreen_application.h"
@@ -28,12 +40,18 @@
 #include "support/scripted_transfer_windows.h"
 #include "support/scripted_ui.h"
 #include "support/simulated_radio.h"
+#include "wire_time.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <span>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 namespace qm {
@@ -41,8 +59,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int Baud = 921600;
-constexpr double SecondsPerByte = 10.0 / Baud;
+using bench::answerLength;
+using bench::SecondsPerByte;
+constexpr int Baud = bench::LinkBaud;
 
 // CPU seconds of this thread in user space and in the kernel.
 struct ThreadTimes {
@@ -97,16 +116,70 @@ private:
     LinkClient* client_ = nullptr;
 };
 
-// The answer length of each frame of the programming transfer.
-std::size_t answerLength(const std::vector<std::uint8_t>& frame)
-{
-    switch (frame.front()) {
-    case 'P': return ConnectReplyLen;
-    case IdentifyFrame[0]: return IdentifyReplyLen;
-    case UnitReadLetter: return UnitReplyLen;
-    default: return AckReplyLen;  // a unit written, "END"
+// The figures of every run of a benchmark, gathered run by run.
+struct Figures {
+    double wire = 0;     // seconds
+    double spent = 0;    // seconds
+    double radio = 0;    // seconds: the radio's share beyond the wire time
+    ThreadTimes cpu;
+    std::size_t units = 0;
+    std::vector<double> turnarounds, handling, code;  // microseconds
+
+    // One run: the frames the radio understood from `firstFrame` on, the
+    // moments each of them was handed to the port (in the same order) and
+    // each answer's last byte went out.
+    void addExchanges(const std::vector<std::vector<std::uint8_t>>& frames, std::size_t firstFrame,
+                      const std::vector<Clock::time_point>& handed, const std::vector<Clock::time_point>& answered)
+    {
+        for (std::size_t i = firstFrame; i < frames.size(); ++i) {
+            const double frameWire = static_cast<double>(frames[i].size() + answerLength(frames[i])) * SecondsPerByte;
+            wire += frameWire;
+            const bool unit = frames[i].front() == UnitReadLetter || frames[i].front() == UnitLetter;
+            units += unit;
+            const std::size_t self = i - firstFrame;
+            if (self < handed.size() && i < answered.size())
+                radio += std::chrono::duration<double>(answered[i] - handed[self]).count() - frameWire;
+            // The frame after this one's answer, handed to the port.
+            if (unit && self + 1 < handed.size() && i < answered.size())
+                turnarounds.push_back(microseconds(handed[self + 1] - answered[i]));
+        }
     }
-}
+
+    void report(benchmark::State& state)
+    {
+        const auto at = [](std::vector<double>& values, double share) {
+            std::ranges::sort(values);
+            return values.empty() ? 0.0
+                                  : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+        };
+        const auto mean = [](const std::vector<double>& values) {
+            double sum = 0;
+            for (const double v : values)
+                sum += v;
+            return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
+        };
+        const double perUnit = 1e6 / static_cast<double>(std::max<std::size_t>(units, 1));
+        const double runs = static_cast<double>(state.iterations());
+        state.counters["units"] = static_cast<double>(units) / runs;
+        state.counters["wire_ms"] = wire * 1e3 / runs;
+        state.counters["transfer_ms"] = spent * 1e3 / runs;
+        state.counters["time_ratio"] = spent / wire;
+        state.counters["radio_us_per_unit"] = radio * perUnit;
+        state.counters["program_ratio"] = (spent - radio) / wire;
+        state.counters["turnaround_mean_us"] = mean(turnarounds);
+        state.counters["turnaround_median_us"] = at(turnarounds, 0.5);
+        state.counters["turnaround_p99_us"] = at(turnarounds, 0.99);
+        if (!handling.empty()) {
+            state.counters["handling_median_us"] = at(handling, 0.5);
+            state.counters["code_median_us"] = at(code, 0.5);
+        }
+        state.counters["cpu_us_per_unit"] = (cpu.user + cpu.system) * perUnit;
+        state.counters["user_us_per_unit"] = cpu.user * perUnit;
+        state.counters["kernel_us_per_unit"] = cpu.system * perUnit;
+    }
+
+    static double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+};
 
 struct Program {
     Program()
@@ -144,10 +217,7 @@ void measure(benchmark::State& state, bool write)
         program.radio.setBaudRate(Baud);
     }
 
-    std::vector<double> turnarounds, handling, code;
-    double wire = 0, spent = 0;
-    ThreadTimes cpu;
-    std::size_t units = 0;
+    Figures figures;
     for (auto _ : state) {
         const std::size_t firstFrame = program.radio.frameCount();
         program.port.handedOver.clear();
@@ -168,43 +238,76 @@ void measure(benchmark::State& state, bool write)
         }
         program.ui.messages.clear();
 
-        const auto answered = program.radio.answerTimes();
         const auto& handed = program.port.handedOver;
         const auto& replies = program.port.replies;
-        for (std::size_t i = firstFrame; i < frames.size(); ++i) {
-            wire += static_cast<double>(frames[i].size() + answerLength(frames[i])) * SecondsPerByte;
-            const bool unit = frames[i].front() == UnitReadLetter || frames[i].front() == UnitLetter;
-            units += unit;
-            // The frame after this one's answer, handed to the port.
-            const std::size_t next = i - firstFrame + 1;
-            const auto us = [](Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); };
-            if (unit && next < handed.size() && i < answered.size())
-                turnarounds.push_back(us(handed[next] - answered[i]));
-            if (unit && next < handed.size() && next - 1 < replies.size()) {
-                handling.push_back(us(handed[next] - replies[next - 1]));
-                code.push_back(us(program.port.decided[next] - replies[next - 1]));
-            }
+        figures.addExchanges(frames, firstFrame, handed, program.radio.answerTimes());
+        for (std::size_t next = 1; next < handed.size() && next - 1 < replies.size(); ++next) {
+            if (frames[firstFrame + next - 1].front() != UnitReadLetter && frames[firstFrame + next - 1].front() != UnitLetter)
+                continue;
+            figures.handling.push_back(Figures::microseconds(handed[next] - replies[next - 1]));
+            figures.code.push_back(Figures::microseconds(program.port.decided[next] - replies[next - 1]));
         }
-        spent += std::chrono::duration<double>(took).count();
-        cpu.user += after.user - before.user;
-        cpu.system += after.system - before.system;
+        figures.spent += std::chrono::duration<double>(took).count();
+        figures.cpu.user += after.user - before.user;
+        figures.cpu.system += after.system - before.system;
     }
-    const auto at = [](std::vector<double>& values, double share) {
-        std::ranges::sort(values);
-        return values.empty() ? 0.0 : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+    figures.report(state);
+}
+
+// The yardstick: unit reads in a plain loop on the descriptor.
+void PlainLoop(benchmark::State& state)
+{
+    constexpr std::uint32_t Units = 20000;
+    test::SimulatedRadio radio;
+    radio.setBaudRate(Baud);
+    const int fd = ::open(radio.portPath().c_str(), O_RDWR | O_NOCTTY);
+    termios raw{};
+    ::tcgetattr(fd, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(fd, TCSANOW, &raw);
+    std::vector<Clock::time_point> handed;
+    // Writes the frame and waits for its whole answer; false when it did
+    // not come within a second.
+    const auto exchange = [fd, &handed](std::span<const std::uint8_t> frame, std::size_t answerLen) {
+        if (::write(fd, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()))
+            return false;
+        handed.push_back(Clock::now());
+        std::uint8_t answer[UnitReplyLen];
+        for (std::size_t got = 0; got < answerLen;) {
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, 1000) != 1)
+                return false;
+            const ssize_t n = ::read(fd, answer + got, answerLen - got);
+            if (n <= 0)
+                return false;
+            got += static_cast<std::size_t>(n);
+        }
+        return true;
     };
-    const double perUnit = 1e6 / static_cast<double>(std::max<std::size_t>(units, 1));
-    state.counters["units"] = static_cast<double>(units) / state.iterations();
-    state.counters["wire_ms"] = wire * 1e3 / state.iterations();
-    state.counters["transfer_ms"] = spent * 1e3 / state.iterations();
-    state.counters["time_ratio"] = spent / wire;
-    state.counters["turnaround_median_us"] = at(turnarounds, 0.5);
-    state.counters["turnaround_p99_us"] = at(turnarounds, 0.99);
-    state.counters["handling_median_us"] = at(handling, 0.5);
-    state.counters["code_median_us"] = at(code, 0.5);
-    state.counters["cpu_us_per_unit"] = (cpu.user + cpu.system) * perUnit;
-    state.counters["user_us_per_unit"] = cpu.user * perUnit;
-    state.counters["kernel_us_per_unit"] = cpu.system * perUnit;
+
+    Figures figures;
+    for (auto _ : state) {
+        const std::size_t firstFrame = radio.frameCount();
+        handed.clear();
+        const ThreadTimes before = threadTimes();
+        const auto start = Clock::now();
+        bool ok = exchange(ConnectFrame, ConnectReplyLen);
+        for (std::uint32_t unit = 0; ok && unit < Units; ++unit)
+            ok = exchange(unitReadFrame(unit * UnitSize), UnitReplyLen);
+        ok = ok && exchange(EndFrame, AckReplyLen);
+        const auto took = Clock::now() - start;
+        const ThreadTimes after = threadTimes();
+        if (!ok) {
+            state.SkipWithError("the radio did not answer");
+            break;
+        }
+        figures.addExchanges(radio.frames(), firstFrame, handed, radio.answerTimes());
+        figures.spent += std::chrono::duration<double>(took).count();
+        figures.cpu.user += after.user - before.user;
+        figures.cpu.system += after.system - before.system;
+    }
+    ::close(fd);
+    figures.report(state);
 }
 
 void ProgramRead(benchmark::State& state) { measure(state, false); }
@@ -212,6 +315,7 @@ void ProgramWrite(benchmark::State& state) { measure(state, true); }
 
 BENCHMARK(ProgramRead)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(ProgramWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(PlainLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace
 } // namespace qm

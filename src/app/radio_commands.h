@@ -44,6 +44,9 @@ public:
     void readRadioInfo();
 
     const ProgrammingTransfer& transfer() const { return transfer_; }
+    // The link of the picture window: picture reads and writes on the same
+    // transfer and port.
+    PictureLink& pictureLink() { return transfer_; }
 
 private:
     // The objects of a read or write: the other data alone with the edition

@@ -17,12 +17,13 @@
 #include "support/qt_application.h"
 #include "support/radio_round_trip.h"
 #include "support/scripted_transfer_windows.h"
+#include "support/link_fault_row.h"
 #include "support/scripted_ui.h"
+#include "support/shown_texts.h"
 #include "support/simulated_radio.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -271,18 +272,7 @@ TEST(RadioRoundTrip, WriteThenReadGivesBackTheCodePlugApartFromKnownLosses)
 
 // ---- faults ----
 
-struct FaultRow {
-    const char* name;
-    TransferMode mode;
-    std::function<void(TestProgram&, test::SimulatedRadio&)> arrange;
-    // Runs once the progress bar has passed 10 %: the fault comes mid-transfer.
-    std::function<void(test::SimulatedRadio&)> midway;
-    std::vector<Answer> answers;   // after the confirmation question
-    std::vector<int> messages;     // after it
-    bool radioGone = false;        // the radio hung up: the next transfer talks to another
-};
-
-void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
+using FaultRow = test::LinkFaultRow<TestProgram>;
 
 const FaultRow FaultRows[] = {
     {"silence", TransferMode::Read, [](TestProgram&, test::SimulatedRadio& r) { r.dropReplies(3); }, {},
@@ -385,12 +375,8 @@ TEST_P(Faults, EndWithTheirMessagesAndLeaveTheUsersDataAsItWas)
     EXPECT_FALSE(program.port.isOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(RadioCommands, Faults, ::testing::ValuesIn(FaultRows), [](const auto& info) {
-    std::string name;
-    for (const char* c = info.param.name; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(RadioCommands, Faults, ::testing::ValuesIn(FaultRows),
+                         [](const auto& info) { return test::caseName(info.param.name); });
 
 TEST_F(RadioCommandsTest, CancelInTheProgressWindowEndsAtOnceWithoutEnd)
 {

@@ -190,6 +190,7 @@ void SimulatedRadio::run()
 {
     // Deadlines a few microseconds apart need a precise sleep.
     ::prctl(PR_SET_TIMERSLACK, 1UL);
+    ::prctl(PR_SET_NAME, "simulated radio");
     std::vector<std::uint8_t> pending;
     auto lastByte = Clock::now();
     auto frameStart = lastByte;  // when the first pending byte came

@@ -12,7 +12,9 @@
 #include "app/ui/model_dialog.h"
 #include "app/ui/tool_mode_dialog.h"
 #include "app/ui/list_grids.h"
+#include "csv/relink/import_seams.h"
 #include "csv/ui/export_window.h"
+#include "csv/ui/import_window.h"
 #include "editors/options/ui/options_form.h"
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
@@ -62,6 +64,15 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         dialog.exec();
         if (dialog.changed())
             setFormFont(window, ctx);
+    });
+    // The import window is modeless; a completed run refreshes the list shown.
+    window.setCommand("MnuToolIn", [&window, &ctx, &ui, &tips] {
+        auto* dialog = new csv::ImportWindow(
+            ctx, ui, tips, csv::importSeams(),
+            [&window, &ctx] { window.grids().reShowGridData(ctx.editState.editListType); }, &window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        setFormFont(*dialog, ctx);
+        dialog->show();
     });
     window.setCommand("MnuToolOut", [&window, &ctx, &ui, &tips] {
         csv::ExportWindow dialog(ctx, ui, tips, &window);

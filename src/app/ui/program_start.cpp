@@ -11,6 +11,7 @@
 #include "app/ui/qt_user_interface.h"
 #include "files/data_file.h"
 #include "files/k212rxp_export.h"
+#include "pictures/ui/frm_pic.h"
 #include "radio/link/qt/serial_link.h"
 #include "radio/link/qt/serial_ports.h"
 #include "radio/link/ui/frm_com_set.h"
@@ -20,6 +21,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace qm {
 
@@ -90,7 +93,8 @@ struct RadioLink {
 };
 
 // Program > Read and Write, the radio information and the basic
-// information of the page tree, and Settings > COM Port.
+// information of the page tree, Settings > COM Port, and the picture window
+// of Tools > Boot Image, Standby Picture 1 and 2.
 void connectRadioCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui,
                           std::shared_ptr<FileCommands> files)
 {
@@ -106,6 +110,15 @@ void connectRadioCommands(MainWindow& window, ProgramContext& ctx, UserInterface
         FrmComSet ports(ctx, listSerialPorts, &window.helpTips(), &window);
         ports.exec();
     });
+    for (const auto& [command, slot] : {std::pair{"MnuToolBootImage", PicSlot::BootImage},
+                                        std::pair{"MnuToolCHPic", PicSlot::Standby1},
+                                        std::pair{"MnuToolCHPic1", PicSlot::Standby2}}) {
+        window.setCommand(command, [link, &ctx, &ui, &window, slot] {
+            ctx.pictures.picSlot = slot;
+            FrmPic pictures(ctx, ui, link->commands.pictureLink(), &window.helpTips(), &window);
+            pictures.exec();
+        });
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 namespace qm {
 
@@ -41,6 +42,8 @@ RadioIdentity parseIdentification(Bytes answer)
             radio.version.push_back(static_cast<char16_t>(answer[i]));
     return radio;
 }
+
+bool isPicture(TransferMode mode) { return mode == TransferMode::PictureRead || mode == TransferMode::PictureWrite; }
 
 LangKey failureKey(TransferMode mode)
 {
@@ -100,12 +103,23 @@ bool ProgrammingTransfer::open(TransferMode mode, const TransferObjSel& sel)
     port_.setClient(this);
     port_.setLog(log());
     port_.setDuplex(ctx_.run.duplexMode);
+    if (isPicture(mode))
+        return true;  // the blocks come from the picture, not from a plan over the image
     image_ = std::make_unique<RadioImage>();
     plan_ = std::make_unique<TransferPlan>();
     plan_->progressDisplay = [this](int percent) {
         if (progress_)
             progress_->setProgressValue(percent);
     };
+    return true;
+}
+
+bool ProgrammingTransfer::startPicture(TransferMode mode, PictureBlocks& blocks)
+{
+    if (!isPicture(mode) || !open(mode, ctx_.run.transferObjSel))
+        return false;
+    picture_ = &blocks;
+    guarded([this] { sendConnect(); });
     return true;
 }
 
@@ -170,6 +184,7 @@ void ProgrammingTransfer::guarded(F&& f)
         const TransferMode mode = mode_;
         windows_.closeProgress();
         port_.close();
+        endPicture(false);
         reset();
         failureMessage(mode);
     }
@@ -194,7 +209,10 @@ void ProgrammingTransfer::sendConnect()
 
 void ProgrammingTransfer::restart()
 {
-    plan_->init(mode_, sel_);
+    if (picture_)
+        picture_->restart();
+    else
+        plan_->init(mode_, sel_);
     sendConnect();
 }
 
@@ -211,7 +229,9 @@ void ProgrammingTransfer::replyReceived(Bytes reply, std::size_t answerOffset)
             commEnd(false);
             return;
         }
-        if (step_ == Reading) {
+        if (step_ == Reading && picture_) {
+            picture_->blockDone(reply, answerOffset);
+        } else if (step_ == Reading) {
             setCommDataBlock(reply, answerOffset, image_->all());
             if (plan_->address() == RadioInfoUnit) {
                 const std::uint64_t run = run_;
@@ -240,7 +260,10 @@ void ProgrammingTransfer::nextStep()
     case Identifying:
     case Reading:
         step_ = Reading;
-        sendReadNextBlock();
+        if (picture_)
+            sendPictureBlock();
+        else
+            sendReadNextBlock();
         break;
     case Writing:
         sendWriteNextBlock();
@@ -327,6 +350,14 @@ void ProgrammingTransfer::sendWriteNextBlock()
     }
 }
 
+void ProgrammingTransfer::sendPictureBlock()
+{
+    if (const auto block = picture_->nextBlock())
+        send(block->frame(), block->replyLen, block->expect);
+    else
+        sendEnd(true);
+}
+
 void ProgrammingTransfer::sendEnd(bool ok)
 {
     step_ = ok ? EndingAfterSuccess : EndingAfterFailure;
@@ -396,8 +427,15 @@ void ProgrammingTransfer::commEnd(bool ok)
     std::optional<LangKey> message;
     bool showInfo = false;
     try {
+        // A read's picture becomes the program's in the blocks' end; the
+        // code plug's data, model and version stay as they are.
+        endPicture(ok);
         if (!ok)
             message = failureKey(mode);
+        else if (mode == TransferMode::PictureRead)
+            message = langKey(2004);
+        else if (mode == TransferMode::PictureWrite)
+            message = langKey(2005);
         else if (mode == TransferMode::Read)
             message = finishRead() ? langKey(2004) : failureKey(mode);
         else if (mode == TransferMode::Write)
@@ -405,6 +443,7 @@ void ProgrammingTransfer::commEnd(bool ok)
         else if (mode == TransferMode::RadioInfo)
             showInfo = finishRadioInfo();
     } catch (const std::exception&) {
+        endPicture(false);
         reset();
         ui_.message(u"CommEnd_Error");
         return;
@@ -471,6 +510,12 @@ void ProgrammingTransfer::saveLog()
 
 void ProgrammingTransfer::failureMessage(TransferMode mode) { ui_.message(getLangText(ctx_, failureKey(mode))); }
 
+void ProgrammingTransfer::endPicture(bool ok)
+{
+    if (PictureBlocks* blocks = std::exchange(picture_, nullptr))
+        blocks->end(ok);
+}
+
 void ProgrammingTransfer::reset()
 {
     mode_ = TransferMode::None;
@@ -478,6 +523,7 @@ void ProgrammingTransfer::reset()
     image_.reset();
     plan_.reset();
     written_.reset();
+    picture_ = nullptr;
     encodeOk_ = true;
     ++run_;
 }

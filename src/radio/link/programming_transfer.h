@@ -7,7 +7,9 @@
 // before: connect ("PROGRAM", step 1), identification (step 2) with the
 // model, version and band check, the units of the transfer plan pass by
 // pass, read (step 3) or written (step 4), and "END" (step 69 after
-// success, 68 after a failed encoding). It runs on the port's events; the
+// success, 68 after a failed encoding). A picture read or write runs the
+// same chain with the picture's blocks at step 3 instead of the plan's
+// units; its blocks never touch the radio memory image. It runs on the port's events; the
 // starter's call returns at once or, for a read or write, when its modal
 // progress window closes. The end (CommEnd) closes port and window, turns
 // the image into the user's data, shows the outcome and returns to idle.
@@ -19,6 +21,7 @@
 #include "program/program_context.h"
 #include "radio/image/radio_image.h"
 #include "radio/link/link_port.h"
+#include "radio/link/picture_blocks.h"
 #include "radio/link/transfer_progress.h"
 #include "radio/link/radio_info.h"
 #include "radio/link/transfer_plan.h"
@@ -31,7 +34,7 @@
 
 namespace qm {
 
-class ProgrammingTransfer : public LinkClient {
+class ProgrammingTransfer : public LinkClient, public PictureLink {
 public:
     // The steps of the chain (CommStep).
     enum Step : std::int16_t {
@@ -70,9 +73,15 @@ public:
     // showing the radio information.
     void startRadioInfo();
 
-    // The progress window's Cancel: the transfer ends as failed at once,
-    // without "END".
-    void cancel();
+    // A picture read or write (PictureLink): the port opened and the
+    // connect frame sent; the transfer goes on from the port's events, asks
+    // blocks for every block frame and tells it the end (after the port
+    // closed, before the message).
+    bool startPicture(TransferMode mode, PictureBlocks& blocks) override;
+
+    // The progress window's Cancel, or the picture window's: the transfer
+    // ends as failed at once, without "END".
+    void cancel() override;
 
     // The port's events.
     void replyReceived(Bytes reply, std::size_t answerOffset) override;
@@ -90,6 +99,7 @@ private:
     bool passwordAccepted(Bytes answer);
     void sendReadNextBlock();
     void sendWriteNextBlock();
+    void sendPictureBlock();
     void sendEnd(bool ok);
     void send(Bytes frame, std::uint16_t replyLen, Expectation expect);
     void encodeForWrite();
@@ -105,6 +115,8 @@ private:
     // Log_Str.txt in the user's configuration folder, when the log is on.
     void saveLog();
     void failureMessage(TransferMode mode);
+    // Hands the end to the picture blocks of a picture transfer, once.
+    void endPicture(bool ok);
     void reset();
     // Runs an event of the port or the window; anything unexpected ends the
     // transfer as failed.
@@ -127,6 +139,7 @@ private:
     std::unique_ptr<RadioImage> image_;
     std::unique_ptr<TransferPlan> plan_;
     std::unique_ptr<DataSet> written_;  // the code plug as encoded for a write
+    PictureBlocks* picture_ = nullptr;  // the blocks of a picture transfer
     bool encodeOk_ = true;
     TransferProgress* progress_ = nullptr;  // while the progress window shows
     // Counts the transfers started: a modal prompt finds out whether the

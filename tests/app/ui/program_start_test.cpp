@@ -7,9 +7,12 @@
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
 #include "files/data_file.h"
+#include "pictures/ui/frm_pic.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "program/settings.h"
+#include "program/language.h"
+#include "support/modal_dialogs.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/scripted_ui.h"
@@ -120,6 +123,32 @@ TEST_F(ProgramStart, InitializationShowsItsTipThenThatOfNew)
     window->findChild<QAction*>("MnuSetInit")->trigger();
     EXPECT_EQ(shown, (std::vector<std::u16string>{tipOf(u"SetInitialization"), tipOf(u"FileNew")}));
     EXPECT_EQ(ctx.curFileName, u"new.rdt") << "unchanged data: nothing asked";
+}
+
+// Tools > Boot Image, Standby Picture 1 and 2 choose the picture slot and
+// open the picture window of that slot modally.
+TEST_F(ProgramStart, ToolsMenuOpensThePictureWindowOfEachSlot)
+{
+    auto window = startProgram(ctx, ui, helpTips, services);
+    ASSERT_NE(window, nullptr);
+    struct Case {
+        const char* command;
+        PicSlot slot;
+        int caption;
+    };
+    for (const Case& c : {Case{"MnuToolBootImage", PicSlot::BootImage, 30500},
+                          Case{"MnuToolCHPic", PicSlot::Standby1, 30506},
+                          Case{"MnuToolCHPic1", PicSlot::Standby2, 30507}}) {
+        SCOPED_TRACE(c.command);
+        QString caption;
+        test::whenShown<FrmPic>([&caption](FrmPic& dialog) {
+            caption = dialog.windowTitle();
+            dialog.reject();
+        });
+        window->findChild<QAction*>(c.command)->trigger();
+        EXPECT_EQ(ctx.pictures.picSlot, c.slot);
+        EXPECT_EQ(caption.toStdU16String(), getLangText(ctx, LangKey::fromTag(c.caption)));
+    }
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // scripted user interface that records the codec's messages.
 
 #include "codeplug/data_set.h"
-#include "support/scripted_ui.h"
+#include "support/shown_texts.h"
 #include "radio/image/codec_context.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +16,6 @@ namespace qm::test {
 
 inline constexpr int NameCodePage = 936;
 inline constexpr int AnsiCodePage = 1252;
-
-inline std::vector<std::u16string> shownTexts(const ScriptedUi& ui)
-{
-    std::vector<std::u16string> texts;
-    for (const auto& m : ui.messages)
-        texts.push_back(m.text);
-    return texts;
-}
 
 class CodecFixture : public ::testing::Test {
 protected:

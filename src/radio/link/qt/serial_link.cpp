@@ -129,11 +129,25 @@ void SerialLink::runUntilClosed()
     loop.exec();
 }
 
+// Read into a buffer kept from call to call: a reply costs no allocation.
 void SerialLink::readReady()
 {
-    const QByteArray data = port_.readAll();
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
-    apply(protocol_.received({bytes, static_cast<std::size_t>(data.size())}, LinkProtocol::Clock::now()));
+    readBuffer_.resize(std::max<qint64>(port_.bytesAvailable(), 0));
+    const qint64 n = port_.read(readBuffer_.data(), readBuffer_.size());
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(readBuffer_.constData());
+    apply(protocol_.received({bytes, static_cast<std::size_t>(std::max<qint64>(n, 0))}, LinkProtocol::Clock::now()));
+}
+
+// Frame after frame the deadline moves later: the timer is set again only
+// when it would come too late or not at all. One that comes early, or once
+// nothing is awaited, finds the protocol telling the next deadline or none.
+void SerialLink::armDeadline(LinkProtocol::TimePoint deadline)
+{
+    if (deadline_.isActive() && armedFor_ <= deadline)
+        return;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - LinkProtocol::Clock::now());
+    deadline_.start(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
+    armedFor_ = deadline;
 }
 
 void SerialLink::deadlineReached()
@@ -181,18 +195,14 @@ void SerialLink::apply(const LinkProtocol::Step& step)
     if (step.purge)
         port_.clear();
     if (!step.write.empty() && isOpen()) {
+        write(step.write);
         if (log_)
             log_->addLogBytes(step.write, CommLog::Direction::Sent);
-        write(step.write);
     }
     if (!isOpen())
         return;
-    if (step.deadline) {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*step.deadline - LinkProtocol::Clock::now());
-        deadline_.start(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
-    } else {
-        deadline_.stop();
-    }
+    if (step.deadline)
+        armDeadline(*step.deadline);
     if (!client_)
         return;
     for (const Event event : step.events())

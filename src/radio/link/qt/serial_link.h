@@ -55,6 +55,7 @@ signals:
 
 private:
     void readReady();
+    void armDeadline(LinkProtocol::TimePoint deadline);
     void deadlineReached();
     void portError(QSerialPort::SerialPortError error);
     void apply(const LinkProtocol::Step& step);
@@ -62,6 +63,8 @@ private:
 
     QSerialPort port_;
     QTimer deadline_;
+    LinkProtocol::TimePoint armedFor_{};  // when deadline_ fires, while it is active
+    QByteArray readBuffer_;
     LinkProtocol protocol_;
     LinkClient* client_ = nullptr;
     CommLog* log_ = nullptr;

@@ -112,9 +112,19 @@ class SerialLinkTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(link.open(fromUtf8(radio.portPath())), PortProblem::None); }
 
-    // Short time-outs for the tests that wait for them: a 24-byte reply may
-    // take 10 ms x 25.
-    void shortTimeOuts() { link.setReadTimeout(10ms); }
+    // Short time-outs for the tests that wait for them (a 24-byte reply may
+    // take 10 ms x 25), from the frame under test on: the connect before it
+    // keeps the port's own, as 40 ms for its reply is too little on a busy
+    // machine. Set after the transfer's other hooks.
+    void shortTimeOutsFrom(ScriptedTransfer& transfer, std::size_t frame)
+    {
+        auto& hook = transfer.before[frame];
+        hook = [this, then = std::move(hook)] {
+            link.setReadTimeout(10ms);
+            if (then)
+                then();
+        };
+    }
 
     test::SimulatedRadio radio;
     SerialLink link;
@@ -152,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(SerialLink, ProgrammingExchange, testing::Values(true, 
 
 TEST_F(SerialLinkTest, LostReplyIsResent)
 {
-    shortTimeOuts();
     radio.preload(0x2500000, ByteVector(16, 0x11));
     ScriptedTransfer transfer(link, {connect(), readUnit(0x2500000)});
     transfer.before[1] = [this] { radio.dropReplies(1); };
+    shortTimeOutsFrom(transfer, 1);
     transfer.run();
 
     EXPECT_FALSE(transfer.failure);
@@ -167,13 +177,13 @@ TEST_F(SerialLinkTest, LostReplyIsResent)
 
 TEST_F(SerialLinkTest, SilentRadioEndsInGiveUpAfterThreeAttempts)
 {
-    shortTimeOuts();
     ScriptedTransfer transfer(link, {connect(), readUnit(0x2500000), end()});
     LinkProtocol::TimePoint sent;
     transfer.before[1] = [this, &sent] {
         radio.dropReplies(3);
         sent = LinkProtocol::Clock::now();
     };
+    shortTimeOutsFrom(transfer, 1);
     transfer.run();
 
     EXPECT_EQ(transfer.failure, LinkFailure::NoReply);
@@ -202,10 +212,10 @@ TEST_F(SerialLinkTest, BadCheckSumIsResent)
 
 TEST_F(SerialLinkTest, GarbageAheadOfTheReplyIsNotTakenForIt)
 {
-    shortTimeOuts();
     ScriptedTransfer transfer(link, {connect(), readUnit(0x2500020)});
     radio.preload(0x2500020, ByteVector(16, 0x77));
-    radio.sendGarbage({0x00, 0x13, 0x57});
+    transfer.before[1] = [this] { radio.sendGarbage({0x00, 0x13, 0x57}); };
+    shortTimeOutsFrom(transfer, 1);
     transfer.run();
     EXPECT_FALSE(transfer.failure);
     ASSERT_FALSE(transfer.events.empty());
@@ -286,9 +296,9 @@ TEST_F(SerialLinkTest, LogMasksTheSecretUnitWhateverLineItsBytesFallOn)
         link.setLog(&log);
         radio.setPassword("9876");
         ASSERT_EQ(link.open(fromUtf8(radio.portPath())), PortProblem::None);
-        shortTimeOuts();
         ScriptedTransfer transfer(link, {connect(), readUnit(RadioInfoUnit), readUnit(0x2500000)});
         transfer.before[1] = [&] { c.fault(radio); };
+        shortTimeOutsFrom(transfer, 1);
         transfer.run();
         EXPECT_FALSE(transfer.failure);
         ASSERT_EQ(transfer.answers.size(), 3u);
