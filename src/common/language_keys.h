@@ -234,6 +234,20 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Option, 60079, 60080, false, "5-tone file: code, tone length"},
     {Option, 60305, 60305, false, "5-tone file: shown name"},
 
+    // The APRS settings window (aprs/): captions, list entries and its message.
+    {Other, 29900, 29902, false, "APRS settings: window caption, analog frame, digital frame"},
+    {Other, 29912, 29915, false, "APRS settings: latitude and longitude minutes, decimal latitude, longitude"},
+    {Other, 29925, 29927, false, "APRS settings: digital rows' number, report channel, time slot"},
+    {Other, 29939, 29942, false, "APRS settings: latitude degrees, north/south, longitude degrees, east/west"},
+    {Other, 29961, 29961, false, "APRS settings: analog repeater activation delay"},
+    {Other, 29983, 29984, false, "APRS settings: sub-audio kinds CTCSS, DCS"},
+    {Other, 29988, 29991, false, "APRS settings: north, south, east, west"},
+    {Other, 29994, 29999, false, "APRS settings: call types private, group, all; slots 1, 2, the channel's"},
+    {Other, 2999714, 2999714, false, "APRS settings: call-sign list number column"},
+    {Other, 2999718, 2999721, false, "APRS settings: no SSID, altitude, display time limit, unlimited"},
+    {Other, 2999731, 2999733, false, "APRS settings: report bandwidth and its two widths"},
+    {Other, 99130, 99130, false, "APRS settings: the first talk group ID is not a number"},
+
     // The optional settings window (editors/options): its pages, captions,
     // choice texts, key functions and tone frames.
     {Other, 30050, 30079, false, "key functions 1 to 30; 20 to 25 are the hot keys, which also name the one-touch "

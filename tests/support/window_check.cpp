@@ -33,7 +33,9 @@ void expectRealTextsShownWhole(QWidget& window)
         if (auto* label = qobject_cast<QLabel*>(control)) {
             if (!label->pixmap().isNull())
                 continue;
-            EXPECT_TRUE(isRealText(label->text())) << name;
+            if (!label->property(NumberLabelProperty).toBool()) {
+                EXPECT_TRUE(isRealText(label->text())) << name;
+            }
             if (label->wordWrap()) {
                 EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
             } else {

@@ -9,8 +9,12 @@ class QWidget;
 
 namespace qm::test {
 
+inline constexpr const char* NumberLabelProperty = "showsNumber";
+
 // The window's title and every visible label, button and check box: a text
-// that is not a number, as wide (and, wrapped, as high) as it needs.
+// that is not a number, as wide (and, wrapped, as high) as it needs. A
+// label designed to show a number (a row number) carries the property
+// NumberLabelProperty, true.
 void expectRealTextsShownWhole(QWidget& window);
 
 // Shows the window, lets it lay out and paint, and saves it as name.png in

@@ -1,6 +1,7 @@
 #include "app/ui/main_commands.h"
 
 #include "app/help_tips.h"
+#include "aprs/ui/aprs_settings_form.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/annex_dialog.h"
 #include "app/ui/auto_test_dialog.h"
@@ -94,6 +95,8 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
     window.setCommand("Frm2Tone",
                       [&window, &ctx, &tips, refill] { runSettingsForm<TwoToneForm>(window, ctx, tips, refill); });
     window.setCommand("FrmAlert", [&window, &ctx, &tips] { runSettingsForm<AlertForm>(window, ctx, tips); });
+    window.setCommand("Frm_APRS",
+                      [&window, &ctx, &ui, &tips] { runSettingsForm<AprsSettingsForm>(window, ctx, ui, tips); });
     connectChannelDialogs(window, ctx, ui, tips);
     window.setCommand("MnuHelpAutoTest",
                       [&window, &ctx, &ui, &tips] { AutoTestDialog(ctx, ui, tips, &window).exec(); });

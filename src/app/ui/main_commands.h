@@ -3,8 +3,8 @@
 // Model information, Set > Language, Tools > Export (the lists as CSV
 // files), Mode, Options and Font, Help > About (the tool bar's about button
 // too) and Production File, and the settings windows of the page tree:
-// options ("Frm_Opt"), DTMF ("FrmDTMF"), 2-tone ("Frm2Tone") and alert
-// ("FrmAlert"). Tools > Export K212RXP File runs once the related model's
+// options ("Frm_Opt"), DTMF ("FrmDTMF"), 2-tone ("Frm2Tone"), alert
+// ("FrmAlert") and APRS ("Frm_APRS"). Tools > Export K212RXP File runs once the related model's
 // export is given.
 
 #include "app/file_commands.h"

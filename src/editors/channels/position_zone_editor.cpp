@@ -2,7 +2,7 @@
 
 #include "codeplug/options.h"
 #include "common/lang_texts.h"
-#include "editors/channels/position_text.h"
+#include "codeplug/position_text.h"
 #include "platform/number_text.h"
 #include "program/program_context.h"
 

@@ -3,7 +3,7 @@
 // edit frame (the zone list with the indexes it stands for, the tabs, the
 // distance unit of the options).
 
-#include "editors/channels/position_text.h"
+#include "codeplug/position_text.h"
 #include "editors/channels/position_zone_editor.h"
 
 #include "codeplug/options.h"

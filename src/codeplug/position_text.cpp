@@ -1,4 +1,4 @@
-#include "editors/channels/position_text.h"
+#include "codeplug/position_text.h"
 
 #include "platform/number_text.h"
 

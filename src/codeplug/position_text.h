@@ -1,7 +1,7 @@
 #pragma once
-// The numbers of the position zone dialog as texts: a position as whole
-// degrees with minutes ("#00.00") or as decimal degrees ("#0.00000"), and
-// the radius in metres or feet, with the rules a box applies when it is
+// Positions and radii as the position zone and APRS windows show them: a
+// position as whole degrees with minutes ("#00.00") or as decimal degrees
+// ("#0.00000"), and the radius in metres or feet, with the rules a box applies when it is
 // left. A box's value is its text read as a decimal number with ".".
 
 #include <cstdint>
