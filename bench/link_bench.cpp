@@ -40,7 +40,7 @@
 #include "support/scripted_transfer_windows.h"
 #include "support/scripted_ui.h"
 #include "support/simulated_radio.h"
-#include "wire_time.h"
+#include "link_figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,7 +49,6 @@
 #include <span>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 #include <vector>
@@ -57,129 +56,12 @@
 namespace qm {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-using bench::answerLength;
-using bench::SecondsPerByte;
+using bench::Clock;
+using bench::Figures;
+using bench::ThreadTimes;
+using bench::threadTimes;
+using bench::TimedPort;
 constexpr int Baud = bench::LinkBaud;
-
-// CPU seconds of this thread in user space and in the kernel.
-struct ThreadTimes {
-    double user = 0;
-    double system = 0;
-};
-
-ThreadTimes threadTimes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
-}
-
-// The serial link, with the moments each reply reached the transfer and
-// each frame was handed to the port.
-class TimedPort : public LinkPort, public LinkClient {
-public:
-    explicit TimedPort(SerialLink& link) : link_(link) {}
-
-    PortProblem open(std::u16string_view path) override { return link_.open(path); }
-    void close() override { link_.close(); }
-    bool isOpen() const override { return link_.isOpen(); }
-    void setClient(LinkClient* client) override
-    {
-        client_ = client;
-        link_.setClient(client ? this : nullptr);
-    }
-    void replyReceived(Bytes reply, std::size_t answerOffset) override
-    {
-        replies.push_back(Clock::now());
-        client_->replyReceived(reply, answerOffset);
-    }
-    void linkFailed(LinkFailure failure) override { client_->linkFailed(failure); }
-    void setLog(CommLog* log) override { link_.setLog(log); }
-    void setDuplex(bool duplex) override { link_.setDuplex(duplex); }
-    bool send(Bytes frame, std::uint16_t replyLen, Expectation expect) override
-    {
-        decided.push_back(Clock::now());
-        const bool sent = link_.send(frame, replyLen, expect);
-        handedOver.push_back(Clock::now());
-        return sent;
-    }
-
-    std::vector<Clock::time_point> replies;
-    std::vector<Clock::time_point> decided;
-    std::vector<Clock::time_point> handedOver;
-
-private:
-    SerialLink& link_;
-    LinkClient* client_ = nullptr;
-};
-
-// The figures of every run of a benchmark, gathered run by run.
-struct Figures {
-    double wire = 0;     // seconds
-    double spent = 0;    // seconds
-    double radio = 0;    // seconds: the radio's share beyond the wire time
-    ThreadTimes cpu;
-    std::size_t units = 0;
-    std::vector<double> turnarounds, handling, code;  // microseconds
-
-    // One run: the frames the radio understood from `firstFrame` on, the
-    // moments each of them was handed to the port (in the same order) and
-    // each answer's last byte went out.
-    void addExchanges(const std::vector<std::vector<std::uint8_t>>& frames, std::size_t firstFrame,
-                      const std::vector<Clock::time_point>& handed, const std::vector<Clock::time_point>& answered)
-    {
-        for (std::size_t i = firstFrame; i < frames.size(); ++i) {
-            const double frameWire = static_cast<double>(frames[i].size() + answerLength(frames[i])) * SecondsPerByte;
-            wire += frameWire;
-            const bool unit = frames[i].front() == UnitReadLetter || frames[i].front() == UnitLetter;
-            units += unit;
-            const std::size_t self = i - firstFrame;
-            if (self < handed.size() && i < answered.size())
-                radio += std::chrono::duration<double>(answered[i] - handed[self]).count() - frameWire;
-            // The frame after this one's answer, handed to the port.
-            if (unit && self + 1 < handed.size() && i < answered.size())
-                turnarounds.push_back(microseconds(handed[self + 1] - answered[i]));
-        }
-    }
-
-    void report(benchmark::State& state)
-    {
-        const auto at = [](std::vector<double>& values, double share) {
-            std::ranges::sort(values);
-            return values.empty() ? 0.0
-                                  : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-        };
-        const auto mean = [](const std::vector<double>& values) {
-            double sum = 0;
-            for (const double v : values)
-                sum += v;
-            return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
-        };
-        const double perUnit = 1e6 / static_cast<double>(std::max<std::size_t>(units, 1));
-        const double runs = static_cast<double>(state.iterations());
-        state.counters["units"] = static_cast<double>(units) / runs;
-        state.counters["wire_ms"] = wire * 1e3 / runs;
-        state.counters["transfer_ms"] = spent * 1e3 / runs;
-        state.counters["time_ratio"] = spent / wire;
-        state.counters["radio_us_per_unit"] = radio * perUnit;
-        state.counters["program_ratio"] = (spent - radio) / wire;
-        state.counters["turnaround_mean_us"] = mean(turnarounds);
-        state.counters["turnaround_median_us"] = at(turnarounds, 0.5);
-        state.counters["turnaround_p99_us"] = at(turnarounds, 0.99);
-        if (!handling.empty()) {
-            state.counters["handling_median_us"] = at(handling, 0.5);
-            state.counters["code_median_us"] = at(code, 0.5);
-        }
-        state.counters["cpu_us_per_unit"] = (cpu.user + cpu.system) * perUnit;
-        state.counters["user_us_per_unit"] = cpu.user * perUnit;
-        state.counters["kernel_us_per_unit"] = cpu.system * perUnit;
-    }
-
-    static double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-};
 
 struct Program {
     Program()
@@ -238,15 +120,7 @@ void measure(benchmark::State& state, bool write)
         }
         program.ui.messages.clear();
 
-        const auto& handed = program.port.handedOver;
-        const auto& replies = program.port.replies;
-        figures.addExchanges(frames, firstFrame, handed, program.radio.answerTimes());
-        for (std::size_t next = 1; next < handed.size() && next - 1 < replies.size(); ++next) {
-            if (frames[firstFrame + next - 1].front() != UnitReadLetter && frames[firstFrame + next - 1].front() != UnitLetter)
-                continue;
-            figures.handling.push_back(Figures::microseconds(handed[next] - replies[next - 1]));
-            figures.code.push_back(Figures::microseconds(program.port.decided[next] - replies[next - 1]));
-        }
+        figures.addRun(frames, firstFrame, program.port, program.radio.answerTimes());
         figures.spent += std::chrono::duration<double>(took).count();
         figures.cpu.user += after.user - before.user;
         figures.cpu.system += after.system - before.system;

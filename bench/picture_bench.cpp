@@ -3,9 +3,9 @@
 // the radio and read back as the picture window runs them, through the
 // programming transfer and the real serial link against the simulated radio
 // paced like a line at 921,600 baud (goal: each at most 1.10 x its wire
-// time). Counters: wire_ms, the wire time of every frame and answer
-// (10 bits a byte); transfer_ms, from the command to the port closed;
-// time_ratio, their ratio.
+// time). The counters are those of the link benchmark (link_bench.cpp):
+// time_ratio is the whole transfer's, program_ratio the same with the
+// simulated radio's own share taken out; "units" counts the blocks.
 
 #include "offscreen_application.h"
 #include "pictures/picture_conversion.h"
@@ -17,7 +17,7 @@
 #include "support/scripted_transfer_windows.h"
 #include "support/scripted_ui.h"
 #include "support/simulated_radio.h"
-#include "wire_time.h"
+#include "link_figures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,9 +64,10 @@ struct PictureProgram {
     test::SimulatedRadio radio;
     ProgramContext ctx;
     SerialLink link;
+    bench::TimedPort port{link};
     test::ScriptedUi ui;
     test::ScriptedTransferWindows windows;
-    ProgrammingTransfer transfer{ctx, ui, windows, link};
+    ProgrammingTransfer transfer{ctx, ui, windows, port};
     PictureWindow window{ctx, ui, transfer, {}};
 };
 
@@ -81,27 +82,32 @@ void measurePictureTransfer(benchmark::State& state, TransferMode mode)
         program.link.runUntilClosed();
         program.radio.setBaudRate(bench::LinkBaud);
     }
-    double wire = 0;
-    double spent = 0;
+    bench::Figures figures;
     for (auto _ : state) {
         const std::size_t firstFrame = program.radio.frameCount();
+        program.port.handedOver.clear();
+        program.port.replies.clear();
+        program.port.decided.clear();
         program.ui.messages.clear();
         program.ui.answers = {Answer::Ok};
-        const auto start = std::chrono::steady_clock::now();
+        const bench::ThreadTimes before = bench::threadTimes();
+        const auto start = bench::Clock::now();
         mode == TransferMode::PictureRead ? program.window.read() : program.window.write();
         program.link.runUntilClosed();
-        spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto took = bench::Clock::now() - start;
+        const bench::ThreadTimes after = bench::threadTimes();
         const auto frames = program.radio.frames();
         // A success shows the question and its one message, after "END".
         if (program.ui.messages.size() != 2 || frames.size() != firstFrame + 2 + PicBlockCount + 1) {
             state.SkipWithError("the transfer failed");
             return;
         }
-        wire += bench::wireSeconds(frames, firstFrame);
+        figures.addRun(frames, firstFrame, program.port, program.radio.answerTimes());
+        figures.spent += std::chrono::duration<double>(took).count();
+        figures.cpu.user += after.user - before.user;
+        figures.cpu.system += after.system - before.system;
     }
-    state.counters["wire_ms"] = wire * 1e3 / static_cast<double>(state.iterations());
-    state.counters["transfer_ms"] = spent * 1e3 / static_cast<double>(state.iterations());
-    state.counters["time_ratio"] = spent / wire;
+    figures.report(state);
 }
 
 void BM_PictureWrite(benchmark::State& state) { measurePictureTransfer(state, TransferMode::PictureWrite); }

@@ -248,6 +248,12 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 2999731, 2999733, false, "APRS settings: report bandwidth and its two widths"},
     {Other, 99130, 99130, false, "APRS settings: the first talk group ID is not a number"},
 
+    // The APRS records window (aprs/ui): captions, grid headers, buttons.
+    {Other, 31000, 31026, false, "APRS records: window caption, tabs, buttons read .. quit, report columns, "
+                                 "reports tab"},
+    {Other, 31030, 31042, false, "APRS records: weather columns"},
+    {Other, 31050, 31051, false, "APRS records: export button; the file was saved"},
+
     // The optional settings window (editors/options): its pages, captions,
     // choice texts, key functions and tone frames.
     {Other, 30050, 30079, false, "key functions 1 to 30; 20 to 25 are the hot keys, which also name the one-touch "

@@ -248,11 +248,14 @@ TEST_F(RadioCommandsTest, WriteSendsTheEncodedUnitsAndKeepsThemAsTheWorkingData)
 
 // The write of a code plug with every record kind, then a read of it into
 // another program: the read gives back what was written, apart from the
-// known losses of the codecs.
+// known losses of the codecs. Thousands of frames: with the port's
+// own time-outs, as the short ones of the fault tests leave a busy machine
+// too little room for each answer.
 TEST(RadioRoundTrip, WriteThenReadGivesBackTheCodePlugApartFromKnownLosses)
 {
     test::SimulatedRadio radio;
     TestProgram writer;
+    writer.port.setOpenReadTimeout(LinkProtocol::PortReadTimeout);
     writer.useRadio(radio);
     test::fillRichCodePlug(writer.ctx);
     writer.windows.objects = TransferObjSel{1, 1};
@@ -261,6 +264,7 @@ TEST(RadioRoundTrip, WriteThenReadGivesBackTheCodePlugApartFromKnownLosses)
     const auto written = std::make_unique<DataSet>(*writer.ctx.working);
 
     TestProgram reader;
+    reader.port.setOpenReadTimeout(LinkProtocol::PortReadTimeout);
     reader.useRadio(radio);
     reader.windows.objects = TransferObjSel{1, 1};
     const auto readerBefore = std::make_unique<DataSet>(*reader.ctx.working);

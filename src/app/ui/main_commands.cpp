@@ -2,6 +2,7 @@
 
 #include "app/help_tips.h"
 #include "aprs/ui/aprs_settings_form.h"
+#include "aprs/ui/aprs_viewer.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/annex_dialog.h"
 #include "app/ui/auto_test_dialog.h"
@@ -74,6 +75,12 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         setFormFont(*dialog, ctx);
         dialog->show();
+    });
+    window.setCommand("MnuToolAprs", [&window, &ctx, &ui, &tips] {
+        const ProgramLangTexts texts(ctx);
+        AprsViewer viewer(ctx, texts, ui, tips, &window);
+        setFormFont(viewer, ctx);
+        viewer.exec();
     });
     window.setCommand("MnuToolOut", [&window, &ctx, &ui, &tips] {
         csv::ExportWindow dialog(ctx, ui, tips, &window);

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's commands that open the program's small dialogs: Model >
 // Model information, Set > Language, Tools > Export (the lists as CSV
-// files), Mode, Options and Font, Help > About (the tool bar's about button
+// files), APRS, Mode, Options and Font, Help > About (the tool bar's about button
 // too) and Production File, and the settings windows of the page tree:
 // options ("Frm_Opt"), DTMF ("FrmDTMF"), 2-tone ("Frm2Tone"), alert
 // ("FrmAlert") and APRS ("Frm_APRS"). Tools > Export K212RXP File runs once the related model's
