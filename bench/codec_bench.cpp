@@ -1,13 +1,15 @@
 // Encode and decode of a full code plug with "Other Data": 4,000 channels,
 // 250 zones of 250 members, 250 radio IDs, 128 address-book entries, 100
 // prepared SMS, 101 FM channels, 250 scan lists and receive group lists,
-// 10,000 contacts and the key tables. Target: under 100 ms each. Clearing
-// the 128 MiB radio image before a read or a write: target under 50 ms.
+// 10,000 contacts, the key tables, the options, the 5-tone, 2-tone, DTMF,
+// alarm and one-touch settings, APRS and the roaming tables. Target: under
+// 100 ms each. Clearing the 128 MiB radio image before a read or a write:
+// target under 50 ms.
 
 #include "copy_counters.h"
 #include "program/program_context.h"
 #include "radio/image/whole_image.h"
-#include "support/code_plugs.h"
+#include "support/radio_code_plug.h"
 #include "support/scripted_ui.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +25,7 @@ struct Setup {
     UnitMap plan;
     test::ScriptedUi ui;
 
-    Setup() { *ctx.working = *test::fullCodePlug(); }
+    Setup() { *ctx.working = *test::fullRadioCodePlug(5); }
     bool encode()
     {
         image.clear();

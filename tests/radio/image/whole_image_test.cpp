@@ -11,11 +11,9 @@
 #include "radio/image/radio_areas.h"
 #include "radio/image/whole_image.h"
 #include "support/code_plugs.h"
+#include "support/radio_code_plug.h"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
-#include <random>
 
 namespace qm {
 namespace {
@@ -275,6 +273,48 @@ TEST_F(WholeImage, RoundTripOfAPopulatedCodePlug)
     EXPECT_TRUE(got.PositionZones == sent.PositionZones);
     for (int i = 0; i < AutoRepFreqCount; ++i)
         EXPECT_NEAR(got.AutoRepFreqs[i], sent.AutoRepFreqs[i], 1e-9) << i;
+}
+
+// A code plug as the radio gave it, written and read back: every field the
+// image holds comes back as it was, but for the documented losses, each of
+// which shows in one of the code plugs at least.
+TEST_F(WholeImage, EveryFieldTheImageHoldsSurvivesAWriteAndARead)
+{
+    const auto losses = test::radioLosses();
+    std::vector<bool> lossShown(losses.size());
+    for (std::uint64_t seed : {1u, 2u}) {
+        SCOPED_TRACE(seed);
+        data = test::radioCodePlug(seed);
+        for (std::size_t k = 0; k < losses.size(); ++k) {
+            auto lost = std::make_unique<DataSet>(*data);
+            losses[k].apply(*lost);
+            lossShown[k] = lossShown[k] || *lost != *data;
+        }
+        auto expected = std::make_unique<DataSet>(*data);
+        test::applyRadioLosses(*expected);
+        image.clear();
+        auto ec = encodeContext();
+        ASSERT_TRUE(setCommDataByAll(ec)) << testing::PrintToString(shown());
+        EXPECT_TRUE(ui.messages.empty()) << testing::PrintToString(shown());
+
+        data = makeDataSet();
+        auto dc = decodeContext();
+        ASSERT_TRUE(getAllFromCommData(dc)) << testing::PrintToString(shown());
+        // What the decode sets on its own, from the whole image, and the
+        // member slots after a list's last member, which the image does not
+        // hold.
+        for (DataSet* d : {expected.get(), data.get()}) {
+            for (ChannelData& c : d->Channels)
+                c.PendingContactRef = c.AuxRef = c.DmrMode = c.CurRoamZone = 0;
+            for (ZoneData& z : d->Zones)
+                std::fill(z.CH_Index.begin() + z.CHs, z.CH_Index.end(), 0);
+            for (ScanData& s : d->ScanLists)
+                std::fill(s.CH_Index.begin() + s.CHs, s.CH_Index.end(), 0);
+        }
+        EXPECT_EQ(test::differences(*expected, *data, 40), std::vector<std::string>{});
+    }
+    for (std::size_t k = 0; k < losses.size(); ++k)
+        EXPECT_TRUE(lossShown[k]) << "a loss no code plug shows: " << losses[k].codec << ": " << losses[k].loss;
 }
 
 TEST_F(WholeImage, ReceivedContactsTravelWithTheirChoiceAlone)
@@ -561,28 +601,8 @@ TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
     int succeeded = 0, failed = 0;
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        auto all = image.all();
-        for (std::size_t i = 0; i + 8 <= all.size(); i += 8) {
-            std::uint64_t v = random();
-            std::memcpy(all.data() + i, &v, 8);
-        }
-        // Rounds 1 and 2: radio IDs, SMS numbers, contact IDs, position
-        // zone ranges, the preamble time, the 5-tone user tones and the
-        // alarm's channels and target ID readable, so the later decoders run
-        // too.
-        if (round > 0) {
-            std::fill_n(image.bytes(area::RadioIdInUse.address, 32).begin(), 32, 0);
-            std::fill_n(image.bytes(area::SmsPresence.address, 100).begin(), 100, 0xFF);
-            std::fill_n(image.bytes(area::ContactInUse.address, 1250).begin(), 1250, 0xFF);
-            for (int i = 0; i < PositionZoneCount; ++i)
-                image.put(area::PositionZones.address(i) + 15, 0x7F);
-            image.put(area::ExtensionSettings.address + 0x6E, 2);
-            for (std::uint32_t k = 0; k < 16; ++k)
-                image.put(area::FiveToneUserTones.address + 2 * k + 1, 0x7F);
-            image.put(area::AlarmSettings.address + 0x07, 0x7F);
-            image.put(area::AlarmSettings.address + 0x0F, 0x7F);
-            std::fill_n(image.bytes(area::AlarmTarget.address + 0x23, 4).begin(), 4, 0x12);
-        }
+        // Rounds 1 and 2 readable, so the later decoders run too.
+        test::fillRandomImage(image, random, round > 0);
         const auto before = std::make_unique<DataSet>(*ctx.working);
         ui.messages.clear();
         bool ok = read();
