@@ -4,7 +4,7 @@
 // the code boxes and grid cells the dialog wrote.
 
 #include "codeplug/signalling.h"
-#include "editors/signalling/special_call.h"
+#include "editors/signalling/five_tone_call_codes.h"
 
 #include <map>
 #include <string>

@@ -9,7 +9,7 @@
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
 #include "editors/signalling/ui/dtmf_code_dialog.h"
-#include "editors/signalling/ui/special_call_dialog.h"
+#include "editors/signalling/ui/five_tone_code_dialog.h"
 #include "editors/signalling/ui/two_tone_form.h"
 
 #include "app/file_commands.h"

@@ -2,10 +2,10 @@
 // "FrmSpecial", the 5-tone window's special call dialog: the kind of code,
 // the entry it goes to (for the encode list), and the fields of the kind
 // chosen (data: ID and message; "ANI": ID and separator). OK hands the
-// composed code to the host (special_call.h); a refused OK says why and
+// composed code to the host (five_tone_call_codes.h); a refused OK says why and
 // puts the focus into the ID box. Each opening starts afresh.
 
-#include "editors/signalling/special_call.h"
+#include "editors/signalling/five_tone_call_codes.h"
 
 #include <QDialog>
 

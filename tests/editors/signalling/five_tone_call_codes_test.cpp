@@ -3,7 +3,7 @@
 // for the PTT ID codes, the ID and message rules, the refusals and what
 // they keep, and the encode entry never told more characters than it holds.
 
-#include "editors/signalling/special_call.h"
+#include "editors/signalling/five_tone_call_codes.h"
 
 #include "codeplug/signalling.h"
 #include "support/fake_five_tone_window.h"

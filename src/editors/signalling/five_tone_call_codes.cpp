@@ -1,4 +1,4 @@
-#include "editors/signalling/special_call.h"
+#include "editors/signalling/five_tone_call_codes.h"
 
 #include "codeplug/dtmf_digits.h"
 #include "codeplug/fixed_text.h"

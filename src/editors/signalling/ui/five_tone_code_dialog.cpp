@@ -1,4 +1,4 @@
-#include "editors/signalling/ui/special_call_dialog.h"
+#include "editors/signalling/ui/five_tone_code_dialog.h"
 
 #include "common/lang_texts.h"
 #include "common/user_interface.h"
