@@ -78,6 +78,7 @@ TEST_F(LinkWindows, ProgressWindowShowsItsDisplayStartsItsTransferAndCancels)
         TransferProgress display(ctx, TransferMode::Read);
         int started = 0, cancelled = 0;
         FrmProgress window(ctx, display, [&] { ++started; }, [&] { ++cancelled; });
+        EXPECT_EQ(started, 0) << "the transfer starts once the window is up, not while it is built";
         EXPECT_EQ(window.windowTitle(), text(99100));
         EXPECT_EQ(child<QLabel>(window, "Label1")->text(), text(99104));
         EXPECT_EQ(child<QLabel>(window, "Label2")->text(), "0%");
@@ -88,7 +89,6 @@ TEST_F(LinkWindows, ProgressWindowShowsItsDisplayStartsItsTransferAndCancels)
         EXPECT_EQ(child<QLabel>(window, "Label2")->text(), "37%");
         picture(window, lang == 1 ? "frm_progress_english.png" : "frm_progress_german.png");
 
-        EXPECT_EQ(started, 0) << "the transfer starts once the window is up";
         wait(3 * FrmProgress::StartDelayMs);
         EXPECT_EQ(started, 1);
 
