@@ -134,8 +134,10 @@ void ImportConflictCheck::refresh(int kind, Table& t, int index)
     if (t.used[i]) {
         t.byName[t.names[i]].erase(index);
         t.byId[t.ids[i]].erase(index);
-        // A name given back may be free again.
-        t.takenUpTo.clear();
+        // A name given back may be free again; a record that only gains
+        // its other cells keeps its name, and the numbers found taken stay.
+        if (!now.used || now.name != t.names[i])
+            t.takenUpTo.clear();
     }
     t.used[i] = now.used;
     t.names[i] = now.name;
