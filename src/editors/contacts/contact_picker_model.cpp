@@ -6,6 +6,7 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -29,16 +30,23 @@ ContactPickerModel::ContactPickerModel(std::span<const ContactData> contacts, co
 {
     if (request.offerNone)
         entries_.push_back({texts.text(NoContactText), -1, {}});
-    const auto sortStart = static_cast<std::ptrdiff_t>(entries_.size());
+    // Sorted as names in place (views into the records), so the sort moves
+    // no strings; the entries are then made once, in order.
+    struct Named {
+        std::u16string_view name;
+        const ContactData* contact;
+    };
+    std::vector<Named> named;
+    named.reserve(contacts.size());
     for (const ContactData& contact : contacts) {
-        if (contact.Valid <= 0)
-            continue;
-        std::u16string name = contact.Name.text();
-        if (!name.empty())
-            entries_.push_back({std::move(name), contact.Code, getCallTypeText(texts, contact.Call_Type)});
+        const std::u16string_view name = rtrimNullView(contact.Name.raw());
+        if (contact.Valid > 0 && !name.empty())
+            named.push_back({name, &contact});
     }
-    std::stable_sort(entries_.begin() + sortStart, entries_.end(),
-                     [](const ContactChoice& a, const ContactChoice& b) { return a.name < b.name; });
+    std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
+    entries_.reserve(entries_.size() + named.size());
+    for (const Named& n : named)
+        entries_.push_back({std::u16string(n.name), n.contact->Code, getCallTypeText(texts, n.contact->Call_Type)});
     for (int k = entryCount() - 1; k >= 0 && !shown_; --k)
         if (entry(k) == request.current)
             shown_ = k;
