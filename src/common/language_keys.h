@@ -430,6 +430,14 @@ inline constexpr LangKeyRange Catalogue[] = {
     // is that number read as hexadecimal.
     {Msg, 36876, 36876, false, "special call: the ID has fewer than five characters"},
 
+    // The recording window (recordings/): captions, status texts, filter
+    // and list texts, playback lines and the copies' texts. The window shows
+    // them from english.ini, or from chinese.ini in the Chinese edition.
+    {Other, 292000, 292007, false, "recordings: window caption, list and quit captions, status texts, busy radio"},
+    {Other, 292010, 292046, false, "recordings: filter captions and choices, kinds, port, buttons, grid headers"},
+    {Other, 292050, 292057, false, "recordings: drive search and playback lines"},
+    {Other, 292060, 292064, false, "recordings: export dialog title and filter, export messages, folder title"},
+
     // Related models' files (import/k393rx): received contacts the import
     // cannot take.
     {Other, 302536, 302536, false, "K393RX file: received contacts beyond the first 200,000 not imported"},

@@ -37,6 +37,9 @@ public:
                                                                 std::u16string_view filter,
                                                                 const std::filesystem::path& start,
                                                                 bool askReplace = true) = 0;
+    // A folder chooser; nothing when the user cancels.
+    virtual std::optional<std::filesystem::path> chooseFolder(std::u16string_view title,
+                                                              const std::filesystem::path& start) = 0;
 
     // The progress window of a long local operation, driven by
     // ProgressDisplay (common/progress_display.h). showProgress shows it

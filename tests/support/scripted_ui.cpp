@@ -32,6 +32,11 @@ std::optional<std::filesystem::path> ScriptedUi::chooseSaveFile(std::u16string_v
     return chooseOpenFile(t, f, s);
 }
 
+std::optional<std::filesystem::path> ScriptedUi::chooseFolder(std::u16string_view t, const std::filesystem::path& s)
+{
+    return chooseOpenFile(t, {}, s);
+}
+
 void ScriptedUi::showProgress(std::u16string_view text)
 {
     progress.push_back("show " + toUtf8(text));

@@ -39,6 +39,8 @@ public:
                                                         const std::filesystem::path&) override;
     std::optional<std::filesystem::path> chooseSaveFile(std::u16string_view, std::u16string_view,
                                                         const std::filesystem::path&, bool askReplace = true) override;
+    // Answered from `files` too.
+    std::optional<std::filesystem::path> chooseFolder(std::u16string_view, const std::filesystem::path&) override;
     void showProgress(std::u16string_view text) override;
     void setProgressBar(ProgressBar bar, int percent) override;
     void closeProgress() override;

@@ -118,6 +118,12 @@ std::optional<std::filesystem::path> QtUserInterface::chooseSaveFile(std::u16str
     return chosen(QFileDialog::getSaveFileName(owner_, titleOr(title), qpath(start), qs(filter), nullptr, options));
 }
 
+std::optional<std::filesystem::path> QtUserInterface::chooseFolder(std::u16string_view title,
+                                                                   const std::filesystem::path& start)
+{
+    return chosen(QFileDialog::getExistingDirectory(owner_, titleOr(title), qpath(start)));
+}
+
 void QtUserInterface::showProgress(std::u16string_view text)
 {
     if (!progress_)

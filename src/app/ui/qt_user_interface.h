@@ -30,6 +30,8 @@ public:
     std::optional<std::filesystem::path> chooseSaveFile(std::u16string_view title, std::u16string_view filter,
                                                         const std::filesystem::path& start,
                                                         bool askReplace = true) override;
+    std::optional<std::filesystem::path> chooseFolder(std::u16string_view title,
+                                                      const std::filesystem::path& start) override;
     void showProgress(std::u16string_view text) override;
     void setProgressBar(ProgressBar bar, int percent) override;
     void closeProgress() override;
