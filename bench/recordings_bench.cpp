@@ -12,12 +12,12 @@ namespace {
 
 using namespace qm;
 
-std::vector<DirectoryUnit> directory(int count, int distinctTimes)
+std::vector<ToolUnit> directory(int count, int distinctTimes)
 {
     std::mt19937 random(11);
-    std::vector<DirectoryUnit> units(static_cast<std::size_t>(count));
+    std::vector<ToolUnit> units(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        DirectoryUnit& u = units[static_cast<std::size_t>(i)];
+        ToolUnit& u = units[static_cast<std::size_t>(i)];
         u.index = i;
         auto& d = u.data;
         d[0] = static_cast<std::uint8_t>(i);
@@ -41,7 +41,7 @@ std::vector<DirectoryUnit> directory(int count, int distinctTimes)
 
 void BM_BuildRecordList(benchmark::State& state)
 {
-    const std::vector<DirectoryUnit> units = directory(50000, static_cast<int>(state.range(0)));
+    const std::vector<ToolUnit> units = directory(50000, static_cast<int>(state.range(0)));
     RecordFilter filter;
     filter.byTime2 = 1;
     filter.startDuration = 0;

@@ -50,8 +50,4 @@ std::array<std::uint8_t, PlayFrameSize> playFrame(std::int32_t unitIndex, bool p
 // play frame).
 int playStateOf(std::span<const std::uint8_t> sentFrame);
 
-// "recording" puts the radio into play mode, "END" takes it out; both are
-// answered "VK" 06h.
-inline constexpr std::array<std::uint8_t, 9> RecordingFrame = {'r', 'e', 'c', 'o', 'r', 'd', 'i', 'n', 'g'};
-
 } // namespace qm

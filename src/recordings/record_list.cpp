@@ -196,7 +196,7 @@ private:
 
 } // namespace
 
-RecordInfo decodeDirectoryUnit(const DirectoryUnit& unit, RecordFormat format)
+RecordInfo decodeDirectoryUnit(const ToolUnit& unit, RecordFormat format)
 {
     const UnitLayout& at = format == RecordFormat::Files ? FilesLayout : OlderLayout;
     const std::uint8_t* d = unit.data.data();
@@ -265,12 +265,12 @@ void sortByRecordTime(std::vector<RecordInfo>& list)
     list = std::move(sorted);
 }
 
-std::vector<RecordInfo> buildRecordList(std::span<const DirectoryUnit> units, RecordFormat format,
+std::vector<RecordInfo> buildRecordList(std::span<const ToolUnit> units, RecordFormat format,
                                         const RecordFilter& filter)
 {
     std::vector<RecordInfo> list;
     list.reserve(units.size());
-    for (const DirectoryUnit& unit : units) {
+    for (const ToolUnit& unit : units) {
         RecordInfo e = decodeDirectoryUnit(unit, format);
         if (recordFilterPass(e, filter))
             list.push_back(e);

@@ -3,6 +3,7 @@
 // brought, decoded into entries, filtered, sorted by start time and, when
 // asked, thinned to the recordings that lie close in time to a neighbour.
 
+#include "radio/link/list_transfer.h"
 #include "recordings/record_filter.h"
 
 #include <array>
@@ -46,16 +47,9 @@ enum RecordKind : std::uint8_t { AnaRx = 0, DigiRx = 1, AnaTx = 2, DigiTx = 3, L
 // on a removable drive.
 enum class RecordFormat : std::uint8_t { Older = 0, Files = 1 };
 
-inline constexpr std::size_t DirectoryUnitSize = 32;
-
-struct DirectoryUnit {
-    std::int32_t index = 0;
-    std::array<std::uint8_t, DirectoryUnitSize> data{};
-};
-
 // The entry of one unit, its start time not yet set; RecordID with bit 31
 // set gives 0.
-RecordInfo decodeDirectoryUnit(const DirectoryUnit& unit, RecordFormat format);
+RecordInfo decodeDirectoryUnit(const ToolUnit& unit, RecordFormat format);
 
 // The start time of the entry: its year, month and day, and hour, minute and
 // second each taken mod 100. Empty when they form no date-time (a year
@@ -70,7 +64,7 @@ bool recordFilterPass(RecordInfo& entry, const RecordFilter& filter);
 // filter sorted by start time (entries of equal times in the order the
 // radio's list has always given them), then with the duration filter on
 // only the entries whose neighbour in time lies within the interval range.
-std::vector<RecordInfo> buildRecordList(std::span<const DirectoryUnit> units, RecordFormat format,
+std::vector<RecordInfo> buildRecordList(std::span<const ToolUnit> units, RecordFormat format,
                                         const RecordFilter& filter);
 
 // The time order of the list: ascending start times; the entries of one

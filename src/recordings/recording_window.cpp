@@ -190,7 +190,7 @@ void RecordingWindow::queueCommands(std::initializer_list<PlayCommand> commands)
     setTimer(RecordTimer::Comm, true);
 }
 
-std::size_t RecordingWindow::buildList(std::span<const DirectoryUnit> units, std::uint8_t format,
+std::size_t RecordingWindow::buildList(std::span<const ToolUnit> units, std::uint8_t format,
                                     std::u16string_view probeText)
 {
     format_ = format == 1 ? RecordFormat::Files : RecordFormat::Older;
@@ -199,15 +199,23 @@ std::size_t RecordingWindow::buildList(std::span<const DirectoryUnit> units, std
     return list_.size();
 }
 
-std::optional<RecordTransferClient::Command> RecordingWindow::nextCommand()
+std::optional<ListRequest> RecordingWindow::nextCommand()
 {
     const std::optional<PlayCommand> command = queue_.take();
     if (!command)
         return std::nullopt;
-    if (*command == PlayCommand::End)
-        return Command{{EndFrame.begin(), EndFrame.end()}, ConnectReplyLen};
-    const auto frame = playFrame(current_.unitIndex, *command == PlayCommand::Play);
-    return Command{{frame.begin(), frame.end()}, AckReplyLen};
+    ListRequest request;
+    if (*command == PlayCommand::End) {
+        std::ranges::copy(EndFrame, request.bytes.begin());
+        request.size = EndFrame.size();
+        request.replyLen = ConnectReplyLen;
+    } else {
+        const auto frame = playFrame(current_.unitIndex, *command == PlayCommand::Play);
+        std::ranges::copy(frame, request.bytes.begin());
+        request.size = frame.size();
+        request.replyLen = AckReplyLen;
+    }
+    return request;
 }
 
 void RecordingWindow::playModeEntered()

@@ -143,9 +143,9 @@ public:
     PlayQueue& queue() { return queue_; }
 
     // --- RecordTransferClient ---
-    std::size_t buildList(std::span<const DirectoryUnit> units, std::uint8_t format,
+    std::size_t buildList(std::span<const ToolUnit> units, std::uint8_t format,
                           std::u16string_view probeText) override;
-    std::optional<Command> nextCommand() override;
+    std::optional<ListRequest> nextCommand() override;
     void playModeEntered() override;
     void playModeLeft() override;
     void playAccepted() override;

@@ -37,7 +37,8 @@ TEST(PlayFrames, PlayAndStopFrames)
               (std::vector<std::uint8_t>{0x5A, 0, 0, 0, 0, 0x01, 0x5B, 0x06}));
     EXPECT_EQ(playStateOf(play258), 1);
     EXPECT_EQ(playStateOf(playFrame(258, false)), 0);
-    EXPECT_EQ(playStateOf(RecordingFrame), -1);
+    const std::uint8_t end[] = {'E', 'N', 'D'};
+    EXPECT_EQ(playStateOf(end), -1);
     const std::uint8_t shortZ[] = {'Z', 0, 0, 0, 0, 1, 0x5B};
     EXPECT_EQ(playStateOf(shortZ), -1);
 }

@@ -15,10 +15,10 @@ RecordTime at(int y, unsigned mo, unsigned d, int h, int mi, int s)
 }
 
 // A format 1 unit: id, duration, start, kind, call type.
-DirectoryUnit filesUnit(std::int32_t index, std::uint32_t id, RecordTime time, std::uint8_t kind = DigiRx,
+ToolUnit filesUnit(std::int32_t index, std::uint32_t id, RecordTime time, std::uint8_t kind = DigiRx,
                         std::uint8_t callType = 1, std::uint16_t duration = 10)
 {
-    DirectoryUnit u;
+    ToolUnit u;
     u.index = index;
     auto& d = u.data;
     for (int i = 0; i < 4; ++i)
@@ -42,7 +42,7 @@ DirectoryUnit filesUnit(std::int32_t index, std::uint32_t id, RecordTime time, s
 
 TEST(RecordUnits, FieldsOfBothFormats)
 {
-    DirectoryUnit files = filesUnit(7, 0x01020304, at(2024, 10, 20, 10, 30, 15), DigiTx, 0, 300);
+    ToolUnit files = filesUnit(7, 0x01020304, at(2024, 10, 20, 10, 30, 15), DigiTx, 0, 300);
     files.data[15] = 0x00;
     files.data[16] = 0x12;
     files.data[17] = 0x34;
@@ -61,7 +61,7 @@ TEST(RecordUnits, FieldsOfBothFormats)
     EXPECT_EQ(e.txFolder, u'A');
     EXPECT_EQ(e.rxFolder, u'3');
 
-    DirectoryUnit older;
+    ToolUnit older;
     older.index = 2;
     const std::uint8_t bytes[] = {0x05, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0x3C, 0x00, 0xE8, 0x07, 12, 31,
                                   23, 59, AnaRx, 1, 0, 0, 0x00, 0x00, 0x07, 0x77, 'A', '3', 0, 0};
@@ -92,7 +92,7 @@ TEST(RecordUnits, CallNumbersAndFoldersOfFilesFormat)
         {DigiRx, {0x99, 0x99, 0x99, 0x99}, '@', '/', 99999999, 0, 0},
     };
     for (const Case& c : cases) {
-        DirectoryUnit u = filesUnit(0, 1, at(2024, 1, 1, 0, 0, 0), c.kind);
+        ToolUnit u = filesUnit(0, 1, at(2024, 1, 1, 0, 0, 0), c.kind);
         std::ranges::copy(c.bcd, u.data.begin() + 15);
         u.data[28] = c.tx;
         u.data[29] = c.rx;
@@ -161,7 +161,7 @@ TEST(RecordSort, AgreesWithTheExchangeSort)
 
 TEST(RecordFilter, KeepsWhatTheFilterAsks)
 {
-    std::vector<DirectoryUnit> units = {
+    std::vector<ToolUnit> units = {
         filesUnit(0, 1, at(2024, 5, 1, 8, 0, 0), AnaRx, 0),
         filesUnit(1, 2, at(2024, 5, 2, 8, 0, 0), DigiRx, 1),
         filesUnit(2, 3, at(2024, 5, 3, 8, 0, 0), DigiTx, 0),
@@ -209,7 +209,7 @@ TEST(RecordFilter, KeepsWhatTheFilterAsks)
 
 TEST(RecordFilter, DurationRangeAndUnitsWithoutADate)
 {
-    std::vector<DirectoryUnit> units = {
+    std::vector<ToolUnit> units = {
         filesUnit(0, 1, at(2024, 5, 1, 8, 0, 0), AnaRx, 0, 5),
         filesUnit(1, 2, at(2024, 5, 1, 8, 0, 20), AnaRx, 0, 20),
         filesUnit(2, 3, at(2024, 5, 1, 8, 0, 40), AnaRx, 0, 21),
@@ -217,10 +217,10 @@ TEST(RecordFilter, DurationRangeAndUnitsWithoutADate)
     };
     units[3].data[9] = 31;
     units[3].data[8] = 2;  // 31 February
-    DirectoryUnit hour24 = filesUnit(4, 5, at(2024, 5, 1, 8, 1, 0));
+    ToolUnit hour24 = filesUnit(4, 5, at(2024, 5, 1, 8, 1, 0));
     hour24.data[10] = 24;
     units.push_back(hour24);
-    DirectoryUnit hour124 = filesUnit(5, 6, at(2024, 5, 1, 8, 1, 0));
+    ToolUnit hour124 = filesUnit(5, 6, at(2024, 5, 1, 8, 1, 0));
     hour124.data[10] = 108;  // hours are taken mod 100
     units.push_back(hour124);
 
@@ -254,7 +254,7 @@ TEST(RecordGrouping, KeepsEntriesWithANeighbourWithinTheInterval)
          {1, 2, 0}},
     };
     for (const Case& c : cases) {
-        std::vector<DirectoryUnit> units;
+        std::vector<ToolUnit> units;
         for (std::size_t i = 0; i < c.times.size(); ++i)
             units.push_back(filesUnit(static_cast<std::int32_t>(i), 1, c.times[i]));
         EXPECT_EQ(unitOrder(buildRecordList(units, RecordFormat::Files, f)), c.kept);

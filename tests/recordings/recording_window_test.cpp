@@ -47,10 +47,10 @@ public:
 };
 
 // A unit of 2024-10-20, 10:00 plus `minute` minutes, in either layout.
-DirectoryUnit unit(std::int32_t index, int minute, std::uint8_t kind = DigiRx, std::uint16_t duration = 30,
+ToolUnit unit(std::int32_t index, int minute, std::uint8_t kind = DigiRx, std::uint16_t duration = 30,
                    bool files = false)
 {
-    DirectoryUnit u;
+    ToolUnit u;
     u.index = index;
     u.data[0] = static_cast<std::uint8_t>(index);
     const std::size_t at = files ? 4 : 12;  // duration, year, month, day, hour, minute
@@ -66,9 +66,9 @@ DirectoryUnit unit(std::int32_t index, int minute, std::uint8_t kind = DigiRx, s
     return u;
 }
 
-std::vector<DirectoryUnit> units(int count, bool files = false)
+std::vector<ToolUnit> units(int count, bool files = false)
 {
-    std::vector<DirectoryUnit> list;
+    std::vector<ToolUnit> list;
     for (int i = 0; i < count; ++i)
         list.push_back(unit(i, i, DigiRx, 30, files));
     return list;
@@ -97,7 +97,7 @@ protected:
     }
 
     // A list read of these units in a format, as the transfer runs it.
-    void read(const std::vector<DirectoryUnit>& directory, std::uint8_t format,
+    void read(const std::vector<ToolUnit>& directory, std::uint8_t format,
               std::u16string_view probeText = u"Ab12Cd34Ef56Gh78")
     {
         window->allFileClicked();
@@ -115,9 +115,9 @@ protected:
         window->timerTick(RecordTimer::Comm);
         std::vector<std::string> sent;
         while (const auto command = window->nextCommand()) {
-            const auto& f = command->frame;
+            const Bytes f = command->frame();
             if (f[0] == 'Z') {
-                const std::string unit = std::to_string(readBigEndian32(Bytes(f).subspan(1, 4)));
+                const std::string unit = std::to_string(readBigEndian32(f.subspan(1, 4)));
                 sent.push_back((f[5] ? "play " : "stop ") + unit);
                 f[5] ? window->playAccepted() : window->stopAccepted();
             } else {
@@ -281,7 +281,7 @@ TEST_F(RecordingWindowTest, ReadEndings)
 TEST_F(RecordingWindowTest, PlayOnTheRadio)
 {
     RecordingWindow& w = open();
-    std::vector<DirectoryUnit> directory = {unit(258, 0, DigiRx, 5), unit(3, 1, AnaRx, 30)};
+    std::vector<ToolUnit> directory = {unit(258, 0, DigiRx, 5), unit(3, 1, AnaRx, 30)};
     read(directory, 0);
     ASSERT_TRUE(w.listAreaEnabled());
     EXPECT_EQ(w.allFileCaption(), u"Quit Play Mode");
@@ -337,7 +337,7 @@ TEST_F(RecordingWindowTest, CommandQueuedDuringAPlayTransferGoesOutInIt)
     EXPECT_EQ(std::count(link.calls.begin(), link.calls.end(), "commands"), 1);
     const auto next = w.nextCommand();
     ASSERT_TRUE(next);
-    EXPECT_EQ(next->frame[5], 0) << "the stop goes out in the running transfer";
+    EXPECT_EQ(next->frame()[5], 0) << "the stop goes out in the running transfer";
 
     for (int i = 0; i < 9; ++i)
         w.queue().add(PlayCommand::Play);
@@ -434,7 +434,7 @@ TEST_F(FileModeTest, PlayPauseResumeAndEnd)
 TEST_F(FileModeTest, ExportOneAndAll)
 {
     RecordingWindow& w = open();
-    std::vector<DirectoryUnit> directory = {unit(0, 0, DigiRx, 30, true), unit(1, 0, DigiRx, 30, true),
+    std::vector<ToolUnit> directory = {unit(0, 0, DigiRx, 30, true), unit(1, 0, DigiRx, 30, true),
                                             unit(2, 1, DigiRx, 30, true)};
     read(directory, 1);
     const fs::path root = makeRadioDrive();

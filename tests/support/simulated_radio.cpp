@@ -272,6 +272,8 @@ std::size_t SimulatedRadio::frameLength(std::span<const std::uint8_t> pending) c
         return ConnectFrame.size();
     if (startsWith(EndFrame))
         return EndFrame.size();
+    if (const std::size_t recording = recordings_.frameLength(pending))
+        return recording;
     switch (pending[0]) {
     case IdentifyFrame[0]:
         return IdentifyFrame.size();
@@ -323,6 +325,11 @@ SimulatedRadio::Response SimulatedRadio::handle(std::span<const std::uint8_t> fr
 std::vector<std::uint8_t> SimulatedRadio::answer(std::span<const std::uint8_t> frame)
 {
     using namespace unit_frame;
+    if (auto recording = recordings_.answer(frame)) {
+        if (std::ranges::equal(frame, EndFrame))
+            connected_ = false;
+        return std::move(*recording);
+    }
     if (std::ranges::equal(frame, ConnectFrame)) {
         connected_ = true;
         return {ConnectAnswer.begin(), ConnectAnswer.end()};

@@ -19,6 +19,8 @@
 // The radio runs on its own thread from construction to destruction; every
 // member may be called from the test's thread at any time.
 
+#include "support/simulated_radio_recordings.h"
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -78,6 +80,10 @@ public:
     // When the last byte of each answer went out, in the order of frames().
     std::vector<std::chrono::steady_clock::time_point> answerTimes() const;
 
+    // The radio's voice recordings and their faults
+    // (simulated_radio_recordings.h).
+    RecordingSide& recordings() { return recordings_; }
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -124,6 +130,7 @@ private:
     std::vector<std::vector<std::uint8_t>> frames_;
     std::vector<Clock::time_point> answerTimes_;
     std::vector<std::uint32_t> unitsWritten_;
+    RecordingSide recordings_;
 
     std::atomic<bool> stop_{false};
     std::thread thread_;

@@ -26,6 +26,7 @@
 #include "editors/signalling/ui/two_tone_form.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
+#include "recordings/ui/frm_record.h"
 
 namespace qm {
 namespace {
@@ -99,6 +100,11 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         AprsViewer viewer(ctx, texts, ui, tips, &window);
         setFormFont(viewer, ctx);
         viewer.exec();
+    });
+    window.setCommand("MnuToolRec", [&window, &ctx, &ui] {
+        FrmRecord dialog(ctx, ui, {}, &window);
+        setFormFont(dialog, ctx);
+        dialog.exec();
     });
     window.setCommand("MnuToolOut", [&window, &ctx, &ui, &tips] {
         csv::ExportWindow dialog(ctx, ui, tips, &window);

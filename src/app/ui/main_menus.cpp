@@ -43,7 +43,7 @@ constexpr MenuItem ProgramItems[] = {
 };
 
 constexpr MenuItem ToolItems[] = {
-    {"MnuToolRec", langKey(29001), {}, Never},
+    {"MnuToolRec", langKey(29001), {}, Always},
     {"MnuToolAprs", langKey(29014)},
     {"MnuToolIn", langKey(29002), {}, WithoutEdition, "ToolImport"},
     {"MnuToolOut", langKey(29003), {}, WithoutEdition, "ToolExport"},

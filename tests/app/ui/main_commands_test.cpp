@@ -27,6 +27,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include "recordings/ui/frm_record.h"
+
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
@@ -274,6 +276,23 @@ TEST_F(MainCommands, OptionsFromTheTreeStoreOnOkOnly)
     EXPECT_EQ(window->findChild<QTextEdit*>("Text_QH")->toPlainText(),
               "Starts or stops the scan of the current scan list.")
         << "the key's help sentence in the quick-help pane";
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(MainCommands, RecordingsOpenTheRecordingWindow)
+{
+    bool shown = false;
+    whenShown<FrmRecord>([&](FrmRecord& d) {
+        shown = true;
+        d.reject();
+    });
+    run("MnuToolRec");
+    EXPECT_TRUE(shown);
 }
 
 } // namespace

@@ -132,13 +132,13 @@ struct VisibilityCase {
 
 TEST_F(MainWindowTest, EntriesFollowTheEditionTheTestModeAndTheHelpTips)
 {
-    const std::vector<std::string> never{"MnuToolRec", "MnuHelpContent"};
+    const std::vector<std::string> never{"MnuHelpContent"};
     const VisibilityCase cases[] = {
-        {"Chinese edition", "Soft_China", true, false, false, {"MnuToolAprs", "MnuToolAnnex"},
+        {"Chinese edition", "Soft_China", true, false, false, {"MnuToolAprs", "MnuToolAnnex", "MnuToolRec"},
          {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuToolFont", "MnuSetLanguage", "MnuHelpAutoTest",
           "MnuViewQuickHelp"}},
         {"English edition in test mode", "Soft_English", false, true, false,
-         {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuHelpAutoTest"}, {"MnuToolFont", "MnuSetLanguage"}},
+         {"MnuToolIn", "MnuToolOut", "MnuToolMode", "MnuHelpAutoTest", "MnuToolRec"}, {"MnuToolFont", "MnuSetLanguage"}},
         {"Russian edition with help tips", "Soft_Russian", false, false, true,
          {"MnuToolFont", "MnuSetLanguage", "MnuViewQuickHelp"}, {"MnuHelpAutoTest"}},
     };

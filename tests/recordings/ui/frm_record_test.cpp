@@ -1,0 +1,115 @@
+#include "recordings/ui/frm_record.h"
+
+#include "program/program_context.h"
+#include "support/fake_audio_player.h"
+#include "support/program_folder.h"
+#include "support/qt_application.h"
+#include "support/scripted_ui.h"
+#include "support/window_check.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+ToolUnit unit(std::int32_t index, int minute, std::uint8_t kind)
+{
+    ToolUnit u;
+    u.index = index;
+    u.data[0] = static_cast<std::uint8_t>(index);
+    u.data[12] = 95;
+    u.data[14] = 0xE8;
+    u.data[15] = 0x07;
+    u.data[16] = 10;
+    u.data[17] = 20;
+    u.data[18] = 10;
+    u.data[19] = static_cast<std::uint8_t>(minute);
+    u.data[20] = kind;
+    u.data[21] = static_cast<std::uint8_t>(index % 2);
+    u.data[27] = 0x42;
+    return u;
+}
+
+class FrmRecordTest : public ::testing::TestWithParam<bool> {
+protected:
+    FrmRecordTest()
+    {
+        test::qtApplication();
+        ctx.settings.editionFlag = GetParam();
+        ctx.settings.user.comPort = u"/dev/ttyUSB1";
+    }
+
+    std::unique_ptr<FrmRecord> open()
+    {
+        FrmRecordParts parts;
+        parts.player = &player;
+        parts.listPorts = [] { return std::vector<std::u16string>{u"/dev/ttyUSB0", u"/dev/ttyUSB1"}; };
+        parts.driveCandidates = [] { return std::vector<std::filesystem::path>{}; };
+        return std::make_unique<FrmRecord>(ctx, ui, parts);
+    }
+
+    test::ProgramFolder folder;
+    ProgramContext ctx{folder.path(), folder.config()};
+    test::ScriptedUi ui;
+    test::FakeAudioPlayer player;
+};
+
+TEST_P(FrmRecordTest, ShowsItsTextsWholeWithAListRead)
+{
+    auto window = open();
+    const char* language = GetParam() ? "chinese" : "english";
+    test::expectRealTextsShownWhole(*window);
+    EXPECT_EQ(window->findChild<QComboBox*>("Combo2")->currentText(), "/dev/ttyUSB1");
+    EXPECT_FALSE(window->findChild<QGroupBox*>("Frame2")->isEnabled());
+    test::saveScreenshot(*window, QStringLiteral("frm_record_idle_%1").arg(language));
+
+    std::vector<ToolUnit> units;
+    for (int i = 0; i < 60; ++i)
+        units.push_back(unit(i, i % 60, static_cast<std::uint8_t>(i % 5)));
+    window->model().buildList(units, 0, {});
+    window->model().playModeEntered();
+    window->model().transferEnded(TransferMode::Read, RecordTransferEnd::ReadCompleted);
+    window->sync();
+    auto* grid = window->findChild<QTableWidget*>("MSHFlexGrid1");
+    EXPECT_EQ(grid->rowCount(), 50);
+    EXPECT_TRUE(window->findChild<QGroupBox*>("Frame2")->isEnabled());
+    EXPECT_EQ(window->findChild<QComboBox*>("Combo1")->count(), 2);
+    test::expectRealTextsShownWhole(*window);
+    test::saveScreenshot(*window, QStringLiteral("frm_record_list_%1").arg(language));
+
+    window->findChild<QPushButton*>("Command_Next")->click();
+    EXPECT_EQ(grid->rowCount(), 10);
+    EXPECT_EQ(grid->item(0, 0)->text(), "51");
+}
+
+TEST_P(FrmRecordTest, FilterBoxesTakeDigitsAndSortTheirBoundsOnFocusLoss)
+{
+    auto window = open();
+    auto* low = window->findChild<QLineEdit*>("Text2_0");
+    auto* high = window->findChild<QLineEdit*>("Text2_1");
+    low->clear();
+    for (const QChar c : QStringLiteral("5a-00")) {
+        QKeyEvent press(QEvent::KeyPress, c.isDigit() ? Qt::Key_0 + c.digitValue() : Qt::Key_A, Qt::NoModifier, c);
+        QApplication::sendEvent(low, &press);
+    }
+    EXPECT_EQ(low->text(), "500");
+    high->setText("20");
+    QFocusEvent focusOut(QEvent::FocusOut);
+    QApplication::sendEvent(high, &focusOut);
+    EXPECT_EQ(low->text(), "20");
+    EXPECT_EQ(high->text(), "500");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, FrmRecordTest, ::testing::Values(false, true));
+
+} // namespace
+} // namespace qm
