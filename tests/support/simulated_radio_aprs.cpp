@@ -121,7 +121,9 @@ std::optional<std::vector<std::uint8_t>> AprsLogSide::listAnswer(std::span<const
     if (is(frame, AprsConnect))
         return std::vector<std::uint8_t>(ConnectAnswer.begin(), ConnectAnswer.end());
     const auto [second, index] = listIndex(frame);
-    std::vector<std::uint8_t> reply{frame[0]};
+    std::vector<std::uint8_t> reply;
+    reply.reserve(64);  // the longest answer, in one allocation
+    reply.push_back(frame[0]);
     switch (frame[0]) {
     case 'X':
         putListIndex(reply, second, count(second));
