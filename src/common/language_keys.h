@@ -250,6 +250,13 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 31030, 31042, false, "APRS records: weather columns"},
     {Other, 31050, 31051, false, "APRS records: export button; the file was saved"},
 
+    // The list transfers of the recording and APRS windows (radio/link):
+    // status texts, the APRS read's success and the records it left out.
+    {Other, 31060, 31064, false, "list transfers: communication failed, ID error, port not opened, read "
+                                 "completed, read failed"},
+    {Other, 31065, 31065, false, "list transfers: the radio is playing a recording"},
+    {Other, 31066, 31067, false, "APRS read: success; records left out"},
+
     // The optional settings window (editors/options): its pages, captions,
     // choice texts, key functions and tone frames.
     {Other, 30050, 30079, false, "key functions 1 to 30; 20 to 25 are the hot keys, which also name the one-touch "
@@ -430,10 +437,11 @@ inline constexpr LangKeyRange Catalogue[] = {
     // is that number read as hexadecimal.
     {Msg, 36876, 36876, false, "special call: the ID has fewer than five characters"},
 
-    // The recording window (recordings/): captions, status texts, filter
-    // and list texts, playback lines and the copies' texts. The window shows
-    // them from english.ini, or from chinese.ini in the Chinese edition.
-    {Other, 292000, 292007, false, "recordings: window caption, list and quit captions, status texts, busy radio"},
+    // The recording window (recordings/): captions, filter and list texts,
+    // playback lines and the copies' texts. The window shows them, and the
+    // list transfers' status texts, from english.ini, or from chinese.ini in
+    // the Chinese edition.
+    {Other, 292000, 292002, false, "recordings: window caption, list and quit captions"},
     {Other, 292010, 292046, false, "recordings: filter captions and choices, kinds, port, buttons, grid headers"},
     {Other, 292050, 292057, false, "recordings: drive search and playback lines"},
     {Other, 292060, 292064, false, "recordings: export dialog title and filter, export messages, folder title"},

@@ -2,6 +2,7 @@
 
 #include "program/language.h"
 #include "program/program_context.h"
+#include "radio/link/list_transfer.h"
 
 namespace qm {
 
@@ -36,11 +37,11 @@ RecordTexts loadRecordTexts(const ProgramContext& ctx)
     t.caption = text(langKey(292000));
     t.listCaption = text(langKey(292001));
     t.quitCaption = text(langKey(292002));
-    t.communicationFailed = text(langKey(292003));
-    t.cannotOpenPort = text(langKey(292004));
-    t.readCompleted = text(langKey(292005));
-    t.readFailed = text(langKey(292006));
-    t.isPlaying = text(langKey(292007));
+    t.communicationFailed = text(list_texts::CommunicationFailed);
+    t.cannotOpenPort = text(list_texts::CannotOpenPort);
+    t.readCompleted = text(list_texts::ReadCompleted);
+    t.readFailed = text(list_texts::ReadFailed);
+    t.isPlaying = text(list_texts::IsPlaying);
     t.seTime = text(langKey(292010));
     t.bySeTime = text(langKey(292011));
     t.startTime = text(langKey(292012));

@@ -19,6 +19,7 @@
 // The radio runs on its own thread from construction to destruction; every
 // member may be called from the test's thread at any time.
 
+#include "support/simulated_radio_aprs.h"
 #include "support/simulated_radio_recordings.h"
 
 #include <array>
@@ -80,6 +81,8 @@ public:
     // When the last byte of each answer went out, in the order of frames().
     std::vector<std::chrono::steady_clock::time_point> answerTimes() const;
 
+    // The radio's APRS log and its faults (simulated_radio_aprs.h).
+    AprsLogSide& aprs() { return aprs_; }
     // The radio's voice recordings and their faults
     // (simulated_radio_recordings.h).
     RecordingSide& recordings() { return recordings_; }
@@ -130,6 +133,7 @@ private:
     std::vector<std::vector<std::uint8_t>> frames_;
     std::vector<Clock::time_point> answerTimes_;
     std::vector<std::uint32_t> unitsWritten_;
+    AprsLogSide aprs_;
     RecordingSide recordings_;
 
     std::atomic<bool> stop_{false};
