@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace qm {
 
@@ -70,6 +71,13 @@ struct AprsStore {
     std::int32_t weatherCount = 0;
 
     bool operator==(const AprsStore&) const = default;
+};
+
+// A store read from the radio, and how many of the radio's records it
+// could not hold.
+struct AprsReadResult {
+    std::unique_ptr<AprsStore> store;
+    std::int64_t leftOut = 0;
 };
 
 } // namespace qm

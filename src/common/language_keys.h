@@ -250,6 +250,13 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 31030, 31042, false, "APRS records: weather columns"},
     {Other, 31050, 31051, false, "APRS records: export button; the file was saved"},
 
+    // The list transfers of the recording and APRS windows (radio/link):
+    // status texts, the APRS read's success and the records it left out.
+    {Other, 31060, 31064, false, "list transfers: communication failed, ID error, port not opened, read "
+                                 "completed, read failed"},
+    {Other, 31065, 31065, false, "list transfers: the radio is playing a recording"},
+    {Other, 31066, 31067, false, "APRS read: success; records left out"},
+
     // The optional settings window (editors/options): its pages, captions,
     // choice texts, key functions and tone frames.
     {Other, 30050, 30079, false, "key functions 1 to 30; 20 to 25 are the hot keys, which also name the one-touch "

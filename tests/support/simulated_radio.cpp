@@ -272,6 +272,8 @@ std::size_t SimulatedRadio::frameLength(std::span<const std::uint8_t> pending) c
         return ConnectFrame.size();
     if (startsWith(EndFrame))
         return EndFrame.size();
+    if (const std::size_t aprs = aprs_.frameLength(pending))
+        return aprs;
     switch (pending[0]) {
     case IdentifyFrame[0]:
         return IdentifyFrame.size();
@@ -288,8 +290,8 @@ SimulatedRadio::Response SimulatedRadio::handle(std::span<const std::uint8_t> fr
 {
     std::lock_guard lock(mutex_);
     Response response;
-    if (!connected_ && !std::ranges::equal(frame, ConnectFrame))
-        return response;  // only the connect command wakes the radio
+    if (!connected_ && !std::ranges::equal(frame, ConnectFrame) && !aprs_.wakes(frame))
+        return response;  // only a connect command wakes the radio
     frames_.emplace_back(frame.begin(), frame.end());
     if (hangUpAfter_ == 0) {
         response.hangUp = true;
@@ -323,6 +325,10 @@ SimulatedRadio::Response SimulatedRadio::handle(std::span<const std::uint8_t> fr
 std::vector<std::uint8_t> SimulatedRadio::answer(std::span<const std::uint8_t> frame)
 {
     using namespace unit_frame;
+    if (auto aprs = aprs_.answer(frame)) {
+        connected_ = true;
+        return std::move(*aprs);
+    }
     if (std::ranges::equal(frame, ConnectFrame)) {
         connected_ = true;
         return {ConnectAnswer.begin(), ConnectAnswer.end()};

@@ -19,6 +19,8 @@
 // The radio runs on its own thread from construction to destruction; every
 // member may be called from the test's thread at any time.
 
+#include "support/simulated_radio_aprs.h"
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -78,6 +80,9 @@ public:
     // When the last byte of each answer went out, in the order of frames().
     std::vector<std::chrono::steady_clock::time_point> answerTimes() const;
 
+    // The radio's APRS log and its faults (simulated_radio_aprs.h).
+    AprsLogSide& aprs() { return aprs_; }
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -124,6 +129,7 @@ private:
     std::vector<std::vector<std::uint8_t>> frames_;
     std::vector<Clock::time_point> answerTimes_;
     std::vector<std::uint32_t> unitsWritten_;
+    AprsLogSide aprs_;
 
     std::atomic<bool> stop_{false};
     std::thread thread_;

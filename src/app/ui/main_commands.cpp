@@ -25,7 +25,9 @@
 #include "editors/signalling/ui/dtmf_form.h"
 #include "editors/signalling/ui/two_tone_form.h"
 #include "program/program_context.h"
+#include "platform/system_code_pages.h"
 #include "program/program_lang_texts.h"
+#include "recordings/aprs/aprs_log_decode.h"
 
 namespace qm {
 namespace {
@@ -96,7 +98,12 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
     });
     window.setCommand("MnuToolAprs", [&window, &ctx, &ui, &tips] {
         const ProgramLangTexts texts(ctx);
-        AprsViewer viewer(ctx, texts, ui, tips, &window);
+        AprsViewer viewer(
+            ctx, texts, ui, tips,
+            [&ctx](const AprsRadioLog& log) {
+                return decodeAprsLog(log, nameCodePage(ctx.settings.system, ctx.settings.editionCode));
+            },
+            &window);
         setFormFont(viewer, ctx);
         viewer.exec();
     });

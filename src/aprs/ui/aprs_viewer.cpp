@@ -8,7 +8,10 @@
 #include "common/ui/help_tip_watch.h"
 #include "common/ui/qt_text.h"
 #include "common/user_interface.h"
+#include "platform/number_text.h"
 #include "program/program_context.h"
+#include "radio/link/list_transfer.h"
+#include "radio/link/qt/aprs_read.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +26,9 @@ namespace qm {
 namespace {
 
 constexpr auto FileFailedText = langKey(99113);
+constexpr auto CannotOpenPortText = langKey(31062);
+constexpr auto ReadSucceededText = langKey(31066);
+constexpr auto LeftOutText = langKey(31067);
 constexpr std::u16string_view RecordFileFilter = u"data file (*.dat)";
 constexpr std::u16string_view CsvFilter = u" (*.CSV)";
 
@@ -38,8 +44,9 @@ QPushButton* newButton(QBoxLayout& row, const QString& name, std::u16string_view
 } // namespace
 
 AprsViewer::AprsViewer(ProgramContext& ctx, const LangTexts& texts, UserInterface& ui, HelpTipRequests& tips,
-                       QWidget* parent)
-    : QDialog(parent), ctx_(ctx), texts_(texts), ui_(ui), store_(std::make_unique<AprsStore>())
+                       AprsLogDecoder decode, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), texts_(texts), ui_(ui), decode_(std::move(decode)), read_(new AprsRead(this)),
+      store_(std::make_unique<AprsStore>())
 {
     setObjectName(QStringLiteral("frm_x_aprs"));
     setWindowTitle(qtext(texts_.text(langKey(31000))));
@@ -66,12 +73,14 @@ AprsViewer::AprsViewer(ProgramContext& ctx, const LangTexts& texts, UserInterfac
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     QPushButton* read = newButton(*buttons, QStringLiteral("cmdCommand1"), texts_.text(langKey(31003)));
-    read->setEnabled(false);  // the radio read is not available yet
     QPushButton* exportButton = newButton(*buttons, QStringLiteral("cmdCommand2"), texts_.text(langKey(31050)));
     QPushButton* saveButton = newButton(*buttons, QStringLiteral("cmdSave"), texts_.text(langKey(31004)));
     QPushButton* loadButton = newButton(*buttons, QStringLiteral("cmdLoad"), texts_.text(langKey(31005)));
     buttons->addStretch();
     QPushButton* quit = newButton(*buttons, QStringLiteral("cmdQuit"), texts_.text(langKey(31006)));
+    busyButtons_ = {read, exportButton, saveButton, loadButton};
+    read_->onEnd = [this](AprsRead::End end) { readEnded(std::move(end)); };
+    connect(read, &QPushButton::clicked, this, &AprsViewer::readRadio);
     connect(exportButton, &QPushButton::clicked, this, &AprsViewer::exportCsv);
     connect(saveButton, &QPushButton::clicked, this, &AprsViewer::save);
     connect(loadButton, &QPushButton::clicked, this, &AprsViewer::load);
@@ -82,6 +91,48 @@ AprsViewer::AprsViewer(ProgramContext& ctx, const LangTexts& texts, UserInterfac
 }
 
 AprsViewer::~AprsViewer() = default;
+
+void AprsViewer::done(int result)
+{
+    read_->cancel();
+    QDialog::done(result);
+}
+
+void AprsViewer::setReading(bool reading)
+{
+    for (QPushButton* button : busyButtons_)
+        button->setEnabled(!reading);
+}
+
+void AprsViewer::readRadio()
+{
+    const std::u16string& port = ctx_.settings.user.comPort;
+    const PortProblem problem = read_->start(port);
+    if (problem != PortProblem::None) {
+        ui_.message(portOpenMessage(texts_.text(CannotOpenPortText), port, problem), Buttons::Ok, Icon::Warning);
+        return;
+    }
+    setReading(true);
+}
+
+void AprsViewer::readEnded(AprsRead::End end)
+{
+    setReading(false);
+    if (!end.ok) {
+        std::u16string text;
+        for (const LangKey key : end.messages)
+            text += (text.empty() ? u"" : u"\n") + texts_.text(key);
+        ui_.message(text, Buttons::Ok, Icon::Warning);
+        return;
+    }
+    AprsReadResult read = decode_(*end.log);
+    store_ = std::move(read.store);
+    initGrid();
+    std::u16string text = texts_.text(ReadSucceededText);
+    if (read.leftOut > 0)
+        text += u"\n" + texts_.text(LeftOutText) + u" " + decimalText(read.leftOut);
+    ui_.inform(text);
+}
 
 void AprsViewer::initGrid()
 {

@@ -28,7 +28,7 @@ LinkProtocol::Step LinkProtocol::send(Bytes frame, std::uint16_t replyLen, Expec
 LinkProtocol::Step LinkProtocol::sendTimed(Bytes frame, std::uint16_t replyLen, Expectation expect, bool longWait,
                                            TimePoint now)
 {
-    readTimeout_ = longWait ? LongReadTimeout : ShortReadTimeout;
+    readTimeout_ = longWait ? longWait_ : shortWait_;
     Step step = send(frame, replyLen, expect, now);
     timedVariant_ = true;
     return step;
@@ -148,7 +148,7 @@ void LinkProtocol::retryOrGiveUp(Step& step, TimePoint now)
     }
     ++retryCount_;
     if (timedVariant_)
-        readTimeout_ = std::ranges::equal(sendBuf_, ConnectFrame) ? LongReadTimeout : ShortReadTimeout;
+        readTimeout_ = std::ranges::equal(sendBuf_, ConnectFrame) ? longWait_ : shortWait_;
     const Step resent = transmit(now);
     step.purge = resent.purge;
     step.write = resent.write;

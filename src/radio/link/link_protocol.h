@@ -74,6 +74,13 @@ public:
     // within value x (n + 1), with no gap longer than value between bytes.
     void setPortReadTimeout(Ms value) { readTimeout_ = value; }
     Ms portReadTimeout() const { return readTimeout_; }
+    // The short and long read time-outs of sendTimed (100 and 1000 ms),
+    // which tests shorten.
+    void setTimedReadTimeouts(Ms shortWait, Ms longWait)
+    {
+        shortWait_ = shortWait;
+        longWait_ = longWait;
+    }
 
     // Sends a frame whose answer is replyLen bytes, with the port's time-outs.
     Step send(Bytes frame, std::uint16_t replyLen, Expectation expect, TimePoint now);
@@ -109,6 +116,8 @@ private:
 
     bool duplex_;
     Ms readTimeout_ = PortReadTimeout;
+    Ms shortWait_ = ShortReadTimeout;
+    Ms longWait_ = LongReadTimeout;
     bool timedVariant_ = false;
 
     std::vector<std::uint8_t> sendBuf_;

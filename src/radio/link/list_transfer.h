@@ -12,6 +12,7 @@
 // reports), whose frames carry 80h in the index's first byte. All numbers
 // in frames are most significant byte first.
 
+#include "common/language_keys.h"
 #include "radio/link/frames.h"
 #include "radio/link/transfer_mode.h"
 
@@ -144,5 +145,15 @@ enum class ListFailure : std::uint8_t {
     CommunicationFailedThenEnd,  // the same, then end as failed (play commands)
 };
 ListFailure listFailure(TransferMode mode, std::int16_t step);
+
+// The status texts of the list transfers.
+namespace list_texts {
+inline constexpr LangKey CommunicationFailed = langKey(31060);
+inline constexpr LangKey IdError = langKey(31061);
+inline constexpr LangKey CannotOpenPort = langKey(31062);
+inline constexpr LangKey ReadCompleted = langKey(31063);
+inline constexpr LangKey ReadFailed = langKey(31064);
+inline constexpr LangKey IsPlaying = langKey(31065);
+} // namespace list_texts
 
 } // namespace qm

@@ -14,6 +14,7 @@
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
+#include "recordings/aprs/aprs_log_decode.h"
 #include "support/modal_dialogs.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
@@ -43,6 +44,11 @@ QString cell(const QWidget& w, int grid, int row, int column)
 {
     auto* view = w.findChild<QTableView*>(QStringLiteral("MSHFlexGrid1_%1").arg(grid));
     return view->model()->index(row, column).data().toString();
+}
+
+AprsLogDecoder decoder()
+{
+    return [](const AprsRadioLog& log) { return decodeAprsLog(log, 1252); };
 }
 
 class AprsViewerWindow : public ::testing::Test {
@@ -89,8 +95,8 @@ TEST_F(AprsViewerWindow, ShowsLoadedRecordsWithTheirTextsWhole)
     for (int langIndex : {1, 4}) {
         ctx.settings.language = languageOfIndex(langIndex);
         texts.forget();
-        AprsViewer viewer(ctx, texts, ui, tips);
-        EXPECT_FALSE(button(viewer, "cmdCommand1").isEnabled()) << "the radio read is not available";
+        AprsViewer viewer(ctx, texts, ui, tips, decoder());
+        EXPECT_TRUE(button(viewer, "cmdCommand1").isEnabled());
         ui.files.push_back(recordFile());
         button(viewer, "cmdLoad").click();
         EXPECT_EQ(cell(viewer, 0, 0, 1), QStringLiteral("BG5ABC-9"));
@@ -110,7 +116,7 @@ TEST_F(AprsViewerWindow, ShowsLoadedRecordsWithTheirTextsWhole)
 
 TEST_F(AprsViewerWindow, AFailedOrCancelledLoadLeavesTheRecordsShown)
 {
-    AprsViewer viewer(ctx, texts, ui, tips);
+    AprsViewer viewer(ctx, texts, ui, tips, decoder());
     ui.files.push_back(recordFile());
     button(viewer, "cmdLoad").click();
     const std::filesystem::path shortFile = dir.config() / "short.dat";
@@ -131,7 +137,7 @@ TEST_F(AprsViewerWindow, AFailedOrCancelledLoadLeavesTheRecordsShown)
 
 TEST_F(AprsViewerWindow, SaveAndExportWriteWholeFilesOrSayTheyFailed)
 {
-    AprsViewer viewer(ctx, texts, ui, tips);
+    AprsViewer viewer(ctx, texts, ui, tips, decoder());
     ui.files.push_back(recordFile());
     button(viewer, "cmdLoad").click();
 

@@ -37,6 +37,12 @@ public:
     // The read time-out value every open gives the port: 300 ms, which tests
     // shorten.
     void setOpenReadTimeout(LinkProtocol::Ms value) { openReadTimeout_ = value; }
+    // The short and long time-outs of sendTimed (100 and 1000 ms), which
+    // tests shorten.
+    void setTimedReadTimeouts(LinkProtocol::Ms shortWait, LinkProtocol::Ms longWait)
+    {
+        protocol_.setTimedReadTimeouts(shortWait, longWait);
+    }
 
     bool send(Bytes frame, std::uint16_t replyLen, Expectation expect) override;
     // The same with the port's read time-out set for this frame: long
