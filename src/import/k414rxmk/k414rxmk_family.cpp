@@ -3,6 +3,8 @@
 #include "import/engine/load_road.h"
 #include "import/engine/model_tables.h"
 #include "import/k212rx/k212rx_family.h"
+#include "import/k414rx/k414rx_family.h"
+#include "import/k414rxmk/k414rxmk_layout.h"
 
 namespace qm::k414rxmk {
 namespace {
@@ -13,7 +15,10 @@ constexpr auto BandTexts = engine::laterBandTexts(engine::band_text::TxFrom420, 
 constexpr LangKey NotKeptWarning = langKey(302536);
 
 struct Family {
+    using Body = k414rxmk::Body;
     static const engine::FamilyRow& row() { return familyRow; }
+    static const auto& layout() { return bodyLayout; }
+    static std::span<const engine::NodeRow<Body>> tree() { return treeTable(); }
 };
 
 } // namespace
@@ -31,6 +36,8 @@ const engine::FamilyRow familyRow{
     .notKeptWarning = &NotKeptWarning,
 };
 
-OtherModelReader reader() { return engine::checksOf<Family>(); }
+std::span<const engine::NodeRow<Body>> treeTable() { return k414rx::treeTable(); }
+
+OtherModelReader reader() { return engine::readerOf<Family>(); }
 
 } // namespace qm::k414rxmk
