@@ -6,7 +6,8 @@
 // contacts, which the PL-WQ7 keeps and imports; a K414RX data file of the
 // newest version with every list full and all 200,000 received contacts; a
 // K393RX data file of the newest version with every list full and all
-// 500,000 received contacts, of which the import takes the first 200,000.
+// 500,000 received contacts, of which the import takes the first 200,000;
+// and a K414RXMK data file of the newest version likewise.
 // The process's peak resident size is reported beside the time.
 
 #include "files/data_file.h"
@@ -16,6 +17,7 @@
 #include "support/k212rx_record_files.h"
 #include "support/k393rx_files.h"
 #include "support/k414rx_files.h"
+#include "support/k414rxmk_files.h"
 #include "support/pl_wq7_files.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -101,10 +103,20 @@ void BM_OpenFullK393RxDataFile(benchmark::State& state)
     });
 }
 
+void BM_OpenFullK414RxmkDataFile(benchmark::State& state)
+{
+    openRepeatedly(state, &openFileData, [](const std::filesystem::path& path) {
+        auto body = test::fullK414mkBody();
+        std::vector<ContactData> beyond = test::receivedBeyondKept(300'000);
+        test::writeBytes(path, test::k414mkDataFile(*body, 1299, 1, beyond));
+    });
+}
+
 BENCHMARK(BM_OpenFullK212RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullFormK212RxRecordFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullPlWq7DataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK414RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK393RxDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullK414RxmkDataFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -517,7 +517,8 @@ inline constexpr Field<ChannelData> channelAprsFields[] = {
 inline constexpr Field<ChannelData> fineOffsetFields[] = {
     QM_BODY(Offset_Fre_Ex, S16).above(1244),
 };
-inline constexpr Field<ChannelData> channelLaterFields[] = {
+// From the roaming zone to the random key, which the K414RXMK carries alike.
+inline constexpr Field<ChannelData> channelRoamingFields[] = {
     QM_BODY(CurRoamZone, B).above(1249),
     QM_BODY(Response, B).above(1251),
     QM_BODY(roam_forbid, B).above(1257),
@@ -525,6 +526,8 @@ inline constexpr Field<ChannelData> channelLaterFields[] = {
     QM_BODY(DigiEncrypt, B).above(1272),
     QM_BODY(MultiKey, B).above(1274),
     QM_BODY(RandomKey, B).above(1274),
+};
+inline constexpr Field<ChannelData> channelExtraFields[] = {
     QM_BODY(SMSfor, B).above(1277),
     QM_BODY(RxOnly, B).above(1279),
     QM_BODY(R5toneBot, B).above(1281),
@@ -537,6 +540,7 @@ inline constexpr Field<ChannelData> channelLaterFields[] = {
     QM_BODY(ARC4Key, B).above(1296),
     QM_BODY(EncryptType, B).above(1296),
 };
+inline constexpr auto channelLaterFields = joinArrays(channelRoamingFields, channelExtraFields);
 inline constexpr auto channelFields =
     joinArrays(channelCoreFields<ChannelData>, channelAprsFields, fineOffsetFields, channelLaterFields);
 inline constexpr auto channelBlock =
@@ -761,7 +765,9 @@ inline constexpr auto roamZoneBlock =
 
 // ---- 33: further APRS settings ----
 
-inline constexpr Field<APRSData> aprsFurtherFields[] = {
+// The digital report settings up to AprsCheckFlag, which the K414RXMK
+// carries alike.
+inline constexpr Field<APRSData> aprsDigitalFields[] = {
     QM_BODY(AprsUpKind, B).above(1239),
     QM_BODY(DigiAprsUpDate, B).above(1239),
     QM_BODY(DigiUpNum, B).above(1239).absentValue(1),
@@ -779,6 +785,8 @@ inline constexpr Field<APRSData> aprsFurtherFields[] = {
     QM_BODY(DigiAprsSlot[7], B).above(1245),
     QM_BODY(AprsBsEnWait, B).above(1250),
     QM_BODY(AprsCheckFlag, B).above(1255),
+};
+inline constexpr Field<APRSData> aprsLaterFields[] = {
     QM_BODY(AprsReserved1, N<4>).above(1267),
     QM_BODY(AprsReserved2, B).above(1267),
     QM_BODY(DigiUpTg, Each<N<4>>).above(1268),
@@ -796,6 +804,7 @@ inline constexpr Field<APRSData> aprsFurtherFields[] = {
     QM_BODY(AnaAprsFreq, Each<D<5, 4>>).above(1292),
     QM_BODY(AnaAprsBsEnWait, B).above(1295),
 };
+inline constexpr auto aprsFurtherFields = joinArrays(aprsDigitalFields, aprsLaterFields);
 inline constexpr RecordBlock<APRSData> aprsFurtherBlock{33, "further APRS settings", QM_RECORD(Aprs),
                                                         aprsFurtherFields};
 

@@ -155,29 +155,28 @@ bool openLegacyFile(ProgramContext& ctx, UserInterface& ui, const std::filesyste
     return false;
 }
 
-// The first family whose model check claims the file reads it; a family
-// whose reader is not there yet cannot claim it.
+// The first family whose model check claims the file reads it, once its
+// version check takes the file's tag; a family without a loader yet says
+// so. A file no family claims is of no format the program knows.
 bool openOtherModelFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path,
                         const FileCheck& check)
 {
-    bool readerMissing = false;
     for (const OtherModelReader& reader : otherModelReaders()) {
-        if (!reader.built()) {
-            readerMissing = true;
-            continue;
-        }
         if (reader.checkModel(check.model, check.hardware) != 0)
             continue;
-        if (reader.checkVersion(ctx, ui, check.versionTag) != 0 || !reader.load(ctx, ui, path, true))
+        if (reader.checkVersion(ctx, ui, check.versionTag) != 0)
+            return false;
+        if (!reader.load) {
+            ui.message(fileError(u"OpenFileData", u"Data files of the model \"" + check.model + u"\", hardware \"" +
+                                                      check.hardware + u"\", cannot be opened yet."));
+            return false;
+        }
+        if (!reader.load(ctx, ui, path, true))
             return false;
         ui.message(u"Load File OK");
         return true;
     }
-    if (readerMissing)
-        ui.message(fileError(u"OpenFileData", u"Data files of the model \"" + check.model + u"\", hardware \"" +
-                                                  check.hardware + u"\", cannot be opened yet."));
-    else
-        showUnknownFormat(ctx, ui);
+    showUnknownFormat(ctx, ui);
     return false;
 }
 

@@ -3,8 +3,8 @@
 // without a version, and the versioned files of seven related models. The
 // open procedure hands such a file to the reader of its kind, in a fixed
 // order; each reader is filled in by the part of the program that reads
-// that kind. A kind whose reader is missing cannot be opened yet, and the
-// user is told so.
+// that kind. A kind whose files are recognised but that has no loader yet
+// cannot be opened yet, and the user is told so.
 
 #include "common/user_interface.h"
 #include "program/program_context.h"
@@ -29,13 +29,11 @@ struct OtherModelReader {
     // IsFileData_Ver of the family: 0 when it reads the version tag; any
     // other value when not, after showing why.
     int (*checkVersion)(ProgramContext& ctx, UserInterface& ui, std::u16string_view versionTag) = nullptr;
-    DataFileLoader load = nullptr;
+    DataFileLoader load = nullptr;  // nullptr: recognised, not loaded yet
     // The reader of the family's record files, which carry no version: the
     // loader of such files calls it for a head that names the family's
     // model. Only the K212RX has one.
     DataFileLoader loadRecordFile = nullptr;
-
-    bool built() const { return checkModel && checkVersion && load; }
 };
 
 // The readers of the related models, in the order they are tried: K212RX,

@@ -184,11 +184,17 @@ TEST_F(DataFile, DamagedContainersAreRefusedAndChangeNothing)
         // Without a version tag: neither an older own file nor a K212RX record file.
         {"no version tag", [](Bytes& f) { f[0] = 'K'; }, unknown},
         {"empty file", [](Bytes& f) { f.clear(); }, unknown},
-        {"another model",
-         [](Bytes& f) { std::copy_n("WQ900\0\0\0", 8, f.begin() + 9); },
+        {"another model, not read yet",
+         [&](Bytes& f) {
+             std::copy_n("WQ900\0\0\0", 8, f.begin() + 9);
+             retag("V1028")(f);
+         },
          "OpenFileData_Error:\r\n---Data files of the model \"WQ900\", hardware \"V101\", cannot be opened yet."},
-        {"own model, other hardware", [](Bytes& f) { std::copy_n("V102", 4, f.begin() + 19); },
-         "OpenFileData_Error:\r\n---Data files of the model \"K414T\", hardware \"V102\""},
+        {"another model, a version it does not read",
+         [](Bytes& f) { std::copy_n("WQ900\0\0\0", 8, f.begin() + 9); },
+         "IsFileData_Ver_Error!\r\nSoft FileVersion:V1028\r\nOpen FileVersion:V1299"},
+        // No related model claims it.
+        {"own model, other hardware", [](Bytes& f) { std::copy_n("V102", 4, f.begin() + 19); }, unknown},
     };
     auto working = std::make_unique<DataSet>(*ctx.working);
     auto snapshot = std::make_unique<DataSet>(*ctx.fileImage);

@@ -41,21 +41,6 @@ std::unique_ptr<k393rx::Body> fullK393Body()
     return body;
 }
 
-std::vector<ContactData> receivedBeyondKept(int count)
-{
-    std::vector<ContactData> beyond;
-    for (int i = 0; i < count; ++i) {
-        ContactData c = numberedContact(k393rx::ReceivedContactsKept + i);
-        // Named only, so that all 300,000 fit in a store beside the 200,000 kept.
-        for (auto* text : {&c.Prov, &c.Country, &c.Remarks})
-            text->assign(u"");
-        c.City.assign(u"");
-        c.CallSign.assign(u"");
-        beyond.push_back(c);
-    }
-    return beyond;
-}
-
 Bytes k393Body(k393rx::Body& body, int version, std::int16_t packFlag, std::span<const ContactData> beyond)
 {
     return modelBody(k393rx::bodyLayout, body, version, packFlag, {beyond});

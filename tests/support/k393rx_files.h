@@ -6,7 +6,6 @@
 #include "support/model_files.h"
 
 #include <memory>
-#include <vector>
 
 namespace qm::test {
 
@@ -16,10 +15,6 @@ std::unique_ptr<k393rx::Body> randomK393Body(std::uint32_t seed, double inUseSha
 
 // Every list full, the 200,000 received contacts the body keeps among them.
 std::unique_ptr<k393rx::Body> fullK393Body();
-
-// Received contacts for the slots beyond those a body keeps, from slot
-// 200,000 on: `count` of them, numbered and named for their slots.
-std::vector<ContactData> receivedBeyondKept(int count);
 
 // The body of a K393RX data file of the version ("V1000".."V1053" as
 // 1000..), its contacts packed or, for a packing flag other than 1, plain;

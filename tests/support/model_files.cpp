@@ -1,5 +1,7 @@
 #include "support/model_files.h"
 
+#include "support/code_plugs.h"
+
 #include <fstream>
 
 namespace qm::test {
@@ -17,6 +19,21 @@ Bytes containerFile(std::string_view tag, std::span<const std::uint8_t> body)
     file.insert(file.end(), body.begin(), body.end());
     file.insert(file.end(), tag.begin(), tag.end());
     return file;
+}
+
+std::vector<ContactData> receivedBeyondKept(int count)
+{
+    std::vector<ContactData> beyond;
+    for (int i = 0; i < count; ++i) {
+        ContactData c = numberedContact(RxContactCount + i);
+        // Named only, so that 300,000 fit in a store beside the 200,000 kept.
+        for (auto* text : {&c.Prov, &c.Country, &c.Remarks})
+            text->assign(u"");
+        c.City.assign(u"");
+        c.CallSign.assign(u"");
+        beyond.push_back(c);
+    }
+    return beyond;
 }
 
 void setBodyLength(Bytes& file, std::size_t n)

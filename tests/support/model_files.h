@@ -70,6 +70,10 @@ private:
     DroppedLists dropped_;
 };
 
+// Received contacts for the slots beyond the 200,000 a body keeps, from
+// slot 200,000 on: `count` of them, numbered and named for their slots.
+std::vector<ContactData> receivedBeyondKept(int count);
+
 // The body of a model's data file of the given version from its body fields.
 template <class Body, class Layout>
 Bytes modelBody(const Layout& layout, Body& body, int version, std::int16_t packFlag = 1, DroppedLists dropped = {},

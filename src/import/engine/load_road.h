@@ -94,9 +94,10 @@ bool loadDataFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem:
     return convertAndCommit(ctx, ui, F::row(), F::tree(), std::move(body), CarriesAll, read.recordsNotKept > 0);
 }
 
-// The reader table's entry of a family.
+// The reader table's entry of a family whose files are recognised and
+// whose versions are checked, but that has no loader yet.
 template <class F>
-OtherModelReader readerOf()
+OtherModelReader checksOf()
 {
     return {F::row().family,
             [](std::u16string_view model, std::u16string_view hardware) {
@@ -104,8 +105,16 @@ OtherModelReader readerOf()
             },
             [](ProgramContext&, UserInterface& ui, std::u16string_view tag) {
                 return isFileDataVer(F::row(), ui, tag);
-            },
-            &loadDataFile<F>};
+            }};
+}
+
+// The reader table's entry of a family.
+template <class F>
+OtherModelReader readerOf()
+{
+    OtherModelReader entry = checksOf<F>();
+    entry.load = &loadDataFile<F>;
+    return entry;
 }
 
 } // namespace qm::engine
