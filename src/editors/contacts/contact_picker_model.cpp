@@ -6,17 +6,44 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstdint>
+#include <iterator>
 
 namespace qm {
 namespace {
 
 constexpr LangKey NoContactText = langKey(30350);
 
-std::u16string displayText(const ContactChoice& entry)
-{
-    return entry.name + u'(' + decimalText(entry.id) + u")(" + entry.callTypeText + u')';
-}
+std::u16string_view nameOf(const ContactData& contact) { return rtrimNullView(contact.Name.raw()); }
+
+// A name as four numbers that order as the name does: its units four to a
+// number, the first unit in the highest bits, padded with zero units. A
+// name read from its field ends at its first NUL, so no name holds a zero
+// unit and padding orders a shorter name before a longer one it begins.
+struct SortKey {
+    static constexpr std::size_t UnitsPerWord = 4;
+    static constexpr std::size_t Words = decltype(ContactData::Name)::size / UnitsPerWord;
+    static_assert(decltype(ContactData::Name)::size % UnitsPerWord == 0);
+
+    SortKey(std::u16string_view name, const ContactData& of) : contact(&of)
+    {
+        for (std::size_t i = 0; i < name.size(); ++i)
+            words[i / UnitsPerWord] |= std::uint64_t{name[i]} << (16 * (UnitsPerWord - 1 - i % UnitsPerWord));
+    }
+
+    // By name, then by record.
+    bool operator<(const SortKey& other) const
+    {
+        for (std::size_t w = 0; w < Words; ++w) {
+            if (words[w] != other.words[w])
+                return words[w] < other.words[w];
+        }
+        return contact < other.contact;
+    }
+
+    std::array<std::uint64_t, Words> words{};
+    const ContactData* contact;
+};
 
 } // namespace
 
@@ -29,28 +56,58 @@ ContactPickerModel::ContactPickerModel(std::span<const ContactData> contacts, co
                                        const ContactPickRequest& request)
 {
     if (request.offerNone)
-        entries_.push_back({texts.text(NoContactText), -1, {}});
-    // Sorted as names in place (views into the records), so the sort moves
-    // no strings; the entries are then made once, in order.
-    struct Named {
-        std::u16string_view name;
-        const ContactData* contact;
-    };
-    std::vector<Named> named;
-    named.reserve(contacts.size());
+        noContact_ = ContactChoice{texts.text(NoContactText), -1, {}};
+    for (int type = 0; type < static_cast<int>(callTypeTexts_.size()); ++type)
+        callTypeTexts_[static_cast<std::size_t>(type)] = getCallTypeText(texts, type);
+
+    // Sorted by name, then by record: equal names keep record order.
+    std::vector<SortKey> keys;
+    keys.reserve(contacts.size());
     for (const ContactData& contact : contacts) {
-        const std::u16string_view name = rtrimNullView(contact.Name.raw());
+        const std::u16string_view name = nameOf(contact);
         if (contact.Valid > 0 && !name.empty())
-            named.push_back({name, &contact});
+            keys.emplace_back(name, contact);
     }
-    std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) { return a.name < b.name; });
-    entries_.reserve(entries_.size() + named.size());
-    for (const Named& n : named)
-        entries_.push_back({std::u16string(n.name), n.contact->Code, getCallTypeText(texts, n.contact->Call_Type)});
-    for (int k = entryCount() - 1; k >= 0 && !shown_; --k)
-        if (entry(k) == request.current)
-            shown_ = k;
+    std::sort(keys.begin(), keys.end());
+    contacts_.reserve(keys.size());
+    for (const SortKey& key : keys)
+        contacts_.push_back(key.contact);
+
+    shown_ = findEntry(request.current);
     current_ = shown_.value_or(-1);
+}
+
+std::optional<int> ContactPickerModel::findEntry(const ContactChoice& choice) const
+{
+    // Equal names stand together: the last of them equal in ID and call type.
+    const auto byName = [](std::u16string_view name, const ContactData* c) { return name < nameOf(*c); };
+    const auto named = std::upper_bound(contacts_.begin(), contacts_.end(), std::u16string_view(choice.name), byName);
+    for (auto it = std::make_reverse_iterator(named); it != contacts_.rend() && nameOf(**it) == choice.name; ++it) {
+        if ((*it)->Code == choice.id && callTypeText(**it) == choice.callTypeText)
+            return firstContact() + static_cast<int>(contacts_.rend() - it) - 1;
+    }
+    if (noContact_ == choice)
+        return 0;
+    return std::nullopt;
+}
+
+const ContactData* ContactPickerModel::contactOf(int k) const
+{
+    return k < firstContact() ? nullptr : contacts_.at(static_cast<std::size_t>(k - firstContact()));
+}
+
+const std::u16string& ContactPickerModel::callTypeText(const ContactData& contact) const
+{
+    const auto type = static_cast<std::size_t>(contact.Call_Type);
+    return callTypeTexts_[std::min(type, callTypeTexts_.size() - 1)];
+}
+
+ContactChoice ContactPickerModel::entry(int k) const
+{
+    const ContactData* contact = contactOf(k);
+    if (!contact)
+        return *noContact_;
+    return {std::u16string(nameOf(*contact)), contact->Code, callTypeText(*contact)};
 }
 
 std::optional<int> ContactPickerModel::entryAt(int row, int column) const
@@ -66,7 +123,10 @@ std::u16string ContactPickerModel::cellText(int row, int column) const
     const std::optional<int> k = entryAt(row, column);
     if (!k)
         return {};
-    return *k == current_ ? displayText(entry(*k)) : entry(*k).name;
+    const ContactChoice shown = entry(*k);
+    if (*k != current_)
+        return shown.name;
+    return shown.name + u'(' + decimalText(shown.id) + u")(" + shown.callTypeText + u')';
 }
 
 void ContactPickerModel::setCurrent(int row, int column) { current_ = entryAt(row, column).value_or(-1); }

@@ -4,9 +4,14 @@
 // no-contact entry when the opener asks for it. Entry k stands in row k / 6,
 // column k % 6. The current cell shows its entry as name(ID)(call type);
 // every other cell shows the bare name.
+//
+// The model lists views into the records it is given, not copies: the
+// records must outlive it and stay as they are while it is open (the picker
+// is modal).
 
 #include "program/contact_picker.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,9 +33,9 @@ public:
     ContactPickerModel(std::span<const ContactData> contacts, const LangTexts& texts,
                        const ContactPickRequest& request);
 
-    int entryCount() const { return static_cast<int>(entries_.size()); }
+    int entryCount() const { return firstContact() + static_cast<int>(contacts_.size()); }
     int rowCount() const { return (entryCount() + ColumnCount - 1) / ColumnCount; }
-    const ContactChoice& entry(int k) const { return entries_.at(static_cast<std::size_t>(k)); }
+    ContactChoice entry(int k) const;
 
     // What the cell shows: empty beyond the last entry.
     std::u16string cellText(int row, int column) const;
@@ -47,9 +52,17 @@ public:
     std::optional<ContactChoice> choose(int row, int column) const;
 
 private:
+    int firstContact() const { return noContact_ ? 1 : 0; }
     std::optional<int> entryAt(int row, int column) const;
+    // The record of entry k, none for the no-contact entry.
+    const ContactData* contactOf(int k) const;
+    const std::u16string& callTypeText(const ContactData& contact) const;
+    // The last entry equal to the choice, none when it is not listed.
+    std::optional<int> findEntry(const ContactChoice& choice) const;
 
-    std::vector<ContactChoice> entries_;
+    std::optional<ContactChoice> noContact_;
+    std::vector<const ContactData*> contacts_;  // in entry order
+    std::array<std::u16string, 4> callTypeTexts_;  // per call type; the last for any other
     std::optional<int> shown_;
     int current_ = -1;
 };

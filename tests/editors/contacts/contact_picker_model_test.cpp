@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace qm {
@@ -63,6 +64,34 @@ TEST_F(ContactPickerModelTest, NamedContactsInUseInCharacterCodeOrderAfterTheNoC
     EXPECT_EQ(withNone.cellText(1, 0), u"");
 }
 
+// Names that order by late, high or missing units, each under several
+// records, against a plain stable sort of the names read from the fields.
+TEST_F(ContactPickerModelTest, OrderEqualsAStableSortOfTheNames)
+{
+    const std::u16string_view names[] = {
+        u"a", u"ab", u"a b", u"a\u0001", u"A", u"ab ", u"Contact 10", u"Contact 9", u"Contact 1",
+        u"\u00e9", u"\uff21", u"\U0001F600", u"\ue000", u"\uffff", u"\uffffa", u"abcd", u"abcde", u"abcd\uffff",
+        u"0123456789abcdef", u"0123456789abcdee", u"0123456789abcde", u"0123456789abcdef\u0001",
+    };
+    std::vector<std::pair<std::u16string, int>> expected;
+    for (int i = 0; i < ContactCount; i += 7) {
+        const std::u16string_view name = names[static_cast<std::size_t>(i * 13 % std::size(names))];
+        add(i, name, i);  // a NUL after the name, unless it fills the field
+        FixedText<16>& field = data->Contacts.at(static_cast<std::size_t>(i)).Name;
+        if (i % 3 != 0)
+            field.assign(name);  // blank-padded
+        expected.emplace_back(field.text(), i);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const ContactPickerModel model = picker(true);
+    ASSERT_EQ(model.entryCount(), static_cast<int>(expected.size()) + 1);
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        const auto& [name, record] = expected[k];
+        EXPECT_EQ(model.entry(static_cast<int>(k) + 1), (ContactChoice{name, record, u"T20551"})) << "entry " << k + 1;
+    }
+}
+
 TEST_F(ContactPickerModelTest, WithoutNamedContactsOnlyTheNoContactEntryCanBeChosen)
 {
     add(0, u"", 1);
@@ -113,6 +142,9 @@ TEST_F(ContactPickerModelTest, TheOpenersContactIsCurrentAndShownInFull)
     // A contact that differs in ID or call type is not the opener's.
     EXPECT_EQ(picker(false, {u"Tac 1", 9, u"T20550"}).shownEntry(), std::nullopt);
     EXPECT_EQ(picker(false, {u"Tac 1", 11, u"T20551"}).shownEntry(), 1);
+    EXPECT_EQ(picker(false, {u"Tac", 9, u"T20551"}).shownEntry(), std::nullopt);
+    EXPECT_EQ(picker(true, {u"T30350", -1, u""}).shownEntry(), 0);
+    EXPECT_EQ(picker(true, {u"Tac 2", 10, u"T20551"}).shownEntry(), 3);
 }
 
 } // namespace
