@@ -2,12 +2,15 @@
 // use, every signalling list full): opening the alert window with its two
 // channel lists (target under 100 ms), and OK of the DTMF and 2-tone
 // windows with the reference upkeep over every channel and the refill of
-// the channel grid (target under 50 ms each).
+// the channel grid (target under 50 ms each); opening the 5-tone window,
+// and leaving its own-ID box, which stores everything and shows all 100
+// encode rows and every list again (target under 30 ms each).
 
 #include "app/ui/list_grids.h"
 #include "codeplug/list_type.h"
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
+#include "editors/signalling/ui/five_tone_form.h"
 #include "editors/signalling/ui/two_tone_form.h"
 #include "no_tips.h"
 #include "offscreen_application.h"
@@ -18,6 +21,8 @@
 #include "support/temp_dir.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QWidget>
@@ -111,6 +116,41 @@ void BM_TwoToneFormOk(benchmark::State& state)
     measureOk<TwoToneForm>(state, b.ctx, b.texts, b.tips, refill);
 }
 BENCHMARK(BM_TwoToneFormOk)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<FiveToneForm> fiveToneForm(Bench& b)
+{
+    return std::make_unique<FiveToneForm>(b.ctx, b.texts, b.ui, b.tips, b.refill(),
+                                          [](QWidget&, SpecialCallHost&, SpecialCallTarget) {});
+}
+
+void BM_FiveToneFormOpenAndShow(benchmark::State& state)
+{
+    Bench& b = bench();
+    for (auto _ : state) {
+        auto form = fiveToneForm(b);
+        form->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FiveToneFormOpenAndShow)->Unit(benchmark::kMillisecond);
+
+void BM_FiveToneLeaveOwnId(benchmark::State& state)
+{
+    Bench& b = bench();
+    auto form = fiveToneForm(b);
+    form->show();
+    QApplication::processEvents();
+    auto* ownId = form->findChild<QLineEdit*>(QStringLiteral("Text2"));
+    for (auto _ : state) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(ownId, &out);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FiveToneLeaveOwnId)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qm

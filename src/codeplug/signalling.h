@@ -66,9 +66,9 @@ struct Tone5Data {
     std::int16_t DecodeTime;
     std::int16_t FirstDelayAfterStop;
     FixedText<7> UncodeTones;
-    std::int16_t Reserved1;                     // seven option switches (bits 0..6) the radio keeps
+    std::int16_t DecodeDigitFlags;              // seven decode digit switches (bits 0..6)
     std::array<std::uint8_t, 8> Reserved2;
-    std::int16_t Reserved3;                     // one option switch, 0 or 1, the radio keeps
+    std::int16_t ShowAnyID;                     // 0 or 1
     std::array<Tone5DecodeEntry, 16> InfoCode;  // decode entries 1..16
     Tone5EncodeEntry InfoStart;
     Tone5EncodeEntry InfoEnd;
@@ -86,8 +86,8 @@ struct Layout<Tone5Data> {
         QM_FIELD(T, UncodeToneLong), QM_FIELD(T, Old_UncodeTones), QM_FIELD(T, EncodeDelay), QM_FIELD(T, EndTM),
         QM_FIELD(T, LockOutTM), QM_FIELD(T, UncodeResetTime), QM_FIELD(T, FirstDelay), QM_FIELD(T, Beep),
         QM_FIELD(T, ANI_InterChar), QM_FIELD(T, StopTimeCode), QM_FIELD(T, StopTime), QM_FIELD(T, DecodeTime),
-        QM_FIELD(T, FirstDelayAfterStop), QM_FIELD(T, UncodeTones), QM_FIELD(T, Reserved1),
-        QM_FIELD(T, Reserved2), QM_FIELD(T, Reserved3), QM_FIELD(T, InfoCode), QM_FIELD(T, InfoStart),
+        QM_FIELD(T, FirstDelayAfterStop), QM_FIELD(T, UncodeTones), QM_FIELD(T, DecodeDigitFlags),
+        QM_FIELD(T, Reserved2), QM_FIELD(T, ShowAnyID), QM_FIELD(T, InfoCode), QM_FIELD(T, InfoStart),
         QM_FIELD(T, InfoEnd), QM_FIELD(T, Info), QM_FIELD(T, DefineTS));
 };
 

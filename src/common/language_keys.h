@@ -446,6 +446,24 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 292050, 292057, false, "recordings: drive search and playback lines"},
     {Other, 292060, 292064, false, "recordings: export dialog title and filter, export messages, folder title"},
 
+    // The 5-tone window and its user tones dialog (editors/signalling). Its
+    // grid titles, responses, PTT ID captions and special call texts are
+    // listed with the signalling lists and windows above.
+    {Other, 3005, 3005, false, "5-tone: decode entry frame, followed by the entry number"},
+    {Other, 3103, 3104, false, "5-tone: user tones dialog caption; its button"},
+    {Option, 60052, 60052, false, "5-tone: window caption"},
+    {Option, 60070, 60072, false, "5-tone: decoding response, decode tone length, self ID"},
+    {Option, 60074, 60075, false, "5-tone decode functions 2 and 1"},
+    {Option, 60081, 60082, false, "5-tone: encode delay; decode function 5 (wake-up)"},
+    {Option, 60085, 60088, false, "5-tone tone table: frequency heading, tone length, A line, E line"},
+    {Option, 60095, 60099, false, "5-tone decode entries: entry, function, code; decode functions 0 and 6"},
+    {Option, 60300, 60301, false, "5-tone: kill or stun without wake-up; a code shared with another function"},
+    {Option, 60306, 60306, false, "5-tone decode entries: name"},
+    {Option, 60308, 60311, false, "5-tone: time lapse after encode, PTT ID pause, first delay, stop time"},
+    {Option, 60314, 60317, false, "5-tone: stop code, decode time, first delay after stop, decode digits"},
+    {Option, 60319, 60319, false, "5-tone: show any ID"},
+    {Option, 60350, 60351, false, "5-tone: a code equals the self ID; the question that resets a special call"},
+
     // Related models' files (import/k393rx): received contacts the import
     // cannot take.
     {Other, 302536, 302536, false, "K393RX file: received contacts beyond the first 200,000 not imported"},

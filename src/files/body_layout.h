@@ -222,8 +222,8 @@ inline constexpr auto tone5EncodeBlock =
 
 // The field after UncodeTones and the field before the decode list.
 inline constexpr Field<Tone5Data> tone5FurtherFields[] = {
-    QM_BODY(Reserved1, B).above(1282),
-    QM_BODY(Reserved3, B).above(1293),
+    QM_BODY(DecodeDigitFlags, B).above(1282),
+    QM_BODY(ShowAnyID, B).above(1293),
 };
 inline constexpr RecordBlock<Tone5Data> tone5FurtherBlock{6, "further five-tone settings", QM_RECORD(Globe.Tone5),
                                                           tone5FurtherFields};

@@ -112,8 +112,8 @@ std::vector<SectionTable> signalling()
         // The field after UncodeTones and the one before the decode list.
         {6, [](DataSet&) {}, {},
          {
-             {"field after UncodeTones", 1, NUM(Globe.Tone5.Reserved1)},
-             {"field before the decode list", 1, NUM(Globe.Tone5.Reserved3)},
+             {"field after UncodeTones", 1, NUM(Globe.Tone5.DecodeDigitFlags)},
+             {"field before the decode list", 1, NUM(Globe.Tone5.ShowAnyID)},
          }},
         // An entry is in use with a length.
         {7, [](DataSet&) {}, {1, Entry},

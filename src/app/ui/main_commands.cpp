@@ -23,6 +23,8 @@
 #include "editors/options/ui/options_form.h"
 #include "editors/signalling/ui/alert_form.h"
 #include "editors/signalling/ui/dtmf_form.h"
+#include "editors/signalling/ui/five_tone_code_dialog.h"
+#include "editors/signalling/ui/five_tone_form.h"
 #include "editors/signalling/ui/two_tone_form.h"
 #include "program/program_context.h"
 #include "platform/system_code_pages.h"
@@ -122,13 +124,22 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         runSettingsForm<OptionsForm>(window, ctx, tips,
                                      [&tips](std::u16string_view sentence) { tips.showText(sentence); });
     });
-    // The signalling windows; DTMF and 2-tone refill the grids whose
+    // The signalling windows; DTMF, 2-tone and 5-tone refill the grids whose
     // references they repaired.
     auto refill = [&window](GridRefills refills) {
         refills.forEach([&window](int listType) { window.grids().reShowGridData(listType); });
     };
     window.setCommand("FrmDTMF", [&window, &ctx, &ui, &tips, refill] {
         runSettingsForm<DtmfForm>(window, ctx, ui, tips, refill);
+    });
+    window.setCommand("Frm5Tone", [&window, &ctx, &ui, &tips, refill] {
+        SpecialCallOpener special = [&ctx, &ui](QWidget& parent, SpecialCallHost& host, SpecialCallTarget target) {
+            const ProgramLangTexts texts(ctx);
+            SpecialCallDialog dialog(ctx, texts, ui, host, target, &parent);
+            setFormFont(dialog, ctx);
+            dialog.exec();
+        };
+        runSettingsForm<FiveToneForm>(window, ctx, ui, tips, refill, std::move(special));
     });
     window.setCommand("Frm2Tone",
                       [&window, &ctx, &tips, refill] { runSettingsForm<TwoToneForm>(window, ctx, tips, refill); });

@@ -48,6 +48,13 @@ bool acceptToneName(std::u16string& text)
 
 bool acceptSpecialId(std::u16string& text) { return acceptDigitsAndCapitals(text, u'A'); }
 
+bool acceptHexDigits(std::u16string& text) { return acceptDigitsAndCapitals(text, u'F'); }
+
+bool acceptAscii(std::u16string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 128; });
+}
+
 bool acceptSpecialMessage(std::u16string& text) { return acceptDigitsAndCapitals(text, u'Z'); }
 
 } // namespace qm

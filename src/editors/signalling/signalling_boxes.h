@@ -32,6 +32,10 @@ bool acceptToneText(std::u16string& text);
 bool acceptToneName(std::u16string& text);
 // 5-tone IDs of a special code: "0".."9" and "A" ("a" becomes "A").
 bool acceptSpecialId(std::u16string& text);
+// 5-tone codes: "0".."9" and "A".."F" ("a".."f" become capitals).
+bool acceptHexDigits(std::u16string& text);
+// Any ASCII character.
+bool acceptAscii(std::u16string& text);
 // The message of a special code: "0".."9" and "A".."Z" (small letters
 // become capitals).
 bool acceptSpecialMessage(std::u16string& text);
@@ -43,5 +47,10 @@ inline constexpr TextRule CalledCodeRule{3, acceptDecimalDigits};    // the call
 inline constexpr TextRule ToneRule{6, acceptToneText};               // a tone frequency
 inline constexpr TextRule ToneNameRule{7, acceptToneName};           // a 2-tone entry's name
 inline constexpr TextRule TargetNumberRule{8, acceptDecimalDigits};  // the number an alarm calls
+inline constexpr TextRule FiveToneOwnIdRule{7, acceptDecimalDigits}; // the radio's own 5-tone ID
+inline constexpr TextRule EncodeCodeRule{40, acceptHexDigits};       // a 5-tone encode list code
+inline constexpr TextRule PttIdCodeRule{24, acceptHexDigits};        // the 5-tone PTT ID codes
+inline constexpr TextRule DecodeCodeRule{12, acceptHexDigits};       // a 5-tone decode entry's code
+inline constexpr TextRule DecodeNameRule{7, acceptAscii};            // a 5-tone decode entry's name
 
 } // namespace qm

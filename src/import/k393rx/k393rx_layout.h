@@ -76,8 +76,8 @@ inline constexpr PackFlagBlock packFlagBlock{2, "contact packing flag"};
 inline constexpr RecordBlock<Tone5Data, Body> tone5SettingsBlock{3, "five-tone settings", QM_RECORD_IN(Body, Tone5),
                                                                  tone5SettingsFieldsUpTo<999>};
 inline constexpr Field<Tone5Data> tone5FurtherFields[] = {
-    QM_BODY(Reserved1, B).above(1028),
-    QM_BODY(Reserved3, B).above(1044),
+    QM_BODY(DecodeDigitFlags, B).above(1028),
+    QM_BODY(ShowAnyID, B).above(1044),
 };
 inline constexpr RecordBlock<Tone5Data, Body> tone5FurtherBlock{7, "further five-tone settings",
                                                                 QM_RECORD_IN(Body, Tone5), tone5FurtherFields};

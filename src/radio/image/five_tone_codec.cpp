@@ -128,8 +128,8 @@ void settings(IO& io, Tone5Data& t)
     io.byte(20, t.DecodeTime);
     io.byte(21, t.FirstDelayAfterStop);
     io.byte(22, t.EncodeDelay);
-    io.byte(23, t.Reserved1);  // the option switches
-    io.byte(24, t.Reserved3);  // the option switch
+    io.byte(23, t.DecodeDigitFlags);
+    io.byte(24, t.ShowAnyID);
 }
 
 // An encode entry, 32 bytes; the start and end codes have no name. Its

@@ -693,8 +693,8 @@ TEST_F(RecordLayout, FiveToneSettings)
         {"DecodeTime", a + 20, 0, 8, plain<&T::DecodeTime>},
         {"FirstDelayAfterStop", a + 21, 0, 8, plain<&T::FirstDelayAfterStop>},
         {"EncodeDelay", a + 22, 0, 8, plain<&T::EncodeDelay>},
-        {"Tone5OptBits", a + 23, 0, 8, plain<&T::Reserved1>},
-        {"Tone5Flag", a + 24, 0, 8, plain<&T::Reserved3>},
+        {"Tone5OptBits", a + 23, 0, 8, plain<&T::DecodeDigitFlags>},
+        {"Tone5Flag", a + 24, 0, 8, plain<&T::ShowAnyID>},
     };
     const Span spans[] = {{a, 32}, {a + 3, 1, 7}};  // UncodeToneCount 7
     Tone5Data sample{};
