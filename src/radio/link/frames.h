@@ -76,7 +76,14 @@ enum class ReplyTest : std::uint8_t {
 struct Expectation {
     ReplyTest test = ReplyTest::Any;
     std::uint32_t unitAddress = 0;  // ReplyTest::Unit only
+    // A read that ends (no byte within the read time-out) holding exactly
+    // one answer byte 0Ah or 0Bh is that answer, whatever the length
+    // expected: the list transfers' "send again" and "busy playing".
+    bool oneByteAnswers = false;
 };
+
+inline constexpr std::uint8_t ResendByte = 0x0A;
+inline constexpr std::uint8_t PlayingByte = 0x0B;
 
 enum class ReplyVerdict : std::uint8_t { Accepted, Unrecognised, BadChecksum };
 

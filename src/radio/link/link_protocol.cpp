@@ -108,8 +108,14 @@ LinkProtocol::Step LinkProtocol::expired(TimePoint now)
     }
     awaiting_ = false;
     clean_ = false;
+    const bool oneByteAnswer = expect_.oneByteAnswers && recv_.size() == replyOffset_ + 1
+        && (recv_.back() == ResendByte || recv_.back() == PlayingByte);
     step.received = keepReceived();
     step.receivedSecret = secretPending_;
+    if (oneByteAnswer) {
+        step.add(Event::Reply);
+        return step;
+    }
     step.add(Event::TimedOut);
     retryOrGiveUp(step, now);
     return step;

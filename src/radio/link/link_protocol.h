@@ -82,6 +82,8 @@ public:
     Step sendTimed(Bytes frame, std::uint16_t replyLen, Expectation expect, bool longWait, TimePoint now);
 
     Step received(Bytes bytes, TimePoint now);
+    // The deadline passed: a time-out, or the one-byte answer that the
+    // expectation allows.
     Step expired(TimePoint now);
     // The caller does not accept the reply just handed over (ReplyTest::Any):
     // handled as a time-out.

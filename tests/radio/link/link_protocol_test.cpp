@@ -120,6 +120,36 @@ TEST_F(LinkProtocolTest, ShortReplyEndsAsATimeOutWithTheBytesThatCame)
     EXPECT_EQ(events(link.received(reply, t0 + 400ms)), std::vector{Event::Reply});
 }
 
+TEST_F(LinkProtocolTest, AReadEndingWithOneSendAgainOrPlayingByteIsThatAnswerWhenAllowed)
+{
+    struct Case {
+        const char* name;
+        bool allowed;
+        bool duplex;
+        ByteVector bytes;
+        Event first;
+    };
+    const ByteVector frame{'V', 0, 0, 0, 1, 0x06};
+    const Case cases[] = {
+        {"0Bh", true, true, {0x0B}, Event::Reply},
+        {"0Ah", true, true, {0x0A}, Event::Reply},
+        {"0Bh behind the echo", true, false, concat(frame, {0x0B}), Event::Reply},
+        {"06h", true, true, {0x06}, Event::TimedOut},
+        {"0Bh and more", true, true, {0x0B, 0x0B}, Event::TimedOut},
+        {"0Bh, not allowed", false, true, {0x0B}, Event::TimedOut},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkProtocol l(c.duplex);
+        l.send(frame, 38, {ReplyTest::Any, 0, c.allowed}, t0);
+        const auto part = l.received(c.bytes, t0 + 5ms);
+        EXPECT_TRUE(part.events().empty()) << "the answer is not complete before the read ends";
+        const auto step = l.expired(*part.deadline);
+        EXPECT_EQ(step.events().front(), c.first);
+        EXPECT_EQ(ByteVector(step.received.begin(), step.received.end()), c.bytes);
+    }
+}
+
 TEST_F(LinkProtocolTest, BadSumAndWrongReplyAreResent)
 {
     link.send(unitReadFrame(0x200), UnitReplyLen, {ReplyTest::Unit, 0x200}, t0);
