@@ -43,6 +43,8 @@ std::u16string byteToHex2(std::uint8_t b) { return fittedDigits(b, 16, 2); }
 
 std::u16string getOctText(std::int32_t value, int width) { return fittedDigits(value, 8, width); }
 
+std::u16string getCodeShowText(std::int32_t) { return u"********"; }
+
 std::u16string numToText(std::int32_t value) { return decimalText(value); }
 
 std::u16string getFixNumText(std::u16string_view text, int width)

@@ -20,6 +20,9 @@ std::u16string byteToHex2(std::uint8_t b);
 // Octal digits of the value (a negative one as its 32-bit two's complement),
 // fitted to width digits as hexPad does (DCS codes).
 std::u16string getOctText(std::int32_t value, int width);
+// A code pair's second code as the code pair dialog shows it once its box
+// was left: a mask of the same length whatever the code, never its digits.
+std::u16string getCodeShowText(std::int32_t code);
 // Decimal text, no leading blank.
 std::u16string numToText(std::int32_t value);
 

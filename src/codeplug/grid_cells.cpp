@@ -160,15 +160,16 @@ std::u16string positionZoneCell(const GridCellSource& s, const ZoneBarsData& z, 
     }
 }
 
+constexpr std::u16string_view HiddenKeyText = u"xxxxxxxx";
+
 template <class Key>
 std::u16string keyCell(const LangTexts& t, const Key& key, int column)
 {
     switch (column) {
     case 1: return key.KeyNo == 0 ? t.text(Off) : decimalText(key.KeyNo);
     case 2:
-        if (key.KeyNo == 0)
-            return {};
-        return key.KeySet == 1 ? asStored(key.KeyText) : u"xxxxxxxx";
+        // A key is a secret: the grid never shows its digits.
+        return key.KeyNo == 0 ? std::u16string{} : std::u16string(HiddenKeyText);
     default: return {};
     }
 }

@@ -143,9 +143,6 @@ void removeFromZone(ZoneData& zone, const std::vector<char>& removed, SeenChanne
         zone.CHs = static_cast<std::int16_t>(compactMembers(members, gone));
 }
 
-// The one-touch key type of a call type: group 0, all 2, any other 1.
-int callTypeToOneKeyType(int callType) { return callType == 1 ? 0 : callType == 2 ? 2 : 1; }
-
 constexpr std::int16_t ContactKeyAttr = 2;  // CallList names a digital contact
 
 void removeContactFromGCalls(DataSet& d, int contactIndex)
@@ -191,6 +188,8 @@ void moveKeyAndMemberRefs(DataSet& d, std::span<const std::int32_t> newIndexOf)
 }
 
 } // namespace
+
+int callTypeToOneKeyType(int callType) { return callType == 1 ? 0 : callType == 2 ? 2 : 1; }
 
 void checkAlertChannels(DataSet& d)
 {

@@ -52,6 +52,9 @@ GridRefills updateRadioIDChange(DataSet& d, int idNo, int oldInUse);
 // that is gone; channels naming a deleted contact get the first contact in
 // use, and the first contact added is given to every channel in use.
 GridRefills updateContactChange(DataSet& d, int contactNo, int oldInUse, int oldCallType);
+// The one-touch key call kind of a contact's call type, less 1: group call
+// 0, all call 2, any other 1.
+int callTypeToOneKeyType(int callType);
 
 // While a radio read is decoded: the references that still carry the
 // radio's contact number radioIndex (a channel's PendingContactRef, a

@@ -32,6 +32,16 @@ std::u16string cutByteLen(std::u16string_view text, int maxBytes, int codePage)
     return codepage::decode(codepage::encodeCut(text, codePage, limit), codePage);
 }
 
+std::u16string limitToBytes(std::u16string_view text, int maxBytes, int codePage)
+{
+    const std::size_t first = text.find_first_not_of(u' ');
+    const std::u16string_view trimmed =
+        first == std::u16string_view::npos ? std::u16string_view{}
+                                           : text.substr(first, text.find_last_not_of(u' ') - first + 1);
+    return isOverByteLen(trimmed, maxBytes, codePage) ? cutByteLen(trimmed, maxBytes, codePage)
+                                                      : std::u16string(text);
+}
+
 std::u16string getFileName(std::u16string_view path)
 {
     std::size_t slash = path.find_last_of(u"\\/");

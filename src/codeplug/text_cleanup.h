@@ -23,6 +23,11 @@ bool isOverByteLen(std::u16string_view text, int maxBytes, int codePage);
 // maxBytes; a double-byte character that would not fit whole is left out.
 std::u16string cutByteLen(std::u16string_view text, int maxBytes, int codePage);
 
+// A box's text limited to maxBytes after an edit: when the text without
+// leading and trailing blanks takes more than maxBytes, that text cut to
+// maxBytes; a text within the limit stays as typed.
+std::u16string limitToBytes(std::u16string_view text, int maxBytes, int codePage);
+
 // The file name of a path: the text after the last "\" or "/", the whole
 // text when there is none.
 std::u16string getFileName(std::u16string_view path);

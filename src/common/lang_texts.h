@@ -6,7 +6,9 @@
 
 #include "common/language_keys.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -15,5 +17,15 @@ public:
     virtual ~LangTexts() = default;
     virtual std::u16string text(LangKey key) const = 0;
 };
+
+// The texts of the keys, in order (the rows of a fixed choice list).
+inline std::vector<std::u16string> textsOf(const LangTexts& texts, std::initializer_list<LangKey> keys)
+{
+    std::vector<std::u16string> items;
+    items.reserve(keys.size());
+    for (LangKey key : keys)
+        items.push_back(texts.text(key));
+    return items;
+}
 
 } // namespace qm

@@ -464,6 +464,16 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Option, 60319, 60319, false, "5-tone: show any ID"},
     {Option, 60350, 60351, false, "5-tone: a code equals the self ID; the question that resets a special call"},
 
+    // The talker alias, encryption key and code pair dialogs and the
+    // one-touch keys form (editors/contacts).
+    {Other, 21610, 21612, false, "AES key and code pair dialogs: number and key labels; show key check box"},
+    {Other, 21700, 21700, false, "AES key dialog: the key number is held by another key"},
+    {Other, 30300, 30303, false, "one-touch keys form caption; tabs quick calls, state texts, hot keys"},
+    {Other, 30700, 30700, false, "talker alias dialog caption"},
+    {Other, 30710, 30710, false, "talker alias dialog: name label"},
+    {Other, 30720, 30723, false, "talker alias dialog: send, kind, show received, format labels"},
+    {Other, 30750, 30757, false, "talker alias kinds (2), received alias displays (3), formats (3)"},
+
     // Related models' files (import/k393rx): received contacts the import
     // cannot take.
     {Other, 302536, 302536, false, "K393RX file: received contacts beyond the first 200,000 not imported"},

@@ -8,6 +8,7 @@ namespace qm {
 namespace {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isHexDigit(char16_t c) { return isDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
 
 bool charAllowed(BoxChars chars, char16_t c)
 {
@@ -18,6 +19,7 @@ bool charAllowed(BoxChars chars, char16_t c)
     case BoxChars::Ascii: return c <= 127;
     case BoxChars::NoBar: return c != u'|';
     case BoxChars::Digits: return isDigit(c);
+    case BoxChars::Hex: return isHexDigit(c);
     }
     return false;
 }
@@ -29,6 +31,16 @@ bool boxAccepts(const BoxRule& rule, std::u16string_view text)
     if (rule.maxLength > 0 && text.size() > static_cast<std::size_t>(rule.maxLength))
         return false;
     return std::all_of(text.begin(), text.end(), [&](char16_t c) { return charAllowed(rule.chars, c); });
+}
+
+std::u16string boxHeldText(const BoxRule& rule, std::u16string_view text)
+{
+    std::u16string held(text);
+    if (rule.chars == BoxChars::Hex)
+        for (char16_t& c : held)
+            if (c >= u'a' && c <= u'f')
+                c = static_cast<char16_t>(c - u'a' + u'A');
+    return held;
 }
 
 RecordForm::RecordForm(int count) : controls_(static_cast<std::size_t>(std::max(count, int{FirstOwnControl})))
@@ -99,6 +111,12 @@ void RecordForm::setVisible(int id, bool visible)
         changed(id).visible = visible;
 }
 
+void RecordForm::setConcealed(int id, bool concealed)
+{
+    if ((*this)[id].concealed != concealed)
+        changed(id).concealed = concealed;
+}
+
 std::u16string RecordForm::chosenText(int id) const
 {
     const FormControl& c = (*this)[id];
@@ -114,12 +132,7 @@ int RecordForm::findItem(int id, std::u16string_view text) const
 
 void RecordForm::limitBytes(int id, int maxBytes, int codePage)
 {
-    const std::u16string& text = (*this)[id].text;
-    const std::size_t first = text.find_first_not_of(u' ');
-    const std::u16string trimmed =
-        first == std::u16string::npos ? std::u16string{} : text.substr(first, text.find_last_not_of(u' ') - first + 1);
-    if (isOverByteLen(trimmed, maxBytes, codePage))
-        setText(id, cutByteLen(trimmed, maxBytes, codePage));
+    setText(id, limitToBytes((*this)[id].text, maxBytes, codePage));
 }
 
 } // namespace qm

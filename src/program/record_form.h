@@ -28,18 +28,22 @@ enum class BoxChars : std::uint8_t {
     Ascii,        // characters 0 to 127
     NoBar,        // every character but "|"
     Digits,       // digits only (radio IDs, numbers, a radius)
+    Hex,          // hexadecimal digits; "a" to "f" are held in capitals (keys, codes)
 };
 
 struct BoxRule {
     BoxChars chars = BoxChars::Any;
     int maxLength = 0;          // characters; 0 for no limit
     bool enterMovesOn = false;  // Enter moves the focus to the next control and types nothing
+    bool clipboardKeysOff = false;  // Ctrl+C, Ctrl+V and Ctrl+X typed do nothing
 
     bool operator==(const BoxRule&) const = default;
 };
 
 // True when a box of that rule may hold the text.
 bool boxAccepts(const BoxRule& rule, std::u16string_view text);
+// The text as a box of that rule holds it: hexadecimal letters in capitals.
+std::u16string boxHeldText(const BoxRule& rule, std::u16string_view text);
 
 enum class ControlKind : std::uint8_t {
     Caption,  // the dialog's caption
@@ -59,6 +63,7 @@ struct FormControl {
     bool checked = false;
     bool enabled = true;
     bool visible = true;
+    bool concealed = false;             // a box that shows its text masked (a secret)
     BoxRule rule;
     std::uint32_t revision = 0;       // raised by every change
     std::uint32_t itemsRevision = 0;  // raised when the rows are replaced
@@ -96,6 +101,7 @@ public:
     bool setChecked(int id, bool checked);
     void setEnabled(int id, bool enabled);
     void setVisible(int id, bool visible);
+    void setConcealed(int id, bool concealed);
 
     // A name box's byte limit: when its text, without leading and trailing
     // blanks, takes more than maxBytes in the code page, it becomes that

@@ -282,13 +282,13 @@ TEST_F(GridCells, RowsOfEveryList)
              d.Arc4Keys[0].KeyText.assign(u"0123456789");
          },
          {{1, T(39006)}, {2, u""}}},
-        {"ARC4 key entered", LtArc4Keys, 255,
+        {"ARC4 key entered, its digits hidden", LtArc4Keys, 255,
          [](DataSet& d) {
              d.Arc4Keys[254].KeyNo = 9;
              d.Arc4Keys[254].KeySet = 1;
              d.Arc4Keys[254].KeyText.assign(u"0123456789");
          },
-         {{1, u"9"}, {2, u"0123456789"}}},
+         {{1, u"9"}, {2, u"xxxxxxxx"}}},
         {"AES key hidden", LtAesKeys, 1,
          [](DataSet& d) {
              d.AesKeys[0].KeyNo = 2;

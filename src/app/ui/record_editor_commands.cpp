@@ -7,22 +7,28 @@
 #include "codeplug/list_type.h"
 #include "editors/channels/ui/channel_dialog.h"
 #include "editors/contacts/ui/address_book_dialog.h"
+#include "editors/contacts/ui/code_pair_dialog.h"
 #include "editors/contacts/ui/contact_dialog.h"
 #include "editors/contacts/ui/contact_picker_dialog.h"
 #include "editors/contacts/ui/group_list_dialog.h"
+#include "editors/contacts/ui/key_dialog.h"
+#include "editors/contacts/ui/one_key_form.h"
 #include "editors/contacts/ui/radio_id_dialog.h"
 #include "editors/contacts/ui/sms_dialog.h"
+#include "editors/contacts/ui/talker_alias_dialog.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace qm {
 namespace {
 
 constexpr LangKey DefaultChannelCaption = langKey(29008);
+constexpr LangKey TalkerAliasCaption = langKey(30700);
 
 // The template of new channels in the channel dialog: OK stores it and
 // writes its file; no check, no upkeep, no grid row.
@@ -81,6 +87,30 @@ void connectRecordEditors(MainWindow& window, ProgramContext& ctx, UserInterface
         auto dialog = std::make_unique<GroupListDialog>(ctx, ui, tips);
         setFormFont(dialog->window(), ctx);
         return dialog;
+    });
+    for (auto [listType, kind] : {std::pair{LtAesKeys, KeyKind::Aes}, std::pair{LtArc4Keys, KeyKind::Arc4}}) {
+        editors.setEditor(listType, [&window, &ctx, &ui, &tips, kind]() -> std::unique_ptr<RecordDialog> {
+            auto dialog = std::make_unique<KeyDialog>(kind, ctx, ui, tips, &window);
+            setFormFont(dialog->window(), ctx);
+            return dialog;
+        });
+    }
+    editors.setEditor(LtCodePairs, contactChapterDialog<CodePairDialog>(window, ctx, tips));
+    window.setCommand("Frm_TxAlias", [&window, &ctx, &tips] {
+        TalkerAliasDialog dialog(ctx, tips, &window);
+        setFormFont(dialog.window(), ctx);
+        RecordPosition position;
+        position.recordIndex = -1;
+        position.caption = getLangText(ctx, TalkerAliasCaption);
+        LoneRecordSession session(*ctx.working, dialog, std::move(position),
+                                  [&] { dialog.model().store(ctx.working->TxAlias); });
+        session.run();
+    });
+    window.setCommand("Frm_OneKey", [&window, &ctx, &tips, picker] {
+        const ProgramLangTexts texts(ctx);
+        OneKeyForm form(ctx, texts, tips, picker, &window);
+        setFormFont(form, ctx);
+        form.exec();
     });
     window.setCommand("MnuToolDefaultCH", [&ctx, channelDialog] { editDefaultChannel(ctx, *channelDialog()); });
 }

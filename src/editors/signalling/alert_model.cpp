@@ -52,14 +52,6 @@ std::vector<std::u16string> numbers(int first, int last, std::u16string_view uni
     return items;
 }
 
-std::vector<std::u16string> textsOf(const LangTexts& texts, std::initializer_list<LangKey> keys)
-{
-    std::vector<std::u16string> items;
-    for (LangKey key : keys)
-        items.push_back(texts.text(key));
-    return items;
-}
-
 // The fixed entries of a choice list; the ID and channel lists are built
 // from the data.
 std::vector<std::u16string> fixedItems(AlertChoice c, const LangTexts& texts)

@@ -112,7 +112,13 @@ void setBoxRule(QLineEdit& box, const BoxRule& rule)
 {
     BoxFilter filter;
     filter.maxLength = rule.maxLength;
-    filter.accepts = [rule](std::u16string& text) { return boxAccepts(rule, text); };
+    filter.accepts = [rule](std::u16string& text) {
+        if (!boxAccepts(rule, text))
+            return false;
+        text = boxHeldText(rule, text);
+        return true;
+    };
+    filter.clipboardKeysOff = rule.clipboardKeysOff;
     filter.takesEnter = rule.enterMovesOn;
     setBoxFilter(box, std::move(filter));
 }

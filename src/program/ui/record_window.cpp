@@ -231,6 +231,7 @@ void RecordWindow::showControl(Binding& b)
         const QString text = qtext(c.text);
         if (box->text() != text)
             box->setText(text);
+        box->setEchoMode(c.concealed ? QLineEdit::Password : QLineEdit::Normal);
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(&w)) {
         const QString text = qtext(c.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (lines->toPlainText() != text) {

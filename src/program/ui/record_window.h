@@ -8,7 +8,7 @@
 // - shows every bound control as the model holds it (texts, rows of a list
 //   and the row chosen, ticks, enabled, shown), re-showing after every
 //   event only the controls whose state changed, and the rows of a list
-//   only when the model replaced them;
+//   only when the model replaced them, and a box the model conceals masked;
 // - reports the user's choices, ticks, edits, button presses and a box
 //   gaining or losing the focus to the model; a box's focus changes reach
 //   the model once the event that moved the focus is over, so a rule's

@@ -1,11 +1,13 @@
 // The one-record dialogs as the main window opens them: a double-click on a
 // channel row, editing through Next and OK with the grid following,
 // Tools > Default channel on the template, the contact picker the
-// channel dialog opens, and the contact chapter's dialogs from their grids.
+// channel dialog opens, the contact chapter's dialogs from their grids, and
+// the talker alias and one-touch keys windows from the settings tree.
 
 #include "app/ui/record_editor_commands.h"
 
 #include "editors/contacts/ui/contact_picker_dialog.h"
+#include "editors/contacts/ui/one_key_form.h"
 
 #include "app/help_tips.h"
 #include "app/ui/list_grids.h"
@@ -23,6 +25,7 @@
 #include "support/scripted_ui.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QLineEdit>
@@ -217,6 +220,67 @@ TEST_F(RecordEditorCommands, AddressBookSmsAndGroupListEditFromTheirGrids)
     EXPECT_EQ(test::membersOf(group), (std::vector<int>{3}));
     EXPECT_EQ(gridName(2, LtGroupLists), "Group List 1");
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(RecordEditorCommands, KeyAndCodePairDialogsEditFromTheirGrids)
+{
+    window->showListGrid(LtAesKeys);
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        auto* number = w.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        ASSERT_NE(number, nullptr);
+        number->setCurrentIndex(12);
+        emit number->activated(12);
+        typeAndClick(w, "Text1", QStringLiteral("c0ffee"), "CommandOK");
+    });
+    QTableView& aes = *window->grids().grid(LtAesKeys);
+    emit aes.doubleClicked(aes.model()->index(0, 1));
+    const AESKeyData& key = ctx.working->AesKeys[0];
+    EXPECT_EQ(key.KeyNo, 12);
+    EXPECT_EQ(key.KeyText.text(), u"C0FFEE");
+    EXPECT_EQ(key.KeyOpt, 6);
+    EXPECT_EQ(aes.model()->index(0, 1).data().toString(), "xxxxxxxx") << "the grid never shows a key";
+
+    window->showListGrid(LtArc4Keys);
+    test::whenShown<RecordWindow>([&](RecordWindow& w) { typeAndClick(w, "Text1", QStringLiteral("abc"), "CommandOK"); });
+    QTableView& arc4 = *window->grids().grid(LtArc4Keys);
+    emit arc4.doubleClicked(arc4.model()->index(1, 1));
+    EXPECT_EQ(ctx.working->Arc4Keys[1].KeyText.text(), u"0000000ABC");
+
+    ctx.working->CodePairs[0] = {65535, 65535};
+    ctx.working->CodePairs[1] = {65535, 65535};
+    window->showListGrid(LtCodePairs);
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        typeAndClick(w, "Text1_0", QStringLiteral("12"), "Command_Next");
+        typeAndClick(w, "Text1_1", QStringLiteral("0"), "CommandOK");
+    });
+    QTableView& pairs = *window->grids().grid(LtCodePairs);
+    emit pairs.doubleClicked(pairs.model()->index(0, 1));
+    EXPECT_EQ(ctx.working->CodePairs[0], (EMG_CodeData{0x12, 65535}));
+    EXPECT_EQ(ctx.working->CodePairs[1], (EMG_CodeData{65535, 1}));
+    EXPECT_EQ(pairs.model()->index(0, 0).data().toString(), "0012");
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(RecordEditorCommands, TalkerAliasAndOneTouchKeysOpenFromTheSettingsTree)
+{
+    QString caption;
+    test::whenShown<RecordWindow>([&](RecordWindow& w) {
+        caption = w.windowTitle();
+        typeAndClick(w, "Text1", QStringLiteral("DL1ABC"), "CommandOK");
+    });
+    window->runCommand("Frm_TxAlias");
+    EXPECT_EQ(caption.toStdU16String(), getLangText(ctx, langKey(30700)));
+    EXPECT_EQ(ctx.working->TxAlias.ExTxTalkAliasName.raw(), u"DL1ABC" + std::u16string(21, u' '));
+
+    // A contact key whose contact is gone: OK writes the repaired call kind.
+    OneKeyEntry& key = ctx.working->Globe.OneKey.OneKeys[0];
+    key = {0, 1, 2, 9000, 2, 0, -1, -1};
+    test::whenShown<OneKeyForm>([](OneKeyForm& form) {
+        form.findChild<QPushButton*>(QStringLiteral("CommandOK"))->click();
+    });
+    window->runCommand("Frm_OneKey");
+    EXPECT_EQ(key.CallKind, 0);
+    EXPECT_EQ(key.CallList, 9000);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ std::vector<LabelledRow> contactRows()
                 rows.push_back({control, box.label, qtext(box.widgetName)});
         for (const ContactChoiceDesign& choice : contactChoices())
             if (choice.control == control)
-                rows.push_back({control, choice.label, qtext(choice.widgetName), true});
+                rows.push_back({control, choice.label, qtext(choice.widgetName), RowWidget::Choice});
     }
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "program/ui/record_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,13 +19,17 @@ void setLabelledRows(RecordWindow& window, std::span<const LabelledRow> rows)
     std::vector<int> order;
     int r = 0;
     for (const LabelledRow& row : rows) {
-        auto* label = new QLabel;
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QWidget* widget = row.choice ? static_cast<QWidget*>(new QComboBox) : new QLineEdit;
+        QWidget* widget = row.widget == RowWidget::Choice ? static_cast<QWidget*>(new QComboBox)
+                          : row.widget == RowWidget::Check ? static_cast<QWidget*>(new QCheckBox)
+                                                           : new QLineEdit;
         widget->setObjectName(row.widgetName);
-        grid->addWidget(label, r, 0);
+        if (row.label >= 0) {
+            auto* label = new QLabel;
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(label, r, 0);
+            window.bind(row.label, *label);
+        }
         grid->addWidget(widget, r, 1);
-        window.bind(row.label, *label);
         window.bind(row.control, *widget);
         order.push_back(row.control);
         ++r;

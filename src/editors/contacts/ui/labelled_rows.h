@@ -1,6 +1,7 @@
 #pragma once
 // The layout of the contact chapter's record dialogs: one control per row,
-// top to bottom, each with its label right-aligned to its left.
+// top to bottom, each with its label right-aligned to its left (a check box
+// carries its own caption and has none).
 
 #include <QString>
 
@@ -12,11 +13,13 @@ namespace qm {
 
 class RecordWindow;
 
+enum class RowWidget { Box, Choice, Check };
+
 struct LabelledRow {
     int control;
-    int label;
+    int label;  // -1 for none
     QString widgetName;
-    bool choice = false;  // a drop-down list; else a text box
+    RowWidget widget = RowWidget::Box;
 };
 
 // The rows' widgets bound to their controls, in a widget the window takes
