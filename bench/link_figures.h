@@ -38,7 +38,10 @@ class TimedPort : public LinkPort, public LinkClient {
 public:
     explicit TimedPort(SerialLink& link) : link_(link) {}
 
-    PortProblem open(std::u16string_view path) override { return link_.open(path); }
+    PortProblem open(std::u16string_view path, std::int32_t baudRate = ProgrammingBaudRate) override
+    {
+        return link_.open(path, baudRate);
+    }
     void close() override { link_.close(); }
     bool isOpen() const override { return link_.isOpen(); }
     void setClient(LinkClient* client) override

@@ -15,6 +15,7 @@
 #include "radio/image/block_marking.h"
 #include "radio/link/comm_log.h"
 #include "recordings/recording_entry.h"
+#include "update/update_set.h"
 
 #include <array>
 #include <filesystem>
@@ -88,6 +89,10 @@ struct ProgramContext {
     // --- Pictures: the boot image and standby pictures (pictures/picture_state.h) ---
     PictureState pictures;
     // --- end of pictures ---
+
+    // --- Update sets: the working set of the update window (update/update_set.h) ---
+    UpdateState update;
+    // --- end of update sets ---
 
     // --- Radio link: the communication log, written while run.logFlag is on ---
     CommLog commLog;

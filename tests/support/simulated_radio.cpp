@@ -268,6 +268,8 @@ std::size_t SimulatedRadio::frameLength(std::span<const std::uint8_t> pending) c
         const std::size_t n = std::min(pending.size(), frame.size());
         return std::equal(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(n), pending.begin());
     };
+    if (boot_ != Boot::Off)
+        return bootFrameLength(pending);
     if (startsWith(ConnectFrame))
         return ConnectFrame.size();
     if (startsWith(EndFrame))
@@ -294,6 +296,9 @@ SimulatedRadio::Response SimulatedRadio::handle(std::span<const std::uint8_t> fr
     Response response;
     if (!connected_ && !std::ranges::equal(frame, ConnectFrame) && !aprs_.wakes(frame))
         return response;  // only a connect command wakes the radio
+
+    if (!connected_ && !wakes(frame))
+        return response;  // only the connect command wakes the radio
     frames_.emplace_back(frame.begin(), frame.end());
     if (hangUpAfter_ == 0) {
         response.hangUp = true;
@@ -303,7 +308,7 @@ SimulatedRadio::Response SimulatedRadio::handle(std::span<const std::uint8_t> fr
         --dropReplies_;
         return response;
     }
-    if (endAnswer_ != EndAnswer::Ack && std::ranges::equal(frame, EndFrame)) {
+    if (endAnswer_ != EndAnswer::Ack && isEnd(frame)) {
         connected_ = false;
         response.hangUp = endAnswer_ == EndAnswer::HangUp;
         return response;
@@ -336,6 +341,9 @@ std::vector<std::uint8_t> SimulatedRadio::answer(std::span<const std::uint8_t> f
             connected_ = false;
         return std::move(*recording);
     }
+
+    if (boot_ != Boot::Off)
+        return bootAnswer(frame);
     if (std::ranges::equal(frame, ConnectFrame)) {
         connected_ = true;
         return {ConnectAnswer.begin(), ConnectAnswer.end()};

@@ -73,6 +73,20 @@ public:
     // restarts at once does.
     void leaveEndUnanswered(bool hangUp);
 
+    // The boot side (simulated_radio_update.cpp): a radio in boot mode takes
+    // update sets instead of the programming protocol. "UPDATE" is answered
+    // with 06h (a V100 boot answers "PROGRAM" with 06h), 02h with the
+    // identification, a page frame is stored at its address and answered
+    // with 06h (a bad sum: 15h), 18h with 06h. "END" above stands for 18h.
+    enum class Boot : std::uint8_t { Off, V200, V100 };
+    void setBootMode(Boot boot);
+    // The next page frames are refused with 15h.
+    void refusePages(int pages);
+    // The next identification requests go unanswered.
+    void dropIdentifications(int requests);
+    // The addresses of the page frames stored, in order.
+    std::vector<std::uint32_t> pagesWritten() const;
+
     // The frames understood so far, in order (resends included).
     std::vector<std::vector<std::uint8_t>> frames() const;
     std::size_t frameCount() const;
@@ -99,6 +113,10 @@ private:
     };
 
     void run();
+    std::size_t bootFrameLength(std::span<const std::uint8_t> pending) const;
+    bool wakes(std::span<const std::uint8_t> frame) const;
+    bool isEnd(std::span<const std::uint8_t> frame) const;
+    std::vector<std::uint8_t> bootAnswer(std::span<const std::uint8_t> frame);
     std::size_t frameLength(std::span<const std::uint8_t> pending) const;
     Response handle(std::span<const std::uint8_t> frame);
     std::vector<std::uint8_t> answer(std::span<const std::uint8_t> frame);
@@ -135,6 +153,11 @@ private:
     std::vector<std::uint32_t> unitsWritten_;
     AprsLogSide aprs_;
     RecordingSide recordings_;
+
+    std::atomic<Boot> boot_{Boot::Off};
+    int refusePages_ = 0;
+    int dropIdentifications_ = 0;
+    std::vector<std::uint32_t> pagesWritten_;
 
     std::atomic<bool> stop_{false};
     std::thread thread_;

@@ -17,6 +17,9 @@
 #include "radio/link/ui/frm_com_set.h"
 #include "radio/link/ui/frm_normal.h"
 #include "radio/link/ui/qt_transfer_windows.h"
+#include "radio/link/update_transfer.h"
+#include "update/ui/frm_delete_file_block.h"
+#include "update/ui/frm_update.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -83,22 +86,40 @@ struct RadioLink {
         : windows(ctx, &window, &window.helpTips()),
           commands(ctx, ui, windows, port,
                    {[files] { return files->isDataModified(); }, [files] { return files->save(); },
-                    [&window] { window.grids().showListByData(); }})
+                    [&window] { window.grids().showListByData(); }}),
+          update(ctx, ui, windows, port)
     {
     }
 
     SerialLink port;
     QtTransferWindows windows;
     RadioCommands commands;
+    UpdateTransfer update;
 };
 
 // Program > Read and Write, the radio information and the basic
-// information of the page tree, Settings > COM Port, and the picture window
-// of Tools > Boot Image, Standby Picture 1 and 2.
+// information of the page tree, Settings > COM Port, the picture window
+// of Tools > Boot Image, Standby Picture 1 and 2, and Tools > Update.
 void connectRadioCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui,
                           std::shared_ptr<FileCommands> files)
 {
-    auto link = std::make_shared<RadioLink>(ctx, ui, window, std::move(files));
+    auto link = std::make_shared<RadioLink>(ctx, ui, window, files);
+    // The update window: the save question first (Cancel, or a save that
+    // did not happen, opens nothing), then the default code plug.
+    window.setCommand("MnuToolUpdate", [link, files, &ctx, &ui, &window] {
+        const SaveOffer offer = files->offerToSave();
+        if (offer == SaveOffer::Cancelled || offer == SaveOffer::SaveFailed)
+            return;
+        files->newFileData();
+        FrmUpdate update(
+            ctx, ui, listSerialPorts(), [link](const UpdateWriteRequest& r) { return link->update.write(r); },
+            [&ctx, &ui, &window] {
+                FrmDeleteFileBlock deletion(ctx, ui, &window);
+                deletion.exec();
+            },
+            &window);
+        update.exec();
+    });
     window.setCommand("mnuProRead", [link] { link->commands.read(); });
     window.setCommand("MnuProWrite", [link] { link->commands.write(); });
     window.setCommand("MnuEMg", [link] { link->commands.readRadioInfo(); });

@@ -80,6 +80,30 @@ std::uint32_t readBigEndian32(Bytes bytes)
         | std::uint32_t{bytes[3]};
 }
 
+std::uint16_t sum16(Bytes frame, std::size_t first, std::size_t last)
+{
+    std::uint16_t sum = 0;
+    for (std::size_t i = first; i <= last && i < frame.size(); ++i)
+        sum = static_cast<std::uint16_t>(sum + frame[i]);
+    return sum;
+}
+
+std::array<std::uint8_t, update_frame::Size> updatePageFrame(std::uint32_t address,
+                                                             std::span<const std::uint8_t, UpdatePageBytes> data)
+{
+    using namespace update_frame;
+    std::array<std::uint8_t, Size> frame{};
+    frame[Letter] = UpdatePageLetter;
+    for (std::size_t i = 0; i < 4; ++i)
+        frame[Address + i] = static_cast<std::uint8_t>(address >> (8 * i));
+    std::copy(data.begin(), data.end(), frame.begin() + Data);
+    const std::uint16_t sum = sum16(frame, Address, Sum - 1);
+    frame[Sum] = static_cast<std::uint8_t>(sum & 0xFF);
+    frame[Sum + 1] = static_cast<std::uint8_t>(sum >> 8);
+    frame[End] = AckByte;
+    return frame;
+}
+
 ReplyVerdict judgeReply(const Expectation& expect, Bytes reply, std::size_t answerOffset, Bytes sentFrame)
 {
     if (answerOffset > reply.size())

@@ -27,6 +27,15 @@ inline constexpr std::uint8_t IdentifyLetter = 'I';
 inline constexpr std::uint8_t UnitReadLetter = 'R';
 inline constexpr std::uint8_t UnitLetter = 'W';
 
+// Command set of the update transfer, spoken by the radio's boot side. Its
+// multi-byte numbers are least significant byte first.
+inline constexpr std::array<std::uint8_t, 6> UpdateConnectFrame = {'U', 'P', 'D', 'A', 'T', 'E'};
+inline constexpr std::array<std::uint8_t, 1> UpdateEndFrame = {0x18};
+inline constexpr std::uint8_t UpdatePageLetter = 0x01;
+// The boot side refuses a page frame (a bad sum) with 15h; the frame is
+// sent again, as for any reply that is not the acknowledgement.
+inline constexpr std::uint8_t RefusalByte = 0x15;
+
 // Answer lengths, without echo.
 inline constexpr std::uint16_t ConnectReplyLen = 3;
 inline constexpr std::uint16_t IdentifyReplyLen = 16;
@@ -48,6 +57,24 @@ inline constexpr std::size_t ReadSize = 6;  // "R", address, length
 } // namespace unit_frame
 
 inline constexpr std::uint32_t UnitSize = 16;
+
+// Update page frame: 01h, the address, 32 data bytes, the 16-bit sum of
+// address and data, 06h.
+namespace update_frame {
+inline constexpr std::size_t Letter = 0;
+inline constexpr std::size_t Address = 1;  // 4 bytes
+inline constexpr std::size_t Data = 5;     // UpdatePageBytes bytes
+inline constexpr std::size_t Sum = 37;     // 2 bytes
+inline constexpr std::size_t End = 39;
+inline constexpr std::size_t Size = 40;
+} // namespace update_frame
+
+inline constexpr std::size_t UpdatePageBytes = 32;
+
+std::array<std::uint8_t, update_frame::Size> updatePageFrame(std::uint32_t address,
+                                                             std::span<const std::uint8_t, UpdatePageBytes> data);
+// The 16-bit sum of bytes first to last of the frame.
+std::uint16_t sum16(Bytes frame, std::size_t first, std::size_t last);
 
 std::array<std::uint8_t, unit_frame::ReadSize> unitReadFrame(std::uint32_t address);
 std::array<std::uint8_t, unit_frame::Size> unitFrame(std::uint32_t address,

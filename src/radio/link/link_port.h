@@ -47,9 +47,13 @@ class LinkPort {
 public:
     virtual ~LinkPort() = default;
 
-    // Opens the device with the line settings and the port's read time-out
-    // of 300 ms; a device that is no terminal is not opened.
-    virtual PortProblem open(std::u16string_view portPath) = 0;
+    // The speed of the programming road; the update road takes its own.
+    static constexpr std::int32_t ProgrammingBaudRate = 921600;
+
+    // Opens the device with the line settings at the baud rate and the
+    // port's read time-out of 300 ms; a device that is no terminal is not
+    // opened.
+    virtual PortProblem open(std::u16string_view portPath, std::int32_t baudRate = ProgrammingBaudRate) = 0;
     // Closes the port; nothing more is sent, awaited or reported.
     virtual void close() = 0;
     virtual bool isOpen() const = 0;

@@ -21,28 +21,6 @@ namespace {
 constexpr std::u16string_view RadioModel = u"K414T";
 constexpr std::u16string_view RadioVersion = u"V101";
 
-// Identification reply: "I", model (7 bytes), band code, version (4 bytes).
-constexpr std::size_t ModelFirst = 1;
-constexpr std::size_t ModelBytes = 7;
-constexpr std::size_t BandByte = 8;
-constexpr std::size_t VersionFirst = 9;
-constexpr std::size_t VersionBytes = 4;
-
-bool endsText(std::uint8_t b) { return b == 0x00 || b == 0xFF; }
-
-RadioIdentity parseIdentification(Bytes answer)
-{
-    RadioIdentity radio;
-    for (std::size_t i = ModelFirst; i < ModelFirst + ModelBytes && !endsText(answer[i]); ++i)
-        radio.model.push_back(static_cast<char16_t>(answer[i]));
-    radio.bandCode = answer[BandByte];
-    // 00h and FFh in the version are left out; they do not end it.
-    for (std::size_t i = VersionFirst; i < VersionFirst + VersionBytes; ++i)
-        if (!endsText(answer[i]))
-            radio.version.push_back(static_cast<char16_t>(answer[i]));
-    return radio;
-}
-
 bool isPicture(TransferMode mode) { return mode == TransferMode::PictureRead || mode == TransferMode::PictureWrite; }
 
 LangKey failureKey(TransferMode mode)

@@ -34,6 +34,10 @@ struct RadioIdentity {
     std::u16string version;  // "V101"
 };
 
+// The identification reply's answer: "I", model (7 bytes, up to a 00h or
+// FFh), band code, version (4 bytes, 00h and FFh left out), 06h.
+RadioIdentity parseIdentification(std::span<const std::uint8_t> answer);
+
 // One caption of FrmEMG in its two languages.
 struct EmgCaption {
     std::u16string_view english;

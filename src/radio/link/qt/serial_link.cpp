@@ -64,7 +64,7 @@ SerialLink::~SerialLink()
     disconnect(&port_, nullptr, this, nullptr);
 }
 
-PortProblem SerialLink::open(std::u16string_view portPath)
+PortProblem SerialLink::open(std::u16string_view portPath, std::int32_t baudRate)
 {
     close();
     const QString path = QString::fromUtf16(portPath.data(), static_cast<qsizetype>(portPath.size()));
@@ -77,7 +77,7 @@ PortProblem SerialLink::open(std::u16string_view portPath)
         break;
     }
     port_.setPortName(path);
-    port_.setBaudRate(BaudRate);
+    port_.setBaudRate(baudRate);
     port_.setDataBits(QSerialPort::Data8);
     port_.setParity(QSerialPort::NoParity);
     port_.setStopBits(QSerialPort::OneStop);

@@ -1,5 +1,6 @@
 #pragma once
-// The radio link on a serial port: QSerialPort at 921600 baud, 8 data bits,
+// The radio link on a serial port: QSerialPort at 921600 baud (the update
+// road chooses its own speed), 8 data bits,
 // no parity, one stop bit, driving the frame exchange from the event loop.
 //
 // A transfer sends its first frame and the event loop does the rest: each
@@ -20,12 +21,10 @@ namespace qm {
 class SerialLink : public QObject, public LinkPort {
     Q_OBJECT
 public:
-    static constexpr qint32 BaudRate = 921600;
-
     explicit SerialLink(QObject* parent = nullptr);
     ~SerialLink() override;
 
-    PortProblem open(std::u16string_view portPath) override;
+    PortProblem open(std::u16string_view portPath, std::int32_t baudRate = ProgrammingBaudRate) override;
     void close() override;
     bool isOpen() const override { return port_.isOpen(); }
 

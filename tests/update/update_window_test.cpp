@@ -1,0 +1,173 @@
+#include "update/update_window.h"
+
+#include "program/language.h"
+#include "program/program_context.h"
+#include "program/settings.h"
+#include "support/program_folder.h"
+#include "support/scripted_ui.h"
+#include "support/shown_texts.h"
+#include "update/update_set_file.h"
+#include "update_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class UpdateWindowTest : public ::testing::Test {
+protected:
+    UpdateWindow makeWindow(std::vector<std::u16string> ports)
+    {
+        return UpdateWindow(ctx, ui, std::move(ports), [this](const UpdateWriteRequest& r) {
+            requests.push_back(r);
+            writtenStarts.push_back(r.set->blocks.empty() ? 0 : r.set->blocks[0].startAddr);
+            return UpdateTransfer::Outcome::Written;
+        });
+    }
+    std::u16string text(int key) const { return getLangText(ctx, LangKey::fromTag(key)); }
+
+    test::ProgramFolder dir;
+    ProgramContext ctx{dir.path(), dir.config()};
+    test::ScriptedUi ui;
+    std::vector<UpdateWriteRequest> requests;
+    std::vector<std::int32_t> writtenStarts;
+};
+
+TEST_F(UpdateWindowTest, LoadTicksDuplexAndTakesPortAndSpeedFromTheSettings)
+{
+    ctx.run.duplexMode = false;
+    ctx.settings.user.comPort = u"/dev/ttyUSB1";
+    writeSetupText(ctx, "PortSpeed", u"57600");
+    UpdateWindow window = makeWindow({u"/dev/ttyUSB0", u"/dev/ttyUSB1"});
+    window.load();
+    EXPECT_TRUE(window.duplex());
+    EXPECT_EQ(window.portIndex(), 1);
+    EXPECT_EQ(window.speedIndex(), 0);  // 57600 is not offered: 9600
+    EXPECT_EQ(window.fileLabel(), text(30702));
+    EXPECT_EQ(ctx.update.fileName, u"New.spi");
+
+    // A saved port no longer present: the first one found, saved.
+    ctx.settings.user.comPort = u"/dev/gone";
+    window.load();
+    EXPECT_EQ(window.portIndex(), 0);
+    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyUSB0");
+    window.chooseSpeed(2);
+    EXPECT_EQ(readSetupText(ctx, "PortSpeed"), u"115200");
+
+    // No port at all: nothing chosen, the saved port kept.
+    ctx.settings.user.comPort = u"/dev/kept";
+    UpdateWindow none = makeWindow({});
+    none.load();
+    EXPECT_EQ(none.portIndex(), -1);
+    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/kept");
+}
+
+TEST_F(UpdateWindowTest, TreeKeysDetailsAndTheAddressBox)
+{
+    UpdateWindow window = makeWindow({u"/dev/ttyUSB0"});
+    ctx.update.set = test::setOf({{u"a.bin", 20, 0x08020000}, {u"b.bin", 40, 0x08030000, 100}});
+    ctx.update.set.head.addrOffset = -1;
+    window.load();
+    const auto& tree = window.tree();
+    ASSERT_EQ(tree.size(), 3u);
+    EXPECT_EQ(tree[0].text, u"New.spi--FFFFFF");
+    EXPECT_EQ(tree[2].key, u"N01");
+    EXPECT_EQ(tree[2].text, u"b.bin--08030000");
+    EXPECT_EQ(UpdateWindow::blockIndexOfKey(u"N010"), 10);
+    EXPECT_EQ(UpdateWindow::blockIndexOfKey(u"N0"), -1);
+    EXPECT_EQ(UpdateWindow::blockIndexOfKey(u"N0x"), -1);
+
+    window.selectNode(u"N01");
+    const UpdateBlockInfo info = window.blockInfo();
+    EXPECT_EQ(info.startAddr, u"08030000");
+    EXPECT_EQ(info.length, u"000028");
+    EXPECT_EQ(info.dump.substr(0, 9), u" 64 65 66");
+    EXPECT_EQ(info.dump.size(), 2 * (48u + 2));
+
+    // The dump of a short block stops where the data ends.
+    window.selectNode(u"N00");
+    ctx.update.set.blocks[0].dataOffset = 50;
+    EXPECT_EQ(window.blockInfo().dump.size(), 10 * 3u);
+    ctx.update.set.blocks[0].dataOffset = 0;
+
+    EXPECT_EQ(UpdateWindow::addressKey(u'a'), u'A');
+    EXPECT_EQ(UpdateWindow::addressKey(u'G'), std::nullopt);
+    EXPECT_EQ(UpdateWindow::addressKey(u'-'), std::nullopt);
+    EXPECT_EQ(UpdateWindow::addressKey(u'\b'), u'\b');
+    window.editStartAddress(u"80000000");
+    EXPECT_EQ(ctx.update.set.blocks[0].startAddr, INT32_MIN);
+    EXPECT_EQ(window.tree()[1].text, u"a.bin--80000000");
+}
+
+TEST_F(UpdateWindowTest, WriteChecksDataAndPlacementBeforeHandingOver)
+{
+    UpdateWindow window = makeWindow({u"/dev/ttyUSB0"});
+    window.load();
+    window.writeSet();
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30747)}));
+    EXPECT_TRUE(requests.empty());
+
+    ctx.update.set = test::setOf({{u"a.bin", 20, 0x08020000}});
+    window.refresh();
+    window.editStartAddress(u"08020010");
+    ui.messages.clear();
+    window.writeSet();
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30743)}));
+    EXPECT_TRUE(requests.empty());
+
+    window.editStartAddress(u"08020020");
+    window.chooseSpeed(3);
+    window.setDuplex(false);
+    window.writeSet();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(writtenStarts[0], 0x08020020);
+    EXPECT_EQ(requests[0].baudRate, 921600);
+    EXPECT_FALSE(requests[0].duplex);
+    EXPECT_EQ(requests[0].portPath, u"/dev/ttyUSB0");
+}
+
+TEST_F(UpdateWindowTest, OpenAddSaveAndExport)
+{
+    UpdateWindow window = makeWindow({});
+    window.load();
+    const UpdateSet sample = test::setOf({{u"a.bin", 40, 0x08020000}});
+    ASSERT_EQ(saveUpdateSet(sample, dir / "s.spi"), UpdateSaveFailure::None);
+    ui.files = {dir / "s.spi"};
+    window.openSet();
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30730)}));
+    EXPECT_EQ(window.fileLabel(), (dir / "s.spi").u16string());
+
+    // An empty file to add; then a real one.
+    test::writeBytes(dir / "empty.bin", {});
+    test::writeBytes(dir / "b.bin", test::counting(8));
+    ui.files = {dir / "empty.bin", dir / "b.bin"};
+    ui.messages.clear();
+    window.addBlock();
+    window.addBlock();
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30741)}));
+    ASSERT_EQ(ctx.update.set.head.blockCount, 2);
+    // The new block sits at 08020000h like the first: the export refuses.
+    ui.files = {dir / "out.bin"};
+    ui.messages.clear();
+    window.exportBin();
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30743)}));
+    window.selectNode(u"N01");
+    window.editStartAddress(u"08020040");
+    ui.messages.clear();
+    window.exportBin();
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30745)}));
+    EXPECT_EQ(fs::file_size(dir / "out.bin"), 0x48u);
+
+    // A cancelled save dialog writes nothing; a chosen name takes the set.
+    ui.files = {std::nullopt, dir / "t.spi"};
+    window.saveSet();
+    EXPECT_FALSE(fs::exists(dir / "t.spi"));
+    window.saveSet();
+    const UpdateLoad back = loadUpdateSet(dir / "t.spi");
+    EXPECT_TRUE(test::sameSet(back.set, ctx.update.set));
+}
+
+} // namespace
+} // namespace qm
