@@ -480,15 +480,15 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // Update sets (update/): the update window, the block deletion window,
     // the set files' and the update transfer's messages.
-    {Other, 30700, 30710, false, "update window: caption, open, file name, model, version, encrypt, port, duplex, "
+    {Other, 31300, 31310, false, "update window: caption, open, file name, model, version, encrypt, port, duplex, "
                                  "speed, write, exit"},
-    {Other, 30711, 30721, false, "update window's set editing: block details, start address, length, data, "
+    {Other, 31311, 31321, false, "update window's set editing: block details, start address, length, data, "
                                  "instructions, not enciphered, save set, add block, delete block, export bin, edit set"},
-    {Other, 30722, 30725, false, "update window: filters of sets to open and save, block files, flat images"},
-    {Other, 30726, 30728, false, "block deletion window: caption, delete, exit"},
-    {Other, 30730, 30752, false, "update sets: open, file format, read and write, block, page map, flat image and "
+    {Other, 31322, 31325, false, "update window: filters of sets to open and save, block files, flat images"},
+    {Other, 31326, 31328, false, "block deletion window: caption, delete, exit"},
+    {Other, 31330, 31352, false, "update sets: open, file format, read and write, block, page map, flat image and "
                                  "transfer messages"},
-    {Other, 30753, 30762, false, "update sets: model check, file too large, outside the address space, what the "
+    {Other, 31353, 31362, false, "update sets: model check, file too large, outside the address space, what the "
                                  "radio holds after a stop, unchecked set, shared block data"},
 };
 

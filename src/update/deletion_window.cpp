@@ -59,7 +59,7 @@ void DeletionWindow::deleteNode(std::u16string_view key)
     else if (hasChildren)
         result = deleteBlocksNamed(ctx_.update.set, name);
     if (result == DeleteResult::SharedData) {
-        ui_.message(getLangText(ctx_, langKey(30762)));
+        ui_.message(getLangText(ctx_, langKey(31362)));
         return;
     }
     // The node and everything under it leave the tree; the parents' indices

@@ -113,7 +113,7 @@ std::u16string pathText(const fs::path& p) { return p.u16string(); }
 // "File Format Failed!" or "File Format Error!", the path, "Is Invalid.".
 std::u16string invalidFileText(const ProgramContext& ctx, LangKey head, const fs::path& path)
 {
-    return getLangText(ctx, head) + u"\r\n" + pathText(path) + u"\r\n" + getLangText(ctx, langKey(30733));
+    return getLangText(ctx, head) + u"\r\n" + pathText(path) + u"\r\n" + getLangText(ctx, langKey(31333));
 }
 
 } // namespace
@@ -225,21 +225,21 @@ bool readSpiFile(ProgramContext& ctx, UserInterface& ui)
         ctx.update.noFileName = false;
         return true;
     case UpdateLoadFailure::HeaderLength:
-        say(invalidFileText(ctx, langKey(30732), paths.header));
+        say(invalidFileText(ctx, langKey(31332), paths.header));
         break;
     case UpdateLoadFailure::HeadMark:
         break;
     case UpdateLoadFailure::HeaderRead:
-        say(getLangText(ctx, langKey(30737)));
+        say(getLangText(ctx, langKey(31337)));
         break;
     case UpdateLoadFailure::IndexRead:
-        say(getLangText(ctx, langKey(30735)));
+        say(getLangText(ctx, langKey(31335)));
         break;
     case UpdateLoadFailure::DataShort:
-        say(invalidFileText(ctx, langKey(30734), paths.data));
+        say(invalidFileText(ctx, langKey(31334), paths.data));
         break;
     case UpdateLoadFailure::DataRead:
-        say(getLangText(ctx, langKey(30736)));
+        say(getLangText(ctx, langKey(31336)));
         break;
     }
     return false;
@@ -253,13 +253,13 @@ bool saveWorkingUpdateSet(ProgramContext& ctx, UserInterface& ui)
         ctx.update.noFileName = false;
         return true;
     case UpdateSaveFailure::Header:
-        ui.message(getLangText(ctx, langKey(30738)));
+        ui.message(getLangText(ctx, langKey(31338)));
         break;
     case UpdateSaveFailure::Index:
-        ui.message(getLangText(ctx, langKey(30739)));
+        ui.message(getLangText(ctx, langKey(31339)));
         break;
     case UpdateSaveFailure::Data:
-        ui.message(getLangText(ctx, langKey(30740)));
+        ui.message(getLangText(ctx, langKey(31340)));
         break;
     }
     return false;

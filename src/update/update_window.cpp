@@ -47,7 +47,7 @@ void UpdateWindow::load()
     refresh();
 }
 
-std::u16string UpdateWindow::fileLabel() const { return label_.empty() ? text(langKey(30702)) : label_; }
+std::u16string UpdateWindow::fileLabel() const { return label_.empty() ? text(langKey(31302)) : label_; }
 
 std::u16string UpdateWindow::modelText() const
 {
@@ -84,16 +84,16 @@ void UpdateWindow::setDuplex(bool ticked) { ctx_.run.duplexMode = ticked; }
 
 void UpdateWindow::openSet()
 {
-    const auto path = ui_.chooseOpenFile({}, text(langKey(30722)), fs::path(ctx_.update.fileName).parent_path());
+    const auto path = ui_.chooseOpenFile({}, text(langKey(31322)), fs::path(ctx_.update.fileName).parent_path());
     if (!path)
         return;
     ctx_.update.fileName = path->u16string();
     if (readSpiFile(ctx_, ui_)) {
         label_ = ctx_.update.fileName;
         refresh();
-        ui_.message(text(langKey(30730)));
+        ui_.message(text(langKey(31330)));
     } else {
-        ui_.message(text(langKey(30731)));
+        ui_.message(text(langKey(31331)));
     }
 }
 
@@ -105,13 +105,13 @@ std::optional<PageMap> UpdateWindow::pageMap()
     case PageMapFailure::None:
         return std::move(r.map);
     case PageMapFailure::NoData:
-        ui_.message(text(langKey(30742)));
+        ui_.message(text(langKey(31342)));
         break;
     case PageMapFailure::Misplaced:
-        ui_.message(text(langKey(30743)));
+        ui_.message(text(langKey(31343)));
         break;
     case PageMapFailure::OutsideAddressSpace:
-        ui_.message(text(langKey(30757)));
+        ui_.message(text(langKey(31357)));
         break;
     }
     return std::nullopt;
@@ -120,7 +120,7 @@ std::optional<PageMap> UpdateWindow::pageMap()
 void UpdateWindow::writeSet()
 {
     if (ctx_.update.set.head.dataLen < 1) {
-        ui_.message(text(langKey(30747)));
+        ui_.message(text(langKey(31347)));
         return;
     }
     const auto map = pageMap();
@@ -244,7 +244,7 @@ void UpdateWindow::editStartAddress(std::u16string_view text)
 
 void UpdateWindow::saveSet()
 {
-    const auto path = ui_.chooseSaveFile({}, text(langKey(30723)), fs::path(ctx_.update.fileName));
+    const auto path = ui_.chooseSaveFile({}, text(langKey(31323)), fs::path(ctx_.update.fileName));
     if (!path)
         return;
     ctx_.update.fileName = path->u16string();
@@ -254,18 +254,18 @@ void UpdateWindow::saveSet()
 
 void UpdateWindow::addBlock()
 {
-    const auto path = ui_.chooseOpenFile({}, text(langKey(30724)), fs::path(ctx_.update.fileName).parent_path());
+    const auto path = ui_.chooseOpenFile({}, text(langKey(31324)), fs::path(ctx_.update.fileName).parent_path());
     if (!path)
         return;
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(*path, ec);
     if (!ec && size > static_cast<std::uintmax_t>(UpdateMaxBytes)) {
-        ui_.message(text(langKey(30756)));
+        ui_.message(text(langKey(31356)));
         return;
     }
     const auto bytes = readFileBytes(*path);
     if (!bytes) {
-        ui_.message(text(langKey(30731)));
+        ui_.message(text(langKey(31331)));
         return;
     }
     switch (addBlockFile(ctx_.update.set, path->u16string(), *bytes, ctx_.ansiCodePage)) {
@@ -273,13 +273,13 @@ void UpdateWindow::addBlock()
     case AddBlockResult::Replaced:
         break;
     case AddBlockResult::Empty:
-        ui_.message(text(langKey(30741)));
+        ui_.message(text(langKey(31341)));
         break;
     case AddBlockResult::TooLarge:
-        ui_.message(text(langKey(30756)));
+        ui_.message(text(langKey(31356)));
         break;
     case AddBlockResult::SharedData:
-        ui_.message(text(langKey(30762)));
+        ui_.message(text(langKey(31362)));
         break;
     }
     refresh();
@@ -292,14 +292,14 @@ void UpdateWindow::exportBin()
         return;
     const auto image = makeBinImage(*map, ctx_.update.set);
     if (!image) {
-        ui_.message(text(langKey(30744)));
+        ui_.message(text(langKey(31344)));
         return;
     }
-    const auto path = ui_.chooseSaveFile({}, text(langKey(30725)), {});
+    const auto path = ui_.chooseSaveFile({}, text(langKey(31325)), {});
     if (!path)
         return;
     const std::span<const std::uint8_t> parts[] = {*image};
-    ui_.message(text(replaceFile(*path, parts) ? langKey(30746) : langKey(30745)));
+    ui_.message(text(replaceFile(*path, parts) ? langKey(31346) : langKey(31345)));
 }
 
 } // namespace qm

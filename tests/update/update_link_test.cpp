@@ -81,7 +81,7 @@ TEST(UpdateLink, AV200SetLandsByteForByteAtItsOffset)
     UpdateSet set = test::setOf({{u"boot.bin", 33, 0x08020000, 7}});
     set.head.addrOffset = 0x1000;
     ASSERT_EQ(program.write(set, UpdateLayout::V200, radio, {Answer::Ok}), UpdateTransfer::Outcome::Written);
-    EXPECT_EQ(program.shown(), (std::vector<std::u16string>{program.text(30749), program.text(30751)}));
+    EXPECT_EQ(program.shown(), (std::vector<std::u16string>{program.text(31349), program.text(31351)}));
     EXPECT_EQ(radio.memory(0x08021000, 33), test::counting(33, 7));
     EXPECT_EQ(radio.memory(0x08021000 + 33, 31), ByteVector(31, 0));
     const auto frames = radio.frames();
@@ -103,7 +103,7 @@ TEST(UpdateLink, AV100SetOpensWithProgramAndSendsNoIdentificationRequest)
     const UpdateSet set = test::setOf({{u"a.bin", 64, 0x100}}, "");
     ASSERT_EQ(program.write(set, UpdateLayout::V100, radio, {Answer::Ok}), UpdateTransfer::Outcome::Written);
     // A set naming no model asks differently.
-    EXPECT_EQ(program.shown(), (std::vector<std::u16string>{program.text(30760), program.text(30751)}));
+    EXPECT_EQ(program.shown(), (std::vector<std::u16string>{program.text(31360), program.text(31351)}));
     const auto frames = radio.frames();
     EXPECT_EQ(frames.front(), Program);
     EXPECT_EQ(count(frames, Identify), 0u);
@@ -141,7 +141,7 @@ TEST(UpdateLink, DecliningClosesThePortAndTheNextWriteOpensIt)
         {&set, &program.map, UpdateLayout::V200, program.dir.path().u16string() + u"/none", 9600, true});
     EXPECT_EQ(missing, UpdateTransfer::Outcome::NotStarted);
     ASSERT_EQ(program.ui.messages.size(), 1u);
-    EXPECT_EQ(program.ui.messages[0].text.substr(0, program.text(30748).size()), program.text(30748));
+    EXPECT_EQ(program.ui.messages[0].text.substr(0, program.text(31348).size()), program.text(31348));
 }
 
 // One fault of the write: what the radio or the program does, when, what
@@ -151,7 +151,7 @@ struct FaultRow {
     std::function<void(UpdateProgram&, test::SimulatedRadio&)> arrange;
     std::function<void(test::SimulatedRadio&)> midway;  // once the progress passed 10 %
     std::vector<Answer> answers;
-    std::vector<int> messages;  // after the confirmation; 30759 compared up to its first mark
+    std::vector<int> messages;  // after the confirmation; 31359 compared up to its first mark
     bool pagesStay = false;     // some pages were acknowledged
     bool radioGone = false;
     std::int32_t baud = 921600;
@@ -194,14 +194,14 @@ TEST_P(UpdateFaults, SayWhatTheRadioHoldsAndTheNextWriteWorks)
     }
     const auto pages = radio->pagesWritten();
     EXPECT_EQ(!pages.empty(), row.pagesStay);
-    if (row.messages.back() == 30759) {
+    if (row.messages.back() == 31359) {
         const std::u16string n = u" " + fromUtf8(std::to_string(program.transfer.pagesAcknowledged())) + u" ";
         EXPECT_NE(shown.back().find(n), std::u16string::npos);
         EXPECT_GT(program.transfer.pagesAcknowledged(), 0);
     }
     if (pages.empty()) {
         // Refused or stopped before any page: said so, and no 18h.
-        EXPECT_NE(shown.back().find(program.text(30758)), std::u16string::npos);
+        EXPECT_NE(shown.back().find(program.text(31358)), std::u16string::npos);
         EXPECT_EQ(count(radio->frames(), End), 0u);
     }
     program.expectIdle();
@@ -221,27 +221,27 @@ TEST_P(UpdateFaults, SayWhatTheRadioHoldsAndTheNextWriteWorks)
 
 using R = test::SimulatedRadio;
 const FaultRow FaultRows[] = {
-    {"wrong model", [](auto&, R& r) { r.setIdentity("K999", 0, "V101"); }, {}, {}, {30753}},
-    {"wrong version", [](auto&, R& r) { r.setIdentity("K414T", 0, "V100"); }, {}, {}, {30753}},
+    {"wrong model", [](auto&, R& r) { r.setIdentity("K999", 0, "V101"); }, {}, {}, {31353}},
+    {"wrong version", [](auto&, R& r) { r.setIdentity("K414T", 0, "V100"); }, {}, {}, {31353}},
     {"wrong band", [](UpdateProgram& p, R&) { p.ctx.band.BandCode = 3; }, {}, {}, {99111}},
-    {"silent opening, Cancel", [](auto&, R& r) { r.dropReplies(3); }, {}, {Answer::Cancel}, {30750, 30758}},
-    {"silent opening, Retry", [](auto&, R& r) { r.dropReplies(3); }, {}, {Answer::Ok}, {30750, 30751}, true},
+    {"silent opening, Cancel", [](auto&, R& r) { r.dropReplies(3); }, {}, {Answer::Cancel}, {31350, 31358}},
+    {"silent opening, Retry", [](auto&, R& r) { r.dropReplies(3); }, {}, {Answer::Ok}, {31350, 31351}, true},
     {"silent identification, Cancel", [](auto&, R& r) { r.dropIdentifications(3); }, {}, {Answer::Cancel},
-     {30750, 30758}},
+     {31350, 31358}},
     {"silent identification, Retry", [](auto&, R& r) { r.dropIdentifications(3); }, {}, {Answer::Ok},
-     {30750, 30751}, true},
-    {"silence mid-pages, Cancel", {}, [](R& r) { r.dropReplies(3); }, {Answer::Cancel}, {30750, 30759}, true},
-    {"silence mid-pages, Retry", {}, [](R& r) { r.dropReplies(3); }, {Answer::Ok}, {30750, 30751}, true},
-    {"two refusals are resent", [](auto&, R& r) { r.refusePages(2); }, {}, {}, {30751}, true},
-    {"three refusals, Cancel", [](auto&, R& r) { r.refusePages(3); }, {}, {Answer::Cancel}, {30750, 30758}},
-    {"hang-up mid-pages", {}, [](R& r) { r.hangUpAfter(1); }, {}, {30759}, true, true},
-    {"18h unanswered", [](auto&, R& r) { r.leaveEndUnanswered(false); }, {}, {}, {30751}, true},
-    {"hang-up on 18h", [](auto&, R& r) { r.leaveEndUnanswered(true); }, {}, {}, {30751}, true, true},
-    {"echoing line, Duplex clear", [](auto&, R& r) { r.setEcho(true); }, {}, {}, {30751}, true, false, 921600, false},
-    {"echoing line, Duplex ticked", [](auto&, R& r) { r.setEcho(true); }, {}, {Answer::Cancel}, {30750, 30758}},
-    {"9600 baud", {}, {}, {}, {30751}, true, false, 9600},
-    {"28800 baud", {}, {}, {}, {30751}, true, false, 28800},
-    {"115200 baud", {}, {}, {}, {30751}, true, false, 115200},
+     {31350, 31351}, true},
+    {"silence mid-pages, Cancel", {}, [](R& r) { r.dropReplies(3); }, {Answer::Cancel}, {31350, 31359}, true},
+    {"silence mid-pages, Retry", {}, [](R& r) { r.dropReplies(3); }, {Answer::Ok}, {31350, 31351}, true},
+    {"two refusals are resent", [](auto&, R& r) { r.refusePages(2); }, {}, {}, {31351}, true},
+    {"three refusals, Cancel", [](auto&, R& r) { r.refusePages(3); }, {}, {Answer::Cancel}, {31350, 31358}},
+    {"hang-up mid-pages", {}, [](R& r) { r.hangUpAfter(1); }, {}, {31359}, true, true},
+    {"18h unanswered", [](auto&, R& r) { r.leaveEndUnanswered(false); }, {}, {}, {31351}, true},
+    {"hang-up on 18h", [](auto&, R& r) { r.leaveEndUnanswered(true); }, {}, {}, {31351}, true, true},
+    {"echoing line, Duplex clear", [](auto&, R& r) { r.setEcho(true); }, {}, {}, {31351}, true, false, 921600, false},
+    {"echoing line, Duplex ticked", [](auto&, R& r) { r.setEcho(true); }, {}, {Answer::Cancel}, {31350, 31358}},
+    {"9600 baud", {}, {}, {}, {31351}, true, false, 9600},
+    {"28800 baud", {}, {}, {}, {31351}, true, false, 28800},
+    {"115200 baud", {}, {}, {}, {31351}, true, false, 115200},
 };
 INSTANTIATE_TEST_SUITE_P(Rows, UpdateFaults, ::testing::ValuesIn(FaultRows),
                          [](const auto& info) { return test::caseName(info.param.name); });

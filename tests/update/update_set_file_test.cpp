@@ -136,24 +136,24 @@ TEST_F(UpdateSetFileTest, DamagedSetsAreRefusedWithTheirMessageAndTheWorkingSetK
     const std::u16string spi = header.u16string();
     const Case cases[] = {
         {"52-byte header", [](auto&, auto& h, auto&, auto&) { h.push_back(0); }, UpdateLoadFailure::HeaderLength,
-         {text(30732) + u"\r\n" + spi + u"\r\n" + text(30733)}},
+         {text(31332) + u"\r\n" + spi + u"\r\n" + text(31333)}},
         {"head mark 31", [](auto& s, auto& h, auto&, auto&) { s.head.headMark = 31; h = headBytes(s.head); },
          UpdateLoadFailure::HeadMark, {}},
         {"index short of a record", [](auto&, auto&, auto& i, auto&) { i.pop_back(); },
-         UpdateLoadFailure::IndexRead, {text(30735)}},
+         UpdateLoadFailure::IndexRead, {text(31335)}},
         {"data short", [](auto&, auto&, auto&, auto& d) { d.pop_back(); }, UpdateLoadFailure::DataShort,
-         {text(30734) + u"\r\n" + cdd + u"\r\n" + text(30733)}},
+         {text(31334) + u"\r\n" + cdd + u"\r\n" + text(31333)}},
         {"negative block count", [](auto& s, auto& h, auto&, auto&) { s.head.blockCount = -1; h = headBytes(s.head); },
-         UpdateLoadFailure::IndexRead, {text(30735)}},
+         UpdateLoadFailure::IndexRead, {text(31335)}},
         {"data length past 128 MiB",
          [](auto& s, auto& h, auto&, auto&) { s.head.dataLen = 0x7FFFFFFF; h = headBytes(s.head); },
-         UpdateLoadFailure::DataShort, {text(30734) + u"\r\n" + cdd + u"\r\n" + text(30733)}},
+         UpdateLoadFailure::DataShort, {text(31334) + u"\r\n" + cdd + u"\r\n" + text(31333)}},
         {"block beyond the data",
          [](auto& s, auto&, auto& i, auto&) { s.blocks[1].blockLen = 71; i = indexBytes(s.blocks); },
-         UpdateLoadFailure::IndexRead, {text(30735)}},
+         UpdateLoadFailure::IndexRead, {text(31335)}},
         {"negative offset",
          [](auto& s, auto&, auto& i, auto&) { s.blocks[1].dataOffset = -1; i = indexBytes(s.blocks); },
-         UpdateLoadFailure::IndexRead, {text(30735)}},
+         UpdateLoadFailure::IndexRead, {text(31335)}},
     };
     const UpdateSet working = test::setOf({{u"kept.bin", 5, 0}});
     for (const Case& c : cases) {
@@ -181,7 +181,7 @@ TEST_F(UpdateSetFileTest, DamagedSetsAreRefusedWithTheirMessageAndTheWorkingSetK
     ui.messages.clear();
     EXPECT_FALSE(readSpiFile(ctx, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, text(30737));
+    EXPECT_EQ(ui.messages[0].text, text(31337));
 }
 
 TEST_F(UpdateSetFileTest, ALoadTakesTheSetItsLayoutAndTheFileFlag)
@@ -206,7 +206,7 @@ TEST_F(UpdateSetFileTest, ASaveFailingPartWayLeavesTheOldFiles)
     ctx.update.fileName = header.u16string();
     EXPECT_FALSE(saveWorkingUpdateSet(ctx, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, text(30740));
+    EXPECT_EQ(ui.messages[0].text, text(31340));
     // Header and index as they were, nothing left beside them.
     EXPECT_EQ(test::folderContents(dir.path()), before);
 }

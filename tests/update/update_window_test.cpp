@@ -45,7 +45,7 @@ TEST_F(UpdateWindowTest, LoadTicksDuplexAndTakesPortAndSpeedFromTheSettings)
     EXPECT_TRUE(window.duplex());
     EXPECT_EQ(window.portIndex(), 1);
     EXPECT_EQ(window.speedIndex(), 0);  // 57600 is not offered: 9600
-    EXPECT_EQ(window.fileLabel(), text(30702));
+    EXPECT_EQ(window.fileLabel(), text(31302));
     EXPECT_EQ(ctx.update.fileName, u"New.spi");
 
     // A saved port no longer present: the first one found, saved.
@@ -106,7 +106,7 @@ TEST_F(UpdateWindowTest, WriteChecksDataAndPlacementBeforeHandingOver)
     UpdateWindow window = makeWindow({u"/dev/ttyUSB0"});
     window.load();
     window.writeSet();
-    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30747)}));
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(31347)}));
     EXPECT_TRUE(requests.empty());
 
     ctx.update.set = test::setOf({{u"a.bin", 20, 0x08020000}});
@@ -114,7 +114,7 @@ TEST_F(UpdateWindowTest, WriteChecksDataAndPlacementBeforeHandingOver)
     window.editStartAddress(u"08020010");
     ui.messages.clear();
     window.writeSet();
-    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30743)}));
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(31343)}));
     EXPECT_TRUE(requests.empty());
 
     window.editStartAddress(u"08020020");
@@ -136,7 +136,7 @@ TEST_F(UpdateWindowTest, OpenAddSaveAndExport)
     ASSERT_EQ(saveUpdateSet(sample, dir / "s.spi"), UpdateSaveFailure::None);
     ui.files = {dir / "s.spi"};
     window.openSet();
-    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30730)}));
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(31330)}));
     EXPECT_EQ(window.fileLabel(), (dir / "s.spi").u16string());
 
     // An empty file to add; then a real one.
@@ -146,18 +146,18 @@ TEST_F(UpdateWindowTest, OpenAddSaveAndExport)
     ui.messages.clear();
     window.addBlock();
     window.addBlock();
-    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30741)}));
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(31341)}));
     ASSERT_EQ(ctx.update.set.head.blockCount, 2);
     // The new block sits at 08020000h like the first: the export refuses.
     ui.files = {dir / "out.bin"};
     ui.messages.clear();
     window.exportBin();
-    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30743)}));
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(31343)}));
     window.selectNode(u"N01");
     window.editStartAddress(u"08020040");
     ui.messages.clear();
     window.exportBin();
-    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(30745)}));
+    EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(31345)}));
     EXPECT_EQ(fs::file_size(dir / "out.bin"), 0x48u);
 
     // A cancelled save dialog writes nothing; a chosen name takes the set.

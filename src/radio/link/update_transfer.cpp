@@ -44,16 +44,16 @@ UpdateTransfer::Outcome UpdateTransfer::write(const UpdateWriteRequest& request)
         return Outcome::NotStarted;
     const PortProblem problem = port_.open(request.portPath, request.baudRate);
     if (problem != PortProblem::None) {
-        ui_.message(portOpenMessage(getLangText(ctx_, langKey(30748)), request.portPath, problem));
+        ui_.message(portOpenMessage(getLangText(ctx_, langKey(31348)), request.portPath, problem));
         return Outcome::NotStarted;
     }
     // A set naming no model cannot be checked against the radio; data
     // deciphered with the program's key cannot be checked at all.
     const UpdateHead& head = request.set->head;
     const bool unchecked = request.layout == UpdateLayout::V100 || trimmedBytes(head.modelCode).empty();
-    std::u16string question = getLangText(ctx_, unchecked ? langKey(30760) : langKey(30749));
+    std::u16string question = getLangText(ctx_, unchecked ? langKey(31360) : langKey(31349));
     if (isEnciphered(head))
-        question += u"\r\n" + getLangText(ctx_, langKey(30761));
+        question += u"\r\n" + getLangText(ctx_, langKey(31361));
     if (ui_.message(question, Buttons::OkCancel, Icon::Question) != Answer::Ok) {
         port_.close();
         return Outcome::NotStarted;
@@ -166,7 +166,7 @@ void UpdateTransfer::linkFailed(LinkFailure failure)
             return;
         }
         const std::uint64_t run = run_;
-        const Answer answer = ui_.message(getLangText(ctx_, langKey(30750)), Buttons::OkCancel, Icon::Question);
+        const Answer answer = ui_.message(getLangText(ctx_, langKey(31350)), Buttons::OkCancel, Icon::Question);
         if (run != run_ || !running())
             return;  // the write ended while the question was open
         if (answer == Answer::Ok)
@@ -209,8 +209,8 @@ std::optional<std::u16string> UpdateTransfer::checkRadio(const RadioIdentity& ra
     const std::u16string model = codepage::decode(setModel, ctx_.ansiCodePage);
     const bool modelDiffers = !setModel.empty() && radio.model != model;
     if (modelDiffers || radio.version != BootVersion)
-        return getLangText(ctx_, langKey(30753)) + u"\r\n" + getLangText(ctx_, langKey(30754)) +
-            (modelDiffers ? radio.model : radio.version) + u"\r\n" + getLangText(ctx_, langKey(30755)) + model;
+        return getLangText(ctx_, langKey(31353)) + u"\r\n" + getLangText(ctx_, langKey(31354)) +
+            (modelDiffers ? radio.model : radio.version) + u"\r\n" + getLangText(ctx_, langKey(31355)) + model;
     if (radio.bandCode != ctx_.band.BandCode)
         return getLangText(ctx_, langKey(99111));
     return std::nullopt;
@@ -219,8 +219,8 @@ std::optional<std::u16string> UpdateTransfer::checkRadio(const RadioIdentity& ra
 std::u16string UpdateTransfer::whatTheRadioHolds() const
 {
     if (acked_ == 0)
-        return getLangText(ctx_, langKey(30758));
-    const std::u16string text = replaced(getLangText(ctx_, langKey(30759)), u"%1", number(acked_));
+        return getLangText(ctx_, langKey(31358));
+    const std::u16string text = replaced(getLangText(ctx_, langKey(31359)), u"%1", number(acked_));
     return replaced(text, u"%2", number(request_.map->pageTotal));
 }
 
@@ -234,7 +234,7 @@ void UpdateTransfer::end(bool ok, std::u16string reason)
     windows_.closeProgress();
     outcome_ = ok ? Outcome::Written : Outcome::Failed;
     if (ok) {
-        ui_.message(getLangText(ctx_, langKey(30751)));
+        ui_.message(getLangText(ctx_, langKey(31351)));
         return;
     }
     if (!reason.empty())

@@ -19,13 +19,13 @@ FrmDeleteFileBlock::FrmDeleteFileBlock(ProgramContext& ctx, UserInterface& ui, Q
     : QDialog(parent), model_(ctx, ui)
 {
     setObjectName(QStringLiteral("FrmDeleteFileBlock"));
-    setWindowTitle(qtext(getLangText(ctx, langKey(30726))));
+    setWindowTitle(qtext(getLangText(ctx, langKey(31326))));
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("TreeView1"));
     tree_->setHeaderHidden(true);
-    auto* del = new QPushButton(qtext(getLangText(ctx, langKey(30727))), this);
+    auto* del = new QPushButton(qtext(getLangText(ctx, langKey(31327))), this);
     del->setObjectName(QStringLiteral("CommandDel"));
-    auto* exit = new QPushButton(qtext(getLangText(ctx, langKey(30728))), this);
+    auto* exit = new QPushButton(qtext(getLangText(ctx, langKey(31328))), this);
     exit->setObjectName(QStringLiteral("Command1"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -47,10 +47,10 @@ FrmUpdate::FrmUpdate(ProgramContext& ctx, UserInterface& ui, std::vector<std::u1
     : QDialog(parent), ctx_(ctx), model_(ctx, ui, std::move(ports), std::move(writer))
 {
     setObjectName(QStringLiteral("FrmUpdate"));
-    setWindowTitle(qtext(text(30700)));
+    setWindowTitle(qtext(text(31300)));
 
     // Frame2: the controls the user sees.
-    auto* open = new QPushButton(qtext(text(30701)), this);
+    auto* open = new QPushButton(qtext(text(31301)), this);
     open->setObjectName(QStringLiteral("CommandOpenSave"));
     fileLabel_ = new QLabel(this);
     fileLabel_->setObjectName(QStringLiteral("Label3"));
@@ -61,33 +61,33 @@ FrmUpdate::FrmUpdate(ProgramContext& ctx, UserInterface& ui, std::vector<std::u1
     versionText_ = new QLineEdit(this);
     versionText_->setObjectName(QStringLiteral("Text3_1"));
     versionText_->setReadOnly(true);
-    encrypt_ = new QCheckBox(qtext(text(30705)), this);
+    encrypt_ = new QCheckBox(qtext(text(31305)), this);
     encrypt_->setObjectName(QStringLiteral("Check3"));
     encrypt_->setEnabled(false);
     ports_ = new QComboBox(this);
     ports_->setObjectName(QStringLiteral("Combo1"));
     for (const auto& port : model_.ports())
         ports_->addItem(qtext(port));
-    duplex_ = new QCheckBox(qtext(text(30707)), this);
+    duplex_ = new QCheckBox(qtext(text(31307)), this);
     duplex_->setObjectName(QStringLiteral("Check2"));
     speeds_ = new QComboBox(this);
     speeds_->setObjectName(QStringLiteral("Combo2"));
     for (const auto speed : UpdateWindow::Speeds)
         speeds_->addItem(QString::fromUtf16(speed.data(), static_cast<qsizetype>(speed.size())));
-    auto* write = new QPushButton(qtext(text(30709)), this);
+    auto* write = new QPushButton(qtext(text(31309)), this);
     write->setObjectName(QStringLiteral("CommandWrite"));
-    auto* exit = new QPushButton(qtext(text(30710)), this);
+    auto* exit = new QPushButton(qtext(text(31310)), this);
     exit->setObjectName(QStringLiteral("CommandExit"));
-    editSet_ = new QCheckBox(qtext(text(30721)), this);
+    editSet_ = new QCheckBox(qtext(text(31321)), this);
     editSet_->setObjectName(QStringLiteral("EditSet"));
 
     auto* form = new QFormLayout;
-    form->addRow(qtext(text(30703)), model_Text_);
-    form->addRow(qtext(text(30704)), versionText_);
+    form->addRow(qtext(text(31303)), model_Text_);
+    form->addRow(qtext(text(31304)), versionText_);
     form->addRow(QString(), encrypt_);
-    form->addRow(qtext(text(30706)), ports_);
+    form->addRow(qtext(text(31306)), ports_);
     form->addRow(QString(), duplex_);
-    form->addRow(qtext(text(30708)), speeds_);
+    form->addRow(qtext(text(31308)), speeds_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(write);
     buttons->addWidget(exit);
@@ -105,7 +105,7 @@ FrmUpdate::FrmUpdate(ProgramContext& ctx, UserInterface& ui, std::vector<std::u1
     tree_ = new QTreeWidget(editing_);
     tree_->setObjectName(QStringLiteral("TreeView1"));
     tree_->setHeaderHidden(true);
-    details_ = new QGroupBox(qtext(text(30711)), editing_);
+    details_ = new QGroupBox(qtext(text(31311)), editing_);
     details_->setObjectName(QStringLiteral("Frame1"));
     start_ = new QLineEdit(details_);
     start_->setObjectName(QStringLiteral("Text2_0"));
@@ -117,13 +117,13 @@ FrmUpdate::FrmUpdate(ProgramContext& ctx, UserInterface& ui, std::vector<std::u1
     kind_ = new QButtonGroup(details_);
     auto* kinds = new QHBoxLayout;
     for (int k = 0; k < 2; ++k) {
-        auto* option = new QRadioButton(qtext(text(30714 + k)), details_);
+        auto* option = new QRadioButton(qtext(text(31314 + k)), details_);
         option->setObjectName(QStringLiteral("Option1_%1").arg(k));
         option->setEnabled(false);
         kind_->addButton(option, k);
         kinds->addWidget(option);
     }
-    noEncrypt_ = new QCheckBox(qtext(text(30716)), details_);
+    noEncrypt_ = new QCheckBox(qtext(text(31316)), details_);
     noEncrypt_->setObjectName(QStringLiteral("Check1"));
     noEncrypt_->setEnabled(false);
     kinds->addWidget(noEncrypt_);
@@ -133,15 +133,15 @@ FrmUpdate::FrmUpdate(ProgramContext& ctx, UserInterface& ui, std::vector<std::u1
     dump_->setLineWrapMode(QPlainTextEdit::NoWrap);
     dump_->setFont(QFont(QStringLiteral("monospace")));
     auto* detailForm = new QFormLayout;
-    detailForm->addRow(qtext(text(30712)), start_);
-    detailForm->addRow(qtext(text(30713)), length_);
+    detailForm->addRow(qtext(text(31312)), start_);
+    detailForm->addRow(qtext(text(31313)), length_);
     auto* detailBox = new QVBoxLayout(details_);
     detailBox->addLayout(detailForm);
     detailBox->addLayout(kinds);
     detailBox->addWidget(dump_);
     auto* editButtons = new QHBoxLayout;
     const std::pair<const char*, int> editNames[] = {
-        {"CommandSaveSet", 30717}, {"CommandAddBLock", 30718}, {"CommandDelBolck", 30719}, {"Command_Bin", 30720}};
+        {"CommandSaveSet", 31317}, {"CommandAddBLock", 31318}, {"CommandDelBolck", 31319}, {"Command_Bin", 31320}};
     std::vector<QPushButton*> edits;
     for (const auto& [name, key] : editNames) {
         auto* button = new QPushButton(qtext(text(key)), editing_);

@@ -62,7 +62,7 @@ TEST_F(FrmUpdateTest, ShowsItsTextsWholeInEachLanguage)
         ctx.settings.language = languageOfIndex(langIndex);
         FrmUpdate w(ctx, ui, {u"/dev/ttyUSB0"}, [](const UpdateWriteRequest&) { return UpdateTransfer::Outcome::Written; },
                     {});
-        EXPECT_EQ(w.windowTitle().toStdU16String(), getLangText(ctx, LangKey::fromTag(30700)));
+        EXPECT_EQ(w.windowTitle().toStdU16String(), getLangText(ctx, LangKey::fromTag(31300)));
         EXPECT_TRUE(child<QCheckBox>(w, "Check2").isChecked());
         EXPECT_FALSE(child<QCheckBox>(w, "EditSet").isChecked());
         child<QCheckBox>(w, "EditSet").setChecked(true);
