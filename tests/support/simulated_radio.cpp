@@ -294,11 +294,8 @@ SimulatedRadio::Response SimulatedRadio::handle(std::span<const std::uint8_t> fr
 {
     std::lock_guard lock(mutex_);
     Response response;
-    if (!connected_ && !std::ranges::equal(frame, ConnectFrame) && !aprs_.wakes(frame))
-        return response;  // only a connect command wakes the radio
-
     if (!connected_ && !wakes(frame))
-        return response;  // only the connect command wakes the radio
+        return response;  // only a connect command wakes the radio
     frames_.emplace_back(frame.begin(), frame.end());
     if (hangUpAfter_ == 0) {
         response.hangUp = true;
@@ -332,6 +329,8 @@ SimulatedRadio::Response SimulatedRadio::handle(std::span<const std::uint8_t> fr
 std::vector<std::uint8_t> SimulatedRadio::answer(std::span<const std::uint8_t> frame)
 {
     using namespace unit_frame;
+    if (boot_ != Boot::Off)
+        return bootAnswer(frame);
     if (auto aprs = aprs_.answer(frame)) {
         connected_ = true;
         return std::move(*aprs);
@@ -342,8 +341,6 @@ std::vector<std::uint8_t> SimulatedRadio::answer(std::span<const std::uint8_t> f
         return std::move(*recording);
     }
 
-    if (boot_ != Boot::Off)
-        return bootAnswer(frame);
     if (std::ranges::equal(frame, ConnectFrame)) {
         connected_ = true;
         return {ConnectAnswer.begin(), ConnectAnswer.end()};

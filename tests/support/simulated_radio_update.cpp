@@ -70,7 +70,7 @@ bool SimulatedRadio::wakes(std::span<const std::uint8_t> frame) const
     case Boot::Off:
         break;
     }
-    return std::ranges::equal(frame, ConnectFrame);
+    return std::ranges::equal(frame, ConnectFrame) || (boot_ == Boot::Off && aprs_.wakes(frame));
 }
 
 bool SimulatedRadio::isEnd(std::span<const std::uint8_t> frame) const
