@@ -7,6 +7,7 @@
 #include "recordings/qt/mounted_drives.h"
 #include "recordings/qt/qt_audio_player.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -30,7 +31,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int PickerWidthChars = 20;
 constexpr std::array<int, 7> ColumnTwips{1500, 1500, 1000, 2250, 1000, 1000, 1500};
 constexpr int TwipsPerPixel = 15;
 
@@ -58,6 +58,8 @@ QPushButton* button(const char* name)
 {
     auto* b = new QPushButton;
     b->setObjectName(QString::fromLatin1(name));
+    // A button keeps room for its whole caption: the window widens instead.
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return b;
 }
 
@@ -117,7 +119,7 @@ void FrmRecord::build()
         picker->setTimeSpec(Qt::UTC);
         picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         picker->setCalendarPopup(true);
-        picker->setMinimumWidth(picker->fontMetrics().averageCharWidth() * PickerWidthChars);
+        picker->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);  // the whole date and time stays in view
         picker_[static_cast<std::size_t>(i)] = picker;
         timeGrid->addWidget(label2_[static_cast<std::size_t>(i)], i + 1, 0);
         timeGrid->addWidget(picker, i + 1, 1);
@@ -222,8 +224,8 @@ void FrmRecord::build()
     layout->addLayout(top);
     layout->addWidget(label1_);
     layout->addWidget(frame2_, 1);
+    // The designed size, widened by the layout where the captions need more.
     resize(10320 / TwipsPerPixel, 8145 / TwipsPerPixel);
-    setMinimumSize(10320 / TwipsPerPixel, 8145 / TwipsPerPixel);
 
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         auto* timer = new QTimer(this);
@@ -284,6 +286,12 @@ void FrmRecord::applyTexts()
     for (const std::u16string& header : t.headers)
         headers << qtext(header);
     grid_->setHorizontalHeaderLabels(headers);
+    // A column is as wide as designed, or as its caption where that is wider.
+    for (std::size_t c = 0; c < ColumnTwips.size(); ++c) {
+        const int column = static_cast<int>(c);
+        grid_->setColumnWidth(column, std::max(ColumnTwips[c] / TwipsPerPixel,
+                                               grid_->horizontalHeader()->sectionSizeHint(column)));
+    }
 }
 
 void FrmRecord::showControls()
@@ -351,7 +359,7 @@ void FrmRecord::sync()
     label1_->setText(qtext(m.statusLine()));
     label1_->setVisible(m.statusLineVisible());
     label6_->setText(qtext(m.modeLine()));
-    label6_->setVisible(m.modeLineVisible());
+    label6_->setVisible(m.modeLineVisible() && !m.modeLine().empty());
 
     const auto& rows = m.gridRows();
     grid_->setUpdatesEnabled(false);

@@ -331,8 +331,9 @@ TEST_P(RenamedDuplicates, FollowTheRuleStepByStep)
         ASSERT_TRUE(checkImportLine(run, toStore));
         ASSERT_EQ(cells[1], expected) << "line " << line << " " << toUtf8(cell);
         ASSERT_EQ(run.conflicts.size(), conflictsBefore + (earlier >= 0 ? 1 : 0));
-        if (earlier >= 0)
+        if (earlier >= 0) {
             EXPECT_TRUE(run.conflicts.back().ends_with(T(99012) + decimalText(earlier + 1) + u")"));
+        }
         // Stored as the channel name column stores it.
         ChannelData& ch = run.copies().Channels[static_cast<std::size_t>(record - 1)];
         ch.Valid = 1;

@@ -199,8 +199,9 @@ TEST_F(FiveToneModelTest, EncodeRowsShowTheirKindAndCorrectTheCopy)
         const FiveToneModel m = model(t);
         for (int column = 1; column <= 5; ++column)
             EXPECT_EQ(m.cell(7, column), c.cells[static_cast<std::size_t>(column - 1)]) << column;
-        if (c.copy)
+        if (c.copy) {
             EXPECT_TRUE(c.copy(m.data().Info[6]));
+        }
     }
 }
 
@@ -237,8 +238,9 @@ TEST_F(FiveToneModelTest, SettingsShowTheirEntriesAndCorrectTheCopy)
         c.stored(t);
         const FiveToneModel m = model(t);
         EXPECT_EQ(m.chosen(c.element), c.chosen);
-        if (c.also)
+        if (c.also) {
             EXPECT_TRUE(c.also(m));
+        }
     }
 }
 
