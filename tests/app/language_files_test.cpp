@@ -10,6 +10,7 @@
 #include "platform/ini_file.h"
 #include "platform/utf8.h"
 #include "program/language.h"
+#include "support/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 namespace qm {
 namespace {
 
-const std::filesystem::path LanguageFolder = std::filesystem::path(QM_SOURCE_DATA_DIR) / "language";
+const std::filesystem::path LanguageFolder = test::sourceDataDir() / "language";
 
 std::string fileText(std::string_view name)
 {

@@ -2,11 +2,15 @@
 
 namespace qm::test {
 
+std::filesystem::path sourceDataDir()
+{
+    return QM_SOURCE_DATA_DIR;
+}
+
 ProgramFolder::ProgramFolder()
 {
     for (const char* folder : {"language", "Help"})
-        std::filesystem::copy(std::filesystem::path(QM_SOURCE_DATA_DIR) / folder, path() / folder,
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(sourceDataDir() / folder, path() / folder, std::filesystem::copy_options::recursive);
 }
 
 } // namespace qm::test

@@ -8,6 +8,10 @@
 
 namespace qm::test {
 
+// The data folder of the source tree, which the program ships beside its
+// executable.
+std::filesystem::path sourceDataDir();
+
 class ProgramFolder : public TempDir {
 public:
     ProgramFolder();

@@ -5,7 +5,7 @@
 
 #include "program/program_context.h"
 #include "support/qt_application.h"
-#include "support/temp_dir.h"
+#include "support/program_folder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -88,7 +88,7 @@ TEST_F(ChoiceWidgets, MemberListsRoundTrip)
 TEST_F(ChoiceWidgets, DialogCaptionsAndPlacement)
 {
     test::TempDir config;
-    ProgramContext ctx{QM_SOURCE_DATA_DIR, config.path()};
+    ProgramContext ctx{test::sourceDataDir(), config.path()};
     QWidget form;
     auto* ok = new QPushButton(&form);
     ok->setObjectName("CommandOK");

@@ -7,7 +7,7 @@
 #include "codeplug/list_type.h"
 #include "program/program_context.h"
 #include "support/qt_application.h"
-#include "support/temp_dir.h"
+#include "support/program_folder.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -61,7 +61,7 @@ protected:
     }
 
     test::TempDir config;
-    ProgramContext ctx{QM_SOURCE_DATA_DIR, config.path()};
+    ProgramContext ctx{test::sourceDataDir(), config.path()};
     std::unique_ptr<QWidget> window;
     std::unique_ptr<ListGrids> grids;
     std::shared_ptr<std::vector<int>> changed;

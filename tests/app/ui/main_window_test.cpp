@@ -43,7 +43,7 @@ namespace {
 // holds it: read line by line here, apart from the program's own lookup.
 QString englishText(LangKey key)
 {
-    std::ifstream in(std::filesystem::path(QM_SOURCE_DATA_DIR) / "language" / "english.ini");
+    std::ifstream in(test::sourceDataDir() / "language" / "english.ini");
     const std::string header = "[" + std::string(sectionName(key.section())) + "]";
     const std::string prefix = std::to_string(key.number()) + "=";
     bool inSection = false;
