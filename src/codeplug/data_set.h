@@ -90,10 +90,11 @@ struct DataSet {
 
     bool operator==(const DataSet&) const = default;
 
-    // Data sets come from fresh zero pages of the system, so that a part no
-    // operation writes takes no memory (see makeDataSet).
+    // Data sets come from fresh zero pages of the system, in huge pages, so
+    // that making one writes nothing and filling one faults rarely (see
+    // makeDataSet).
     static void* operator new(std::size_t size);
-    static void operator delete(void* p);
+    static void operator delete(void* p, std::size_t size);
 
     std::array<PreSMSData, SmsCount>& preparedSms() { return Sms[SmsListCount - 1]; }
     const std::array<PreSMSData, SmsCount>& preparedSms() const { return Sms[SmsListCount - 1]; }

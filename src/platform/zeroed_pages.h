@@ -8,6 +8,13 @@
 
 namespace qm {
 
+// A block of fresh zero pages of at least size bytes, in huge pages where the
+// system grants them: touching it then costs one fault per 2 MB instead of
+// one per 4 kB. Throws std::bad_alloc when the system refuses; give it back
+// with unmapZeroed and the same size.
+void* mapZeroed(std::size_t size);
+void unmapZeroed(void* block, std::size_t size);
+
 class ZeroedPages {
 public:
     explicit ZeroedPages(std::size_t size);  // throws std::bad_alloc when the system refuses

@@ -75,7 +75,7 @@ std::int32_t StandardTree::add(NameId name, std::u16string_view value, NodeRelat
     n.valueAt = static_cast<std::uint32_t>(values_.size());
     n.valueLength = static_cast<std::uint32_t>(value.size());
     nodes_.push_back(n);
-    values_.append(value);
+    values_.append(value.data(), value.size());
 
     switch (relation) {
     case NodeRelation::Child:

@@ -10,6 +10,8 @@
 // values lie in one text store. A child is appended in constant time
 // through its parent's last child.
 
+#include "platform/mapped_array.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -80,15 +82,17 @@ public:
     std::u16string_view value(std::int32_t index) const
     {
         const Node& n = node(index);
-        return std::u16string_view(values_).substr(n.valueAt, n.valueLength);
+        return n.valueLength == 0 ? std::u16string_view() : std::u16string_view(values_.data() + n.valueAt, n.valueLength);
     }
 
 private:
     void checkRef(std::int32_t refNode) const;
     void appendAfter(std::int32_t index, std::int32_t parent, std::int32_t last);
 
-    std::vector<Node> nodes_;
-    std::u16string values_;
+    // Millions of nodes for a full file: kept in mappings that grow without
+    // copying.
+    MappedArray<Node> nodes_;
+    MappedArray<char16_t> values_;
     std::deque<std::u16string> names_;
     std::unordered_map<std::u16string_view, NameId> nameIds_;
     std::int32_t firstTop_ = None;
