@@ -92,7 +92,7 @@ struct Figures {
         for (std::size_t i = firstFrame; i < frames.size(); ++i) {
             const double frameWire = static_cast<double>(frames[i].size() + answerLength(frames[i])) * SecondsPerByte;
             wire += frameWire;
-            const bool unit = frames[i].front() == UnitReadLetter || frames[i].front() == UnitLetter;
+            const bool unit = isUnit(frames[i]);
             units += unit;
             const std::size_t self = i - firstFrame;
             if (self < handed.size() && i < answered.size())
@@ -113,7 +113,7 @@ struct Figures {
         const auto& replies = port.replies;
         addExchanges(frames, firstFrame, handed, answered);
         for (std::size_t next = 1; next < handed.size() && next - 1 < replies.size(); ++next) {
-            if (frames[firstFrame + next - 1].front() != UnitReadLetter && frames[firstFrame + next - 1].front() != UnitLetter)
+            if (!isUnit(frames[firstFrame + next - 1]))
                 continue;
             handling.push_back(microseconds(handed[next] - replies[next - 1]));
             code.push_back(microseconds(port.decided[next] - replies[next - 1]));

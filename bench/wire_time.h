@@ -1,7 +1,7 @@
 #pragma once
-// The wire time of the programming protocol's frames: each frame and its
-// answer, 10 bits a byte (start bit, 8 data bits, stop bit), on a line
-// without echo.
+// The wire time of the programming and update protocols' frames: each
+// frame and its answer, 10 bits a byte (start bit, 8 data bits, stop bit),
+// on a line without echo.
 
 #include "radio/link/frames.h"
 
@@ -21,8 +21,15 @@ inline std::size_t answerLength(const std::vector<std::uint8_t>& frame)
     case 'P': return ConnectReplyLen;
     case IdentifyFrame[0]: return IdentifyReplyLen;
     case UnitReadLetter: return UnitReplyLen;
-    default: return AckReplyLen;  // a unit written, "END"
+    default: return AckReplyLen;  // a unit or page written, "END", "UPDATE", 18h
     }
+}
+
+// A frame that carries one unit of the transfer: a unit read or written,
+// or a page of an update set.
+inline bool isUnit(const std::vector<std::uint8_t>& frame)
+{
+    return frame.front() == UnitReadLetter || frame.front() == UnitLetter || frame.front() == UpdatePageLetter;
 }
 
 // The seconds that frames from first on and their answers take on the line.

@@ -144,6 +144,47 @@ TEST(UpdateLink, DecliningClosesThePortAndTheNextWriteOpensIt)
     EXPECT_EQ(program.ui.messages[0].text.substr(0, program.text(31348).size()), program.text(31348));
 }
 
+// The radio's answer to the page in flight reaches the line after the port
+// closed or as it reopens; each round gives it another chance to upset the
+// next write.
+TEST(UpdateLink, CancelInTheProgressWindowFailsSayingWhatTheRadioHoldsAndTheNextWriteWorks)
+{
+    UpdateProgram program;
+    test::SimulatedRadio radio;
+    radio.setBootMode(Boot::V200);
+    const UpdateSet set = test::setOf({{u"a.bin", 100 * 32, 0x08020000, 5}});
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::size_t framesBefore = radio.frameCount();
+        const std::size_t pagesBefore = radio.pagesWritten().size();
+        program.windows.afterProgress = [&program](int percent) {
+            if (percent >= 20)
+                program.windows.pressCancel();
+        };
+        ASSERT_EQ(program.write(set, UpdateLayout::V200, radio, {Answer::Ok}), UpdateTransfer::Outcome::Failed);
+        program.expectIdle();
+
+        const std::int64_t acked = program.transfer.pagesAcknowledged();
+        EXPECT_GE(acked, 19);
+        EXPECT_LT(acked, 100);
+        std::u16string holds = program.text(31359);
+        holds.replace(holds.find(u"%1"), 2, fromUtf8(std::to_string(acked)));
+        holds.replace(holds.find(u"%2"), 2, u"100");
+        EXPECT_EQ(program.shown(), (std::vector<std::u16string>{program.text(31349), holds}));
+        // No 18h, and nothing after the frame that was in flight.
+        const auto frames = radio.frames();
+        EXPECT_EQ(std::count(frames.begin() + static_cast<std::ptrdiff_t>(framesBefore), frames.end(), End), 0);
+        EXPECT_LE(radio.pagesWritten().size() - pagesBefore, static_cast<std::size_t>(acked) + 1);
+
+        program.windows.afterProgress = nullptr;
+        ASSERT_EQ(program.write(set, UpdateLayout::V200, radio, {Answer::Ok}), UpdateTransfer::Outcome::Written);
+        EXPECT_EQ(radio.memory(0x08020000, 100 * 32), test::counting(100 * 32, 5));
+        EXPECT_EQ(radio.frames().back(), End);
+        EXPECT_EQ(program.transfer.pagesAcknowledged(), 100);
+        program.expectIdle();
+    }
+}
+
 // One fault of the write: what the radio or the program does, when, what
 // the user answers after the confirmation, and what follows.
 struct FaultRow {

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include <linux/serial.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -46,6 +47,14 @@ void useLowLatency(int fd)
         return;
     serial.flags |= ASYNC_LOW_LATENCY;
     ::ioctl(fd, TIOCSSERIAL, &serial);
+}
+
+// True when the line was hung up or the device failed; false when it is
+// still there.
+bool lineGone(int fd)
+{
+    pollfd line{fd, POLLIN, 0};
+    return ::poll(&line, 1, 0) < 0 || (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 } // namespace
@@ -157,11 +166,19 @@ void SerialLink::deadlineReached()
 
 // A device that went away reports a resource error; a line that was hung up
 // reads end of file, which the port reports as a read error, again at every
-// wake-up for as long as it stays open. Either way the port is gone.
+// wake-up for as long as it stays open. Either way the port is gone. A read
+// that finds nothing on a line still up reads as end of file as well: bytes
+// announced in the same pass of the event loop as a purge that dropped them
+// (a late reply arriving as its frame is resent, or as the port reopens).
+// That read is no loss.
 void SerialLink::portError(QSerialPort::SerialPortError error)
 {
     if ((error != QSerialPort::ResourceError && error != QSerialPort::ReadError) || !isOpen())
         return;
+    if (error == QSerialPort::ReadError && !lineGone(static_cast<int>(port_.handle()))) {
+        port_.clearError();
+        return;
+    }
     close();
     if (client_)
         client_->linkFailed(LinkFailure::PortLost);
