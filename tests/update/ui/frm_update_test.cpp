@@ -1,4 +1,4 @@
-// The update window offscreen, in English and German, with the set editing
+// The update window offscreen, in English and traditional Chinese, with the set editing
 // shown (FrmUpdate_<language>.png in the build folder's screenshots), and
 // its controls bound to the window's logic.
 
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(FrmUpdateTest, ShowsItsTextsWholeInEachLanguage)
 {
-    for (const int langIndex : {0, 3}) {
+    for (const int langIndex : {1, 3}) {
         ctx.settings.language = languageOfIndex(langIndex);
         FrmUpdate w(ctx, ui, {u"/dev/ttyUSB0"}, [](const UpdateWriteRequest&) { return UpdateTransfer::Outcome::Written; },
                     {});
