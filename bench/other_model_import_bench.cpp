@@ -7,7 +7,9 @@
 // newest version with every list full and all 200,000 received contacts; a
 // K393RX data file of the newest version with every list full and all
 // 500,000 received contacts, of which the import takes the first 200,000;
-// and a K414RXMK data file of the newest version likewise.
+// and a K414RXMK data file of the newest version likewise. A PLWQ7S data
+// file of the newest version with every list full and all 200,000 received
+// contacts, which the PLWQ7S keeps and imports.
 // The process's peak resident size is reported beside the time.
 
 #include "files/data_file.h"
@@ -19,6 +21,7 @@
 #include "support/k414rx_files.h"
 #include "support/k414rxmk_files.h"
 #include "support/pl_wq7_files.h"
+#include "support/plwq7s_files.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -112,11 +115,20 @@ void BM_OpenFullK414RxmkDataFile(benchmark::State& state)
     });
 }
 
+void BM_OpenFullPlwq7sDataFile(benchmark::State& state)
+{
+    openRepeatedly(state, &openFileData, [](const std::filesystem::path& path) {
+        auto body = test::fullPlwq7sBody();
+        test::writeBytes(path, test::plwq7sDataFile(*body, 1274));
+    });
+}
+
 BENCHMARK(BM_OpenFullK212RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullFormK212RxRecordFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullPlWq7DataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK414RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK393RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK414RxmkDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullPlwq7sDataFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "import/engine/load_road.h"
 #include "import/engine/model_tables.h"
 #include "import/k212rx/k212rx_family.h"
+#include "import/plwq7s/plwq7s_layout.h"
 
 namespace qm::plwq7s {
 namespace {
@@ -11,7 +12,10 @@ namespace {
 constexpr auto BandTexts = engine::laterBandTexts(engine::band_text::TxFrom430, engine::band_text::TwoBands420To450);
 
 struct Family {
+    using Body = plwq7s::Body;
     static const engine::FamilyRow& row() { return familyRow; }
+    static const auto& layout() { return bodyLayout; }
+    static std::span<const engine::NodeRow<Body>> tree() { return treeTable(); }
 };
 
 } // namespace
@@ -28,6 +32,6 @@ const engine::FamilyRow familyRow{
     .keyNames = k212rx::keyNames,
 };
 
-OtherModelReader reader() { return engine::checksOf<Family>(); }
+OtherModelReader reader() { return engine::readerOf<Family>(); }
 
 } // namespace qm::plwq7s
