@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 
 namespace qm {
 
@@ -14,6 +17,31 @@ namespace qm {
 // with unmapZeroed and the same size.
 void* mapZeroed(std::size_t size);
 void unmapZeroed(void* block, std::size_t size);
+
+// A large object in a block of its own from mapZeroed.
+struct MappedDelete {
+    template <class T>
+    void operator()(T* object) const
+    {
+        object->~T();
+        unmapZeroed(object, sizeof(T));
+    }
+};
+template <class T>
+using MappedPtr = std::unique_ptr<T, MappedDelete>;
+
+// A T made from args in a block of its own.
+template <class T, class... Args>
+MappedPtr<T> makeMapped(Args&&... args)
+{
+    void* block = mapZeroed(sizeof(T));
+    try {
+        return MappedPtr<T>(new (block) T(std::forward<Args>(args)...));
+    } catch (...) {
+        unmapZeroed(block, sizeof(T));
+        throw;
+    }
+}
 
 class ZeroedPages {
 public:

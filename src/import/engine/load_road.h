@@ -18,6 +18,7 @@
 #include "import/engine/family.h"
 #include "import/engine/tree_table.h"
 #include "import/tree/standard_tree.h"
+#include "platform/zeroed_pages.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,12 +44,13 @@ void showCannotLoad(ProgramContext& ctx, UserInterface& ui);
 // The model's body fields as the last load left them, or all zero before
 // the first load.
 template <class Body>
-std::unique_ptr<Body> copyOfModelBody(const ProgramContext& ctx, std::string_view family)
+MappedPtr<Body> copyOfModelBody(const ProgramContext& ctx, std::string_view family)
 {
+    // Bodies are tens of megabytes: each in a huge-page block of its own.
     auto found = ctx.otherModelBodies.find(family);
     if (found == ctx.otherModelBodies.end() || !found->second)
-        return std::make_unique<Body>();
-    return std::make_unique<Body>(*std::static_pointer_cast<const Body>(found->second));
+        return makeMapped<Body>();
+    return makeMapped<Body>(*std::static_pointer_cast<const Body>(found->second));
 }
 
 // Imports a built tree into a copy of the working set and, when that
@@ -64,7 +66,7 @@ void showNotKeptWarning(ProgramContext& ctx, UserInterface& ui, const FamilyRow&
 // once the tree stands.
 template <class Body>
 bool convertAndCommit(ProgramContext& ctx, UserInterface& ui, const FamilyRow& row,
-                      std::span<const NodeRow<Body>> table, std::unique_ptr<Body> body, std::uint8_t carried,
+                      std::span<const NodeRow<Body>> table, MappedPtr<Body> body, std::uint8_t carried,
                       bool recordsNotKept = false)
 {
     StandardTree tree;
