@@ -7,7 +7,10 @@
 // newest version with every list full and all 200,000 received contacts; a
 // K393RX data file of the newest version with every list full and all
 // 500,000 received contacts, of which the import takes the first 200,000;
-// and a K414RXMK data file of the newest version likewise.
+// and a K414RXMK data file of the newest version likewise; a WQ900 data
+// file of the newest version with every list full and all 300,000
+// received contacts, which its tree carries and of which the import takes
+// the first 200,000.
 // The process's peak resident size is reported beside the time.
 
 #include "files/data_file.h"
@@ -20,6 +23,7 @@
 #include "support/k414rxmk_files.h"
 #include "support/pl_wq7_files.h"
 #include "support/scripted_ui.h"
+#include "support/wq900_files.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -112,11 +116,20 @@ void BM_OpenFullK414RxmkDataFile(benchmark::State& state)
     });
 }
 
+void BM_OpenFullWq900DataFile(benchmark::State& state)
+{
+    openRepeatedly(state, &openFileData, [](const std::filesystem::path& path) {
+        auto body = test::fullWq900Body();
+        test::writeBytes(path, test::wq900DataFile(*body, 1028));
+    });
+}
+
 BENCHMARK(BM_OpenFullK212RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullFormK212RxRecordFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullPlWq7DataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK414RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK393RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK414RxmkDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullWq900DataFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
