@@ -9,7 +9,9 @@
 // 500,000 received contacts, of which the import takes the first 200,000;
 // and a K414RXMK data file of the newest version likewise. A PLWQ7S data
 // file of the newest version with every list full and all 200,000 received
-// contacts, which the PLWQ7S keeps and imports.
+// contacts, which the PLWQ7S keeps and imports; a WQ900 data file of the
+// newest version with every list full and all 300,000 received contacts,
+// which its tree carries and of which the import takes the first 200,000.
 // The process's peak resident size is reported beside the time.
 
 #include "files/data_file.h"
@@ -24,6 +26,7 @@
 #include "support/plwq7s_files.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
+#include "support/wq900_files.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,6 +126,14 @@ void BM_OpenFullPlwq7sDataFile(benchmark::State& state)
     });
 }
 
+void BM_OpenFullWq900DataFile(benchmark::State& state)
+{
+    openRepeatedly(state, &openFileData, [](const std::filesystem::path& path) {
+        auto body = test::fullWq900Body();
+        test::writeBytes(path, test::wq900DataFile(*body, 1028));
+    });
+}
+
 BENCHMARK(BM_OpenFullK212RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullFormK212RxRecordFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullPlWq7DataFile)->Unit(benchmark::kMillisecond);
@@ -130,5 +141,6 @@ BENCHMARK(BM_OpenFullK414RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK393RxDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullK414RxmkDataFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFullPlwq7sDataFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullWq900DataFile)->Unit(benchmark::kMillisecond);
 
 } // namespace

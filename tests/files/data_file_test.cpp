@@ -184,12 +184,12 @@ TEST_F(DataFile, DamagedContainersAreRefusedAndChangeNothing)
         // Without a version tag: neither an older own file nor a K212RX record file.
         {"no version tag", [](Bytes& f) { f[0] = 'K'; }, unknown},
         {"empty file", [](Bytes& f) { f.clear(); }, unknown},
-        {"another model, not read yet",
+        {"another model's head on an own body",
          [&](Bytes& f) {
              std::copy_n("WQ900\0\0\0", 8, f.begin() + 9);
              retag("V1028")(f);
          },
-         "OpenFileData_Error:\r\n---Data files of the model \"WQ900\", hardware \"V101\", cannot be opened yet."},
+         "Get_FileData_Ver_Error"},
         {"another model, a version it does not read",
          [](Bytes& f) { std::copy_n("WQ900\0\0\0", 8, f.begin() + 9); },
          "IsFileData_Ver_Error!\r\nSoft FileVersion:V1028\r\nOpen FileVersion:V1299"},

@@ -20,6 +20,7 @@
 #include "import/tree/standard_tree.h"
 #include "platform/zeroed_pages.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -81,6 +82,20 @@ bool convertAndCommit(ProgramContext& ctx, UserInterface& ui, const FamilyRow& r
     return importAndCommit(ctx, ui, tree, row.family, std::shared_ptr<Body>(std::move(body)));
 }
 
+// Whether a body keeps received contacts in use in slots beyond those the
+// code plug holds: its tree carries them, the import passes them over.
+template <class Body>
+bool keepsReceivedBeyondCodePlug(const Body& body)
+{
+    if constexpr (requires { body.RxContacts; }) {
+        if constexpr (std::tuple_size_v<decltype(body.RxContacts)> > static_cast<std::size_t>(RxContactCount)) {
+            return std::any_of(body.RxContacts.begin() + RxContactCount, body.RxContacts.end(),
+                               [](const ContactData& c) { return c.Valid > 0; });
+        }
+    }
+    return false;
+}
+
 // Load_File of a family: F names its row, its body layout and its tree.
 template <class F>
 bool loadDataFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool /*quiet*/)
@@ -93,7 +108,8 @@ bool loadDataFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem:
                                            {file->version, ctx.ansiCodePage, ctx.band.Limits});
     if (!showBodyRead(ui, read))
         return false;
-    return convertAndCommit(ctx, ui, F::row(), F::tree(), std::move(body), CarriesAll, read.recordsNotKept > 0);
+    bool notKept = read.recordsNotKept > 0 || keepsReceivedBeyondCodePlug(*body);
+    return convertAndCommit(ctx, ui, F::row(), F::tree(), std::move(body), CarriesAll, notKept);
 }
 
 // The reader table's entry of a family whose files are recognised and

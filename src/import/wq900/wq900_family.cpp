@@ -2,6 +2,7 @@
 
 #include "import/engine/load_road.h"
 #include "import/engine/model_tables.h"
+#include "import/wq900/wq900_layout.h"
 
 namespace qm::wq900 {
 namespace {
@@ -10,8 +11,15 @@ namespace {
 constexpr auto BandTexts =
     engine::laterBandTexts(engine::band_text::TxFrom430, engine::band_text::ThreeBands430To440);
 
+// Shown once a load whose received contacts in use reach past the first
+// 200,000 stands.
+constexpr LangKey NotKeptWarning = langKey(302536);
+
 struct Family {
+    using Body = wq900::Body;
     static const engine::FamilyRow& row() { return familyRow; }
+    static const auto& layout() { return bodyLayout; }
+    static std::span<const engine::NodeRow<Body>> tree() { return treeTable(); }
 };
 
 } // namespace
@@ -26,8 +34,9 @@ const engine::FamilyRow familyRow{
     .bandTexts = BandTexts,
     .otherBandText = u"",
     .keyNames = engine::twentyKeyNames,
+    .notKeptWarning = &NotKeptWarning,
 };
 
-OtherModelReader reader() { return engine::checksOf<Family>(); }
+OtherModelReader reader() { return engine::readerOf<Family>(); }
 
 } // namespace qm::wq900

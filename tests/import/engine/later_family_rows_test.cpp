@@ -103,11 +103,11 @@ TEST(LaterFamilyRows, FileOpenAsksTheFamilies)
         Bytes file;
         std::string message;
     };
-    const std::string notYet = "OpenFileData_Error:\r\n---Data files of the model ";
     const Case cases[] = {
         {file("V1274", "PLWQ7S", "V101"),
          "Get_FileData_Ver_Error\r\noptions, field KeyLock: the body ends before its last field"},
-        {file("V1028", "WQ900\0\0\0", "V100"), notYet + "\"WQ900\", hardware \"V100\", cannot be opened yet."},
+        {file("V1028", "WQ900\0\0\0", "V100"),
+         "Get_FileData_Ver_Error\r\noptions, field KeyLock: the body ends before its last field"},
         {file("V1275", "PLWQ7S", "V101"), "IsFileData_Ver_Error!\r\nSoft FileVersion:V1274\r\nOpen FileVersion:V1275"},
         {file("V1231", "WQ900", "V102"), "IsFileData_Ver_Error!\r\nSoft FileVersion:V1028\r\nOpen FileVersion:V1231"},
         {file("V1300", "K414RXMK", "V102"), "IsFileData_Ver_Error!\r\nSoft FileVersion:V1299\r\nOpen FileVersion:V1300"},
