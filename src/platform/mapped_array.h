@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace qm {
 
@@ -17,8 +18,19 @@ class MappedBlock {
 public:
     MappedBlock() = default;
     ~MappedBlock() { release(); }
-    MappedBlock(const MappedBlock&) = delete;
-    MappedBlock& operator=(const MappedBlock&) = delete;
+    MappedBlock(MappedBlock&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), capacity_(std::exchange(other.capacity_, 0))
+    {
+    }
+    MappedBlock& operator=(MappedBlock&& other) noexcept
+    {
+        if (this != &other) {
+            release();
+            data_ = std::exchange(other.data_, nullptr);
+            capacity_ = std::exchange(other.capacity_, 0);
+        }
+        return *this;
+    }
 
     void* data() const { return data_; }
     std::size_t capacity() const { return capacity_; }
@@ -38,6 +50,15 @@ class MappedArray {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
+    MappedArray() = default;
+    MappedArray(MappedArray&& other) noexcept : block_(std::move(other.block_)), size_(std::exchange(other.size_, 0)) {}
+    MappedArray& operator=(MappedArray&& other) noexcept
+    {
+        block_ = std::move(other.block_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+
     std::size_t size() const { return size_; }
     T* data() { return static_cast<T*>(block_.data()); }
     const T* data() const { return static_cast<const T*>(block_.data()); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -26,10 +27,15 @@ TEST(MappedArray, KeepsEveryValueAcrossGrowthAndEmptiesOnClear)
     EXPECT_EQ(values.back(), 3u);
     EXPECT_THROW(values.at(Count + 3), std::out_of_range);
 
-    values.clear();
+    MappedArray<std::uint32_t> moved(std::move(values));
+    EXPECT_EQ(moved.size(), Count + 3);
+    EXPECT_EQ(moved[Count - 1], (Count - 1) * 7u);
     EXPECT_EQ(values.size(), 0u);
-    values.push_back(9);
-    EXPECT_EQ(values.at(0), 9u);
+
+    moved.clear();
+    EXPECT_EQ(moved.size(), 0u);
+    moved.push_back(9);
+    EXPECT_EQ(moved.at(0), 9u);
 }
 
 } // namespace
