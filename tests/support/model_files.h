@@ -45,7 +45,11 @@ public:
         if (b.records) {
             this->enter(b.title);
             std::span<const ContactData> kept = b.records(this->data());
-            std::vector<ContactData> all(kept.begin(), kept.end());
+            // One buffer for every write of the test program: a full list
+            // is tens of megabytes, and fresh memory each time costs its
+            // page faults many times over.
+            static std::vector<ContactData> all;
+            all.assign(kept.begin(), kept.end());
             all.insert(all.end(), dropped_.received.begin(), dropped_.received.end());
             this->writeStore(b, all);
             return;
