@@ -24,12 +24,13 @@ std::unique_ptr<k393rx::Body> emptyBody() { return test::randomK393Body(3, 0.0);
 TEST(K393RxBody, EveryVersionReadsBackWhatItWrote)
 {
     std::vector<ContactData> beyond = test::receivedBeyondKept(2);
+    // One random body for every version: each version writes the fields it has.
+    auto written = test::randomK393Body(1000, 0.01);
+    written->RxContacts[199'999] = test::numberedContact(199'999);
     for (int version = 1000; version <= 1053; ++version) {
         if (version == 1007)
             continue;
         SCOPED_TRACE(testing::Message() << "V" << version);
-        auto written = test::randomK393Body(static_cast<std::uint32_t>(version), 0.01);
-        written->RxContacts[199'999] = test::numberedContact(199'999);
         Bytes bytes = test::k393Body(*written, version, 1, beyond);
         auto read = std::make_unique<k393rx::Body>();
         BodyReadResult r = readBody(*read, bytes, version);

@@ -28,10 +28,11 @@ std::unique_ptr<k414rx::Body> emptyBody() { return test::randomK414Body(3, 0.0);
 
 TEST(K414RxBody, EveryVersionReadsBackWhatItWrote)
 {
+    // One random body for every version: each version writes the fields it has.
+    auto written = test::randomK414Body(1231, 0.01);
+    written->RxContacts[199'999] = test::numberedContact(199'999);
     for (int version = 1231; version <= 1298; ++version) {
         SCOPED_TRACE(testing::Message() << "V" << version);
-        auto written = test::randomK414Body(static_cast<std::uint32_t>(version), 0.01);
-        written->RxContacts[199'999] = test::numberedContact(199'999);
         Bytes bytes = test::k414Body(*written, version);
         auto read = std::make_unique<k414rx::Body>();
         BodyReadResult r = readBody(*read, bytes, version);

@@ -35,10 +35,11 @@ Bytes text(std::string_view s) { return {s.begin(), s.end()}; }
 TEST(K414RxmkBody, EveryVersionReadsBackWhatItWrote)
 {
     std::vector<ContactData> beyond = test::receivedBeyondKept(2);
+    // One random body for every version: each version writes the fields it has.
+    auto written = test::randomK414mkBody(1231, 0.01);
+    written->RxContacts[199'999] = test::numberedContact(199'999);
     for (int version = 1231; version <= 1299; ++version) {
         SCOPED_TRACE(testing::Message() << "V" << version);
-        auto written = test::randomK414mkBody(static_cast<std::uint32_t>(version), 0.01);
-        written->RxContacts[199'999] = test::numberedContact(199'999);
         Bytes bytes = test::k414mkBody(*written, version, 1, beyond);
         auto read = std::make_unique<k414rxmk::Body>();
         BodyReadResult r = body::readLayout(k414rxmk::bodyLayout, *read, bytes, {version, 1252, {}});

@@ -52,10 +52,11 @@ Bytes text(std::string_view s) { return {s.begin(), s.end()}; }
 
 TEST(Plwq7sBody, EveryVersionReadsBackWhatItWrote)
 {
+    // One random body for every version: each version writes the fields it has.
+    auto written = test::randomPlwq7sBody(1231, 0.01);
+    written->RxContacts[199'999] = test::numberedContact(199'999);
     for (int version = 1231; version <= 1274; ++version) {
         SCOPED_TRACE(testing::Message() << "V" << version);
-        auto written = test::randomPlwq7sBody(static_cast<std::uint32_t>(version), 0.01);
-        written->RxContacts[199'999] = test::numberedContact(199'999);
         Bytes bytes = test::plwq7sBody(*written, version);
         auto read = std::make_unique<Body>();
         BodyReadResult r = body::readLayout(plwq7s::bodyLayout, *read, bytes, {version, 1252, {}});

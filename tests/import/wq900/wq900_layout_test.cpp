@@ -40,12 +40,13 @@ const int Versions[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 10
 
 TEST(Wq900Body, EveryVersionReadsBackWhatItWrote)
 {
+    // One random body for every version: each version writes the fields it has.
+    auto written = test::randomWq900Body(1000, 0.01);
+    written->RxContacts[299'999] = test::numberedContact(299'999);
+    written->Channels[4001].Valid = 1;
+    written->Channels[4001].ChOpt10 = 9;
     for (int version : Versions) {
         SCOPED_TRACE(testing::Message() << "V" << version);
-        auto written = test::randomWq900Body(static_cast<std::uint32_t>(version), 0.01);
-        written->RxContacts[299'999] = test::numberedContact(299'999);
-        written->Channels[4001].Valid = 1;
-        written->Channels[4001].ChOpt10 = 9;
         Bytes bytes = test::wq900Body(*written, version);
         auto read = std::make_unique<Body>();
         BodyReadResult r = body::readLayout(wq900::bodyLayout, *read, bytes, {version, 1252, {}});
