@@ -134,30 +134,11 @@ void PlainLoop(benchmark::State& state)
     constexpr std::uint32_t Units = 20000;
     test::SimulatedRadio radio;
     radio.setBaudRate(Baud);
-    const int fd = ::open(radio.portPath().c_str(), O_RDWR | O_NOCTTY);
-    termios raw{};
-    ::tcgetattr(fd, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(fd, TCSANOW, &raw);
-    std::vector<Clock::time_point> handed;
-    // Writes the frame and waits for its whole answer; false when it did
-    // not come within a second.
-    const auto exchange = [fd, &handed](std::span<const std::uint8_t> frame, std::size_t answerLen) {
-        if (::write(fd, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()))
-            return false;
-        handed.push_back(Clock::now());
-        std::uint8_t answer[UnitReplyLen];
-        for (std::size_t got = 0; got < answerLen;) {
-            pollfd ready{fd, POLLIN, 0};
-            if (::poll(&ready, 1, 1000) != 1)
-                return false;
-            const ssize_t n = ::read(fd, answer + got, answerLen - got);
-            if (n <= 0)
-                return false;
-            got += static_cast<std::size_t>(n);
-        }
-        return true;
+    bench::PlainLine line(radio.portPath());
+    const auto exchange = [&line](std::span<const std::uint8_t> frame, std::size_t answerLen) {
+        return line.exchange(frame, answerLen);
     };
+    std::vector<Clock::time_point>& handed = line.handed;
 
     Figures figures;
     for (auto _ : state) {
@@ -180,7 +161,6 @@ void PlainLoop(benchmark::State& state)
         figures.cpu.user += after.user - before.user;
         figures.cpu.system += after.system - before.system;
     }
-    ::close(fd);
     figures.report(state);
 }
 

@@ -10,7 +10,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <filesystem>
+#include <span>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <vector>
 
@@ -75,6 +82,48 @@ private:
 };
 
 // The figures of every run of a benchmark, gathered run by run.
+// The plain loops' line: the radio's port opened raw, each frame written and
+// its whole answer awaited with poll, nothing more.
+class PlainLine {
+public:
+    explicit PlainLine(const std::filesystem::path& port) : fd_(::open(port.c_str(), O_RDWR | O_NOCTTY))
+    {
+        termios raw{};
+        ::tcgetattr(fd_, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd_, TCSANOW, &raw);
+    }
+    ~PlainLine() { ::close(fd_); }
+    PlainLine(const PlainLine&) = delete;
+    PlainLine& operator=(const PlainLine&) = delete;
+
+    // When each frame was handed to the line.
+    std::vector<Clock::time_point> handed;
+
+    // Writes the frame and waits for its whole answer; false when it did
+    // not come within a second.
+    bool exchange(std::span<const std::uint8_t> frame, std::size_t answerLen)
+    {
+        if (::write(fd_, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()))
+            return false;
+        handed.push_back(Clock::now());
+        std::array<std::uint8_t, 4096> answer;
+        for (std::size_t got = 0; got < answerLen;) {
+            pollfd ready{fd_, POLLIN, 0};
+            if (::poll(&ready, 1, 1000) != 1)
+                return false;
+            const ssize_t n = ::read(fd_, answer.data(), std::min(answer.size(), answerLen - got));
+            if (n <= 0)
+                return false;
+            got += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+private:
+    int fd_;
+};
+
 struct Figures {
     double wire = 0;     // seconds
     double spent = 0;    // seconds

@@ -117,30 +117,11 @@ void PlainLoop(benchmark::State& state)
     test::SimulatedRadio radio;
     radio.setBootMode(test::SimulatedRadio::Boot::V200);
     radio.setBaudRate(Baud);
-    const int fd = ::open(radio.portPath().c_str(), O_RDWR | O_NOCTTY);
-    termios raw{};
-    ::tcgetattr(fd, &raw);
-    ::cfmakeraw(&raw);
-    ::tcsetattr(fd, TCSANOW, &raw);
-    std::vector<Clock::time_point> handed;
-    // Writes the frame and waits for its whole answer; false when it did
-    // not come within a second.
-    const auto exchange = [fd, &handed](std::span<const std::uint8_t> frame, std::size_t answerLen) {
-        if (::write(fd, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size()))
-            return false;
-        handed.push_back(Clock::now());
-        std::uint8_t answer[IdentifyReplyLen];
-        for (std::size_t got = 0; got < answerLen;) {
-            pollfd ready{fd, POLLIN, 0};
-            if (::poll(&ready, 1, 1000) != 1)
-                return false;
-            const ssize_t n = ::read(fd, answer + got, answerLen - got);
-            if (n <= 0)
-                return false;
-            got += static_cast<std::size_t>(n);
-        }
-        return true;
+    bench::PlainLine line(radio.portPath());
+    const auto exchange = [&line](std::span<const std::uint8_t> frame, std::size_t answerLen) {
+        return line.exchange(frame, answerLen);
     };
+    std::vector<Clock::time_point>& handed = line.handed;
     const std::array<std::uint8_t, UpdatePageBytes> data{};
 
     Figures figures;
@@ -165,7 +146,6 @@ void PlainLoop(benchmark::State& state)
         figures.cpu.user += after.user - before.user;
         figures.cpu.system += after.system - before.system;
     }
-    ::close(fd);
     figures.report(state);
 }
 
