@@ -2,7 +2,8 @@
 // channel row, editing through Next and OK with the grid following,
 // Tools > Default channel on the template, the contact picker the
 // channel dialog opens, the contact chapter's dialogs from their grids, and
-// the talker alias and one-touch keys windows from the settings tree.
+// the talker alias and one-touch keys windows from the settings tree, and
+// Escape and the close button leaving every dialog without storing.
 
 #include "app/ui/record_editor_commands.h"
 
@@ -10,6 +11,8 @@
 #include "editors/contacts/ui/one_key_form.h"
 
 #include "app/help_tips.h"
+#include "app/record_editing.h"
+#include "app/ui/channel_dialogs.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
 #include "codeplug/list_type.h"
@@ -281,6 +284,45 @@ TEST_F(RecordEditorCommands, TalkerAliasAndOneTouchKeysOpenFromTheSettingsTree)
     window->runCommand("Frm_OneKey");
     EXPECT_EQ(key.CallKind, 0);
     EXPECT_EQ(key.CallList, 9000);
+}
+
+TEST_F(RecordEditorCommands, EscapeFromAnyControlAndTheCloseButtonLeaveWithoutStoring)
+{
+    connectChannelDialogs(*window, ctx, ui, tips);
+    const auto before = std::make_unique<DataSet>(*ctx.working);
+    for (int listType = 0; listType < ListTypeCount; ++listType) {
+        if (!window->recordEditors().hasEditor(listType))
+            continue;
+        QStringList kept;  // the controls on which Escape left the dialog open
+        bool closed = false;
+        test::whenShown<RecordWindow>([&](RecordWindow& w) {
+            // Emptied boxes: a store would take the record out of use or
+            // change it.
+            for (QLineEdit* box : w.findChildren<QLineEdit*>()) {
+                box->selectAll();
+                box->del();
+            }
+            for (QWidget* control : w.findChildren<QWidget*>()) {
+                if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(&w) || !control->isEnabled())
+                    continue;
+                w.show();
+                control->setFocus();
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(control, &escape);
+                if (w.isVisible())
+                    kept << control->objectName();
+            }
+            w.show();
+            w.close();  // the window's close button
+            closed = !w.isVisible();
+            w.reject();
+        });
+        window->recordEditors().openRow(listType, 2);
+        EXPECT_TRUE(kept.empty()) << "list type " << listType << ": " << kept.join(' ').toStdString();
+        EXPECT_TRUE(closed) << "list type " << listType;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(*ctx.working == *before);
 }
 
 } // namespace
