@@ -286,6 +286,41 @@ TEST_F(RecordEditorCommands, TalkerAliasAndOneTouchKeysOpenFromTheSettingsTree)
     EXPECT_EQ(key.CallList, 9000);
 }
 
+TEST_F(RecordEditorCommands, RefusedStorePutsTheFocusOnTheBoxWhoseCheckRefusedIt)
+{
+    connectChannelDialogs(*window, ctx, ui, tips);
+    struct Case {
+        int listType, row;
+        const char* box;  // typed into
+        QString text;
+        const char* left;     // the box that has the focus when OK is pressed
+        const char* refused;  // the box that has it after
+    };
+    const Case cases[] = {
+        // A channel name in use.
+        {LtChannels, 5, "Text3", QStringLiteral("Digi 2"), "Text1_0", "Text3"},
+        // A roaming channel without a receive frequency.
+        {LtRoamChannels, 10, "TextBox1_1", QStringLiteral("438.5"), "TextBox1_2", "TextBox1_0"},
+    };
+    for (const Case& c : cases) {
+        QString focused;
+        test::whenShown<RecordWindow>([&](RecordWindow& w) {
+            auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            box->setFocus();
+            box->selectAll();
+            box->insert(c.text);
+            w.findChild<QWidget*>(QString::fromLatin1(c.left))->setFocus();
+            w.button(RecordWindow::Button::Ok).click();
+            focused = w.focusWidget() ? w.focusWidget()->objectName() : QString();
+            w.reject();
+        });
+        window->recordEditors().openRow(c.listType, c.row);
+        EXPECT_EQ(focused.toStdString(), c.refused) << "list type " << c.listType;
+    }
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ctx.working->Channels[4].Name.text(), u"Ana 5");
+}
+
 TEST_F(RecordEditorCommands, EscapeFromAnyControlAndTheCloseButtonLeaveWithoutStoring)
 {
     connectChannelDialogs(*window, ctx, ui, tips);
