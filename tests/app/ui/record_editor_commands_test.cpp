@@ -325,9 +325,17 @@ TEST_F(RecordEditorCommands, EscapeFromAnyControlAndTheCloseButtonLeaveWithoutSt
 {
     connectChannelDialogs(*window, ctx, ui, tips);
     const auto before = std::make_unique<DataSet>(*ctx.working);
-    for (int listType = 0; listType < ListTypeCount; ++listType) {
-        if (!window->recordEditors().hasEditor(listType))
-            continue;
+    const ChannelData templateBefore = ctx.defaultChannel;
+    // Every record dialog, by what opens it.
+    std::vector<std::pair<std::string, std::function<void()>>> openers;
+    for (int listType = 0; listType < ListTypeCount; ++listType)
+        if (window->recordEditors().hasEditor(listType))
+            openers.emplace_back("list type " + std::to_string(listType),
+                                 [this, listType] { window->recordEditors().openRow(listType, 2); });
+    for (const char* command : {"MnuToolDefaultCH", "Frm_TxAlias"})
+        openers.emplace_back(command, [this, command] { window->runCommand(command); });
+
+    for (const auto& [dialog, open] : openers) {
         QStringList kept;  // the controls on which Escape left the dialog open
         bool closed = false;
         test::whenShown<RecordWindow>([&](RecordWindow& w) {
@@ -352,12 +360,13 @@ TEST_F(RecordEditorCommands, EscapeFromAnyControlAndTheCloseButtonLeaveWithoutSt
             closed = !w.isVisible();
             w.reject();
         });
-        window->recordEditors().openRow(listType, 2);
-        EXPECT_TRUE(kept.empty()) << "list type " << listType << ": " << kept.join(' ').toStdString();
-        EXPECT_TRUE(closed) << "list type " << listType;
+        open();
+        EXPECT_TRUE(kept.empty()) << dialog << ": " << kept.join(' ').toStdString();
+        EXPECT_TRUE(closed) << dialog;
     }
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(*ctx.working == *before);
+    EXPECT_TRUE(ctx.defaultChannel == templateBefore);
 }
 
 } // namespace
