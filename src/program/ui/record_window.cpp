@@ -202,6 +202,14 @@ void RecordWindow::sync()
 {
     for (Binding& b : bindings_)
         showControl(b);
+    const FocusRequest& asked = model_.form().focusRequest();
+    if (asked.serial == focusSeen_)
+        return;
+    focusSeen_ = asked.serial;
+    if (QWidget* w = widgetOf(asked.control)) {
+        scroll_->ensureWidgetVisible(w);
+        w->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void RecordWindow::showControl(Binding& b)
