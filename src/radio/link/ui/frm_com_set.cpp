@@ -34,8 +34,7 @@ FrmComSet::FrmComSet(ProgramContext& ctx, PortSource listPorts, HelpTipRequests*
     connect(ok, &QPushButton::clicked, this, &FrmComSet::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    shown_ = listPorts_ ? listPorts_() : std::vector<std::u16string>{};
-    list_->showPorts(shown_, ctx_.settings.user.comPort);
+    list_->showPorts(listPorts_ ? listPorts_() : std::vector<std::u16string>{}, ctx_.settings.user.comPort);
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("ReShowComPortTimer"));
     connect(timer_, &QTimer::timeout, this, &FrmComSet::refresh);
@@ -46,11 +45,9 @@ FrmComSet::FrmComSet(ProgramContext& ctx, PortSource listPorts, HelpTipRequests*
 
 void FrmComSet::refresh()
 {
-    std::vector<std::u16string> ports = listPorts_ ? listPorts_() : std::vector<std::u16string>{};
-    if (ports == shown_)
-        return;
-    list_->showPorts(ports, ctx_.settings.user.comPort);
-    shown_ = std::move(ports);
+    const std::vector<std::u16string> ports = listPorts_ ? listPorts_() : std::vector<std::u16string>{};
+    if (ports != list_->ports())
+        list_->showPorts(ports, ctx_.settings.user.comPort);
 }
 
 void FrmComSet::accept()

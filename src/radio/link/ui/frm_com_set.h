@@ -37,7 +37,6 @@ private:
 
     ProgramContext& ctx_;
     PortSource listPorts_;
-    std::vector<std::u16string> shown_;
     PortBox* list_ = nullptr;
     QTimer* timer_ = nullptr;
 };

@@ -21,6 +21,7 @@ public:
     // Showing what the box last showed leaves it alone, so a path being
     // typed stays.
     void showPorts(const std::vector<std::u16string>& ports, std::u16string_view port);
+    const std::vector<std::u16string>& ports() const { return shownPorts_; }
 
     // The port in the box, blanks at its ends left out; empty: none.
     std::u16string port() const;
