@@ -85,9 +85,9 @@ public:
     static FilterKey filterKey(char16_t key);
     // A bounds box lost the focus: both pairs become numbers, low to high.
     void normaliseBounds();
+    // The ports listed; the window's port is toolPort(), listed or typed in.
     const std::vector<std::u16string>& ports() const { return ports_; }
-    int selectedPort() const { return selectedPort_; }
-    void selectPort(int row);
+    void choosePort(std::u16string_view port);
     void refreshPorts();
 
     // --- Actions ---
@@ -134,7 +134,7 @@ public:
     // --- The session, for tests ---
     const std::vector<RecordInfo>& list() const { return list_; }
     const RecordFilter& filter() const { return filter_; }
-    const std::u16string& toolPort() const { return toolPort_; }
+    const std::u16string& toolPort() const { return toolPort_; }  // empty: none
     bool fileMode() const { return format_ == RecordFormat::Files; }
     const std::filesystem::path& driveRoot() const { return driveRoot_; }
     const RecordInfo& currentRecord() const { return current_; }
@@ -187,7 +187,6 @@ private:
     FilterControls controls_;
     std::u16string toolPort_;
     std::vector<std::u16string> ports_;
-    int selectedPort_ = -1;
 
     std::array<bool, 4> timers_{};
     Pending pending_ = Pending::None;

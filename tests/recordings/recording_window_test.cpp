@@ -5,6 +5,7 @@
 #include "radio/link/frames.h"
 #include "support/fake_audio_player.h"
 #include "support/program_folder.h"
+#include "support/pseudo_terminal.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ protected:
     test::ScriptedUi ui;
     FakeLink link;
     test::FakeAudioPlayer player;
-    std::vector<std::u16string> ports{u"/dev/ttyS0", u"/dev/ttyUSB1"};
+    std::vector<std::u16string> ports{u"/dev/ttyQM0", u"/dev/ttyUSB1"};
     std::vector<fs::path> drives;
     system_clock::time_point now = system_clock::time_point{} + hours{24 * 365 * 50};
     std::unique_ptr<RecordingWindow> window;
@@ -145,7 +146,7 @@ TEST_F(RecordingWindowTest, FirstOpeningShowsTheStartValuesAndTheSavedPort)
 {
     RecordingWindow& w = open();
     EXPECT_EQ(w.ports(), ports);
-    EXPECT_EQ(w.selectedPort(), 1);
+    EXPECT_EQ(w.toolPort(), u"/dev/ttyUSB1");
     EXPECT_EQ(w.filterControls().bounds, (std::array<std::u16string, 4>{u"1", u"999999", u"1", u"999999"}));
     EXPECT_EQ(w.filterControls().kind, 5);
     EXPECT_EQ(w.filterControls().callType, 2);
@@ -153,9 +154,9 @@ TEST_F(RecordingWindowTest, FirstOpeningShowsTheStartValuesAndTheSavedPort)
     EXPECT_TRUE(w.timerOn(RecordTimer::PortRefresh));
     EXPECT_EQ(w.allFileCaption(), u"Get File List");
 
-    w.selectPort(0);
-    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyS0");
-    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyS0");
+    w.choosePort(u"/dev/ttyQM0");
+    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyQM0");
+    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyQM0");
 
     ports = {u"/dev/ttyACM0"};
     w.timerTick(RecordTimer::PortRefresh);
@@ -171,12 +172,21 @@ TEST_F(RecordingWindowTest, SavedChoicesAndPortsAtLoad)
     RecordingWindow& w = open();
     EXPECT_EQ(w.filterControls().kind, 0) << "a saved kind of 9 selects the first item";
     EXPECT_EQ(w.filterControls().callType, 1);
-    EXPECT_EQ(w.selectedPort(), 0);
+    EXPECT_EQ(w.toolPort(), u"/dev/ttyQM0") << "a saved port that is gone: the first";
 
     ports.clear();
     RecordingWindow& none = open();
-    EXPECT_EQ(none.selectedPort(), -1);
     EXPECT_EQ(none.toolPort(), u"");
+
+    // A saved device the list leaves out stays while it is there, also
+    // when the list changes.
+    const test::PseudoTerminal pty;
+    writeSetupText(ctx, "comPort", pty.path());
+    RecordingWindow& unlisted = open();
+    EXPECT_EQ(unlisted.toolPort(), pty.path());
+    ports = {u"/dev/ttyACM0"};
+    unlisted.timerTick(RecordTimer::PortRefresh);
+    EXPECT_EQ(unlisted.toolPort(), pty.path());
 }
 
 TEST_F(RecordingWindowTest, LanguageOfTheEditionLeavesTheProgramsLanguage)

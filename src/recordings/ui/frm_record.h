@@ -24,6 +24,7 @@ class QTimer;
 
 namespace qm {
 
+class PortBox;
 class SerialRecordLink;
 
 // The player and the port and drive lists of the window; none: the
@@ -75,7 +76,7 @@ private:
     std::array<QLabel*, 2> label4_{};
     std::array<QComboBox*, 2> combo3_{};
     QLabel* label3_ = nullptr;
-    QComboBox* combo2_ = nullptr;
+    PortBox* combo2_ = nullptr;
     QPushButton* allFile_ = nullptr;
     QLabel* label1_ = nullptr;
     QTableWidget* grid_ = nullptr;

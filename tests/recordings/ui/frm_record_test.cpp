@@ -1,6 +1,7 @@
 #include "recordings/ui/frm_record.h"
 
 #include "program/program_context.h"
+#include "program/settings.h"
 #include "support/fake_audio_player.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
@@ -107,6 +108,22 @@ TEST_P(FrmRecordTest, FilterBoxesTakeDigitsAndSortTheirBoundsOnFocusLoss)
     QApplication::sendEvent(high, &focusOut);
     EXPECT_EQ(low->text(), "20");
     EXPECT_EQ(high->text(), "500");
+}
+
+TEST_P(FrmRecordTest, PortBoxTakesAListedPortOrATypedPath)
+{
+    auto window = open();
+    auto* box = window->findChild<QComboBox*>("Combo2");
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    EXPECT_EQ(window->model().toolPort(), u"/dev/ttyUSB0");
+    box->setEditText(QStringLiteral("/dev/serial/by-id/usb-radio-if00-port0"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box->lineEdit(), &enter);
+    EXPECT_EQ(window->model().toolPort(), u"/dev/serial/by-id/usb-radio-if00-port0");
+    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/serial/by-id/usb-radio-if00-port0");
+    EXPECT_EQ(box->currentText(), QStringLiteral("/dev/serial/by-id/usb-radio-if00-port0"));
+    EXPECT_EQ(box->count(), 2) << "a typed path does not join the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FrmRecordTest, ::testing::Values(false, true));

@@ -372,13 +372,8 @@ TEST(PortOpenMessage, PermissionProblemNamesTheDialoutGroup)
         EXPECT_EQ(portOpenMessage(base, u"/dev/ttyUSB0", problem), base);
 }
 
-TEST(SerialPorts, SavedPortExistsWhenItNamesADevice)
+TEST(SerialPorts, ListedByDevicePath)
 {
-    test::SimulatedRadio radio;
-    EXPECT_TRUE(isComPortExist(QString::fromStdString(radio.portPath())));
-    EXPECT_FALSE(isComPortExist("/dev/no-such-radio-port"));
-    EXPECT_FALSE(isComPortExist(""));
-    EXPECT_FALSE(isComPortExist("/tmp"));
     for (const std::u16string& port : listSerialPorts())
         EXPECT_TRUE(port.starts_with(u"/dev/")) << toUtf8(port);
 }

@@ -23,7 +23,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -265,41 +264,67 @@ TEST_F(LinkWindows, PortDialogListsThePortsAndKeepsTheChoiceOnOk)
         FrmComSet window(ctx, [&] { return present; });
         EXPECT_EQ(window.windowTitle(), text(1401));
         EXPECT_EQ(child<QLabel>(window, "Label2")->text(), text(1402));
-        auto* list = child<QListWidget>(window, "List1");
-        ASSERT_EQ(list->count(), 2);
-        EXPECT_EQ(list->item(1)->text(), "/dev/ttyUSB0");
-        EXPECT_EQ(list->currentRow(), 1) << "the saved port selected";
+        auto* box = child<QComboBox>(window, "List1");
+        ASSERT_EQ(box->count(), 2);
+        EXPECT_EQ(box->itemText(1), "/dev/ttyUSB0");
+        EXPECT_EQ(box->currentIndex(), 1) << "the saved port chosen";
         picture(window, lang == 1 ? "frm_com_set_english.png" : "frm_com_set_tchinese.png");
     }
 
     FrmComSet window(ctx, [&] { return present; });
-    auto* list = child<QListWidget>(window, "List1");
-    list->setCurrentRow(0);
-    window.refresh();  // nothing changed: the user's selection stays
-    EXPECT_EQ(list->currentRow(), 0);
+    auto* box = child<QComboBox>(window, "List1");
+    box->setCurrentIndex(0);
+    window.refresh();  // nothing changed: the user's choice stays
+    EXPECT_EQ(box->currentText(), "/dev/ttyS0");
     present = {u"/dev/ttyS0", u"/dev/ttyACM0"};  // one port gone, another come
     window.refresh();
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(1)->text(), "/dev/ttyACM0");
-    EXPECT_EQ(list->currentRow(), -1) << "back on the saved port, which is gone";
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(1), "/dev/ttyACM0");
+    EXPECT_EQ(box->currentText(), "/dev/ttyUSB0") << "back on the saved port, which is gone";
     present.push_back(u"/dev/ttyUSB0");
     window.refresh();
-    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(box->currentIndex(), 2);
 
-    list->setCurrentRow(1);
+    box->setCurrentIndex(1);
     child<QPushButton>(window, "CommandOK")->click();
     EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyACM0");
     EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyACM0");
 
-    // Cancel keeps nothing; OK without a choice means no port, the file left alone.
+    // Cancel keeps nothing; OK with an empty box means no port, the file left alone.
     FrmComSet again(ctx, [&] { return present; });
-    child<QListWidget>(again, "List1")->setCurrentRow(0);
+    child<QComboBox>(again, "List1")->setCurrentIndex(0);
     child<QPushButton>(again, "CommandCancel")->click();
     EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyACM0");
-    FrmComSet none(ctx, [] { return std::vector<std::u16string>{u"/dev/ttyS0"}; });
+    FrmComSet none(ctx, [&] { return present; });
+    child<QComboBox>(none, "List1")->setEditText(" ");
     child<QPushButton>(none, "CommandOK")->click();
     EXPECT_EQ(ctx.settings.user.comPort, u"");
     EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyACM0");
+}
+
+// A device path the system does not list (a udev link, a pseudo-terminal):
+// a saved one is shown and kept, and one typed in is taken.
+TEST_F(LinkWindows, PortDialogTakesAndKeepsPathsItDoesNotList)
+{
+    ctx.settings.user.comPort = u"/dev/serial/by-id/usb-radio-if00-port0";
+    std::vector<std::u16string> present{u"/dev/ttyS0"};
+    FrmComSet window(ctx, [&] { return present; });
+    auto* box = child<QComboBox>(window, "List1");
+    EXPECT_EQ(box->currentText(), "/dev/serial/by-id/usb-radio-if00-port0");
+    picture(window, "frm_com_set_unlisted.png");
+    EXPECT_GE(box->lineEdit()->width(), box->fontMetrics().horizontalAdvance(box->currentText()))
+        << "the saved path shown whole";
+    child<QPushButton>(window, "CommandOK")->click();
+    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/serial/by-id/usb-radio-if00-port0");
+
+    FrmComSet typed(ctx, [&] { return present; });
+    box = child<QComboBox>(typed, "List1");
+    box->setEditText(" /dev/pts/7 ");
+    typed.refresh();  // the ports as they were: the typing stays
+    child<QPushButton>(typed, "CommandOK")->click();
+    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/pts/7");
+    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/pts/7");
+    EXPECT_EQ(box->count(), 1) << "a typed path does not join the list";
 }
 
 } // namespace
