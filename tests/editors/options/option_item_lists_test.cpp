@@ -16,6 +16,10 @@
 #include <vector>
 
 namespace qm {
+
+// A row as text and value, so that a list that differs shows where.
+void PrintTo(const ComboPair& row, std::ostream* out) { *out << testing::PrintToString(row.name) << " = " << row.number; }
+
 namespace {
 
 using test::NumberedTexts;
