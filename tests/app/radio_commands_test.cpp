@@ -24,9 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 
@@ -487,26 +490,162 @@ TEST_F(RadioCommandsTest, AnEndLeftUnansweredAfterACompleteWriteIsASuccess)
 
 // ---- password, echo, questions ----
 
-TEST_F(RadioCommandsTest, OnePasswordPromptPerRunAndThePasswordNeverInTheLog)
-{
-    radio->setPassword("4711");
-    program.ctx.run.logFlag = true;
-    program.windows.passwords = {u"4711 "};  // trailing blanks do not count
-    program.read({Answer::Ok});
-    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
-    EXPECT_EQ(program.windows.passwordPrompts, 1);
+// The secrets of a radio and its code plug: the programming password, the
+// power-on password, an AES key and an ARC4 key, each as the program holds
+// it (text) and as it travels (bytes).
+struct Secret {
+    const char* name;
+    std::string bytes;
+};
 
-    program.ui.messages.clear();
+const Secret Secrets[] = {
+    {"programming password", "Zq7x"},
+    {"power-on password", "97531"},
+    {"AES key", "\xC3\xA5\x19\xE7\x5B\x2D\x84\xF0\x6E\x3A\xD9\x71\x0C\xB8\x4F\x92"
+                "\x2B\xE4\x67\x1D\xA0\x5C\xF3\x38\x8E\x46\xC1\x0B\x7D\x95\xEA\x53"},
+    {"ARC4 key", "\x9B\xD1\xE5\xF3\x07"},
+};
+
+std::string hexText(std::string_view bytes, const char* digits, std::string_view between)
+{
+    std::string text;
+    for (const char c : bytes) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (!text.empty())
+            text += between;
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+std::string utf16Bytes(std::string_view ascii)
+{
+    std::string out;
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+// Every form a secret can take in a text or file: its bytes, their hex
+// digits in either case with or without the log's spaces, and the UTF-16 of
+// the texts. A frame line may carry a part of a long secret, so each run of
+// four bytes counts.
+std::vector<std::string> secretForms(std::string_view bytes)
+{
+    std::vector<std::string> forms;
+    const std::size_t run = std::min<std::size_t>(4, bytes.size());
+    for (std::size_t at = 0; at + run <= bytes.size(); ++at) {
+        const std::string_view part = bytes.substr(at, run);
+        const std::string texts[] = {std::string(part), hexText(part, "0123456789ABCDEF", " "),
+                                     hexText(part, "0123456789ABCDEF", ""), hexText(part, "0123456789abcdef", "")};
+        for (const std::string& text : texts) {
+            forms.push_back(text);
+            forms.push_back(utf16Bytes(text));
+        }
+    }
+    return forms;
+}
+
+bool holdsSecretForm(std::string_view haystack, std::string_view secret)
+{
+    return std::ranges::any_of(secretForms(secret),
+                               [haystack](const std::string& form) { return haystack.find(form) != std::string::npos; });
+}
+
+std::map<std::filesystem::path, std::string> filesUnder(const std::vector<std::filesystem::path>& folders)
+{
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& folder : folders) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream content;
+            content << in.rdbuf();
+            files[entry.path()] = content.str();
+        }
+    }
+    return files;
+}
+
+// Where a secret might show: the log in memory, every message shown and
+// every file the program wrote or changed since `before`.
+void expectNoSecretShown(const TestProgram& program, const std::map<std::filesystem::path, std::string>& before)
+{
+    std::vector<std::pair<std::string, std::string>> places;
+    std::string log;
+    for (const std::u16string& line : program.ctx.commLog.lines())
+        log += toUtf8(line) + "\n";
+    places.emplace_back("the log", log);
+    for (const auto& m : program.ui.messages)
+        places.emplace_back("a message", toUtf8(m.title) + "\n" + toUtf8(m.text));
+    for (const auto& [file, content] : filesUnder({program.dir.path(), program.dir.config()})) {
+        const auto old = before.find(file);
+        if (old == before.end() || old->second != content)
+            places.emplace_back(file.filename().string(), content);
+    }
+    for (const auto& [place, content] : places)
+        for (const Secret& secret : Secrets)
+            EXPECT_FALSE(holdsSecretForm(content, secret.bytes)) << secret.name << " in " << place;
+}
+
+TEST_F(RadioCommandsTest, SecretsNeverReachTheLogMessagesOrFilesAndThePasswordIsAskedOncePerRun)
+{
+    const auto& [password, powerOn, aes, arc4] = Secrets;
+    auto radioData = std::make_unique<DataSet>(*program.ctx.working);
+    smallCodePlug(*radioData, u"Radio ");
+    radioData->Globe.Option.Password_Char.assign(fromUtf8(powerOn.bytes));
+    AESKeyData& aesKey = radioData->AesKeys[0];
+    aesKey.KeySet = 1;
+    aesKey.KeyNo = 1;
+    aesKey.KeyText.assign(fromUtf8(hexText(aes.bytes, "0123456789ABCDEF", "")));
+    aesKey.KeyOpt = 64;
+    ARC4KeyData& arc4Key = radioData->Arc4Keys[0];
+    arc4Key.KeySet = 1;
+    arc4Key.KeyNo = 1;
+    arc4Key.KeyText.assign(fromUtf8(hexText(arc4.bytes, "0123456789ABCDEF", "")));
+    loadRadio(*radio, program.ctx, *radioData);
+    radio->setPassword(password.bytes);
+    program.ctx.run.logFlag = true;
+    program.windows.passwords = {u"Zq7y", u"Zq7x "};  // trailing blanks do not count
+    const auto before = filesUnder({program.dir.path(), program.dir.config()});
+
+    // A wrong password ends the read.
     program.read({Answer::Ok});
-    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
-    EXPECT_EQ(program.windows.passwordPrompts, 1) << "the password given holds for the run";
+    EXPECT_EQ(program.shown(), program.texts({99105, 2006}));
+    EXPECT_EQ(program.windows.passwordPrompts, 1);
+    expectNoSecretShown(program, before);
+
+    // The right one: the keys come in.
+    program.read({Answer::Ok});
+    EXPECT_EQ(program.shown(), program.texts({99105, 2006, 99105, 2004}));
+    EXPECT_EQ(program.windows.passwordPrompts, 2);
+    EXPECT_EQ(program.ctx.working->AesKeys[0].KeyText.text(), aesKey.KeyText.text());
+    EXPECT_EQ(program.ctx.working->Arc4Keys[0].KeyText.text(), arc4Key.KeyText.text());
+    EXPECT_EQ(program.ctx.working->Globe.Option.Password_Char.text(), fromUtf8(powerOn.bytes));
+    expectNoSecretShown(program, before);
+
+    // The write takes the password given and sends the keys back.
+    const std::size_t framesBefore = radio->frameCount();
+    program.write({Answer::Ok});
+    EXPECT_EQ(program.shown(), program.texts({99105, 2006, 99105, 2004, 99106, 2005}));
+    EXPECT_EQ(program.windows.passwordPrompts, 2) << "the password given holds for the run";
+    std::string sent;
+    const auto frames = radio->frames();
+    for (std::size_t i = framesBefore; i < frames.size(); ++i)
+        sent.append(frames[i].begin(), frames[i].end());
+    for (const Secret& secret : {powerOn, aes, arc4})
+        EXPECT_NE(sent.find(secret.bytes.substr(0, 4)), std::string::npos) << secret.name << " was written";
+    expectNoSecretShown(program, before);
 
     std::ifstream file(program.dir.config() / "Log_Str.txt", std::ios::binary);
-    std::stringstream log;
-    log << file.rdbuf();
-    EXPECT_NE(log.str().find("PC Rx:"), std::string::npos);
-    EXPECT_EQ(log.str().find("34 37 31 31"), std::string::npos);
-    EXPECT_EQ(log.str().find("4711"), std::string::npos);
+    std::stringstream saved;
+    saved << file.rdbuf();
+    EXPECT_NE(saved.str().find("PC Rx:"), std::string::npos);
+    EXPECT_NE(saved.str().find("PC Tx:57 02 4C 40 00 10 "), std::string::npos) << "the first AES key unit";
 }
 
 TEST_F(RadioCommandsTest, EchoingLink)
