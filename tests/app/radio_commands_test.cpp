@@ -490,9 +490,9 @@ TEST_F(RadioCommandsTest, AnEndLeftUnansweredAfterACompleteWriteIsASuccess)
 
 // ---- password, echo, questions ----
 
-// The secrets of a radio and its code plug: the programming password, the
-// power-on password, an AES key and an ARC4 key, each as the program holds
-// it (text) and as it travels (bytes).
+// The secrets of a radio and its code plug: the programming password and a
+// wrong one the user tries first, the power-on password, an AES key and an
+// ARC4 key, each as it travels (bytes).
 struct Secret {
     const char* name;
     std::string bytes;
@@ -500,6 +500,7 @@ struct Secret {
 
 const Secret Secrets[] = {
     {"programming password", "Zq7x"},
+    {"wrong password", "Zq7y"},
     {"power-on password", "97531"},
     {"AES key", "\xC3\xA5\x19\xE7\x5B\x2D\x84\xF0\x6E\x3A\xD9\x71\x0C\xB8\x4F\x92"
                 "\x2B\xE4\x67\x1D\xA0\x5C\xF3\x38\x8E\x46\xC1\x0B\x7D\x95\xEA\x53"},
@@ -594,7 +595,7 @@ void expectNoSecretShown(const TestProgram& program, const std::map<std::filesys
 
 TEST_F(RadioCommandsTest, SecretsNeverReachTheLogMessagesOrFilesAndThePasswordIsAskedOncePerRun)
 {
-    const auto& [password, powerOn, aes, arc4] = Secrets;
+    const auto& [password, wrongPassword, powerOn, aes, arc4] = Secrets;
     auto radioData = std::make_unique<DataSet>(*program.ctx.working);
     smallCodePlug(*radioData, u"Radio ");
     radioData->Globe.Option.Password_Char.assign(fromUtf8(powerOn.bytes));
@@ -610,7 +611,8 @@ TEST_F(RadioCommandsTest, SecretsNeverReachTheLogMessagesOrFilesAndThePasswordIs
     loadRadio(*radio, program.ctx, *radioData);
     radio->setPassword(password.bytes);
     program.ctx.run.logFlag = true;
-    program.windows.passwords = {u"Zq7y", u"Zq7x "};  // trailing blanks do not count
+    // Trailing blanks do not count.
+    program.windows.passwords = {fromUtf8(wrongPassword.bytes), fromUtf8(password.bytes + "  ")};
     const auto before = filesUnder({program.dir.path(), program.dir.config()});
 
     // A wrong password ends the read.
