@@ -5,16 +5,15 @@
 #include "app/radio_commands.h"
 
 #include "files/change_detection.h"
-#include "platform/system_code_pages.h"
 #include "platform/utf8.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
 #include "radio/image/radio_areas.h"
-#include "radio/image/whole_image.h"
 #include "radio/link/qt/serial_link.h"
 #include "radio/link/radio_memory_map.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/radio_code_plug.h"
 #include "support/radio_round_trip.h"
 #include "support/scripted_transfer_windows.h"
 #include "support/link_fault_row.h"
@@ -143,21 +142,6 @@ struct TestProgram {
                             [this] { ++listRefreshes; }}};
 };
 
-// Fills the radio's memory with a code plug, as a write leaves it.
-void loadRadio(test::SimulatedRadio& radio, const ProgramContext& like, const DataSet& data)
-{
-    RadioImage image;
-    UnitMap units;
-    test::ScriptedUi quiet;
-    auto copy = std::make_unique<DataSet>(data);
-    ASSERT_TRUE(encodeForWrite(like, *copy, image, marksInto(units), {0, 1},
-                               nameCodePage(like.settings.system, like.settings.editionCode), quiet));
-    const auto entries = units.entries();
-    for (std::uint32_t u = 0; u < entries.size(); ++u)
-        if (entries[u])
-            radio.preload(u * UnitSize, image.bytes(u * UnitSize, UnitSize));
-}
-
 // What the user had before a transfer: the data and its snapshot, band,
 // model, version and file name.
 struct UserState {
@@ -198,7 +182,7 @@ protected:
         program.useRadio(*radio);
         auto radioData = std::make_unique<DataSet>(*program.ctx.working);
         smallCodePlug(*radioData, u"Radio ");
-        loadRadio(*radio, program.ctx, *radioData);
+        test::loadRadio(*radio, program.ctx, *radioData);
         smallCodePlug(*program.ctx.working, u"Mine ");
     }
 
@@ -332,7 +316,7 @@ TEST_P(Faults, EndWithTheirMessagesAndLeaveTheUsersDataAsItWas)
     program.useRadio(*radio);
     auto radioData = std::make_unique<DataSet>(*program.ctx.working);
     smallCodePlug(*radioData, u"Radio ");
-    loadRadio(*radio, program.ctx, *radioData);
+    test::loadRadio(*radio, program.ctx, *radioData);
     smallCodePlug(*program.ctx.working, u"Mine ");
     program.ctx.curFileName = u"/home/user/mine.rdt";
     program.ctx.noFileName = false;
@@ -370,7 +354,7 @@ TEST_P(Faults, EndWithTheirMessagesAndLeaveTheUsersDataAsItWas)
     // The next transfer works.
     if (row.radioGone) {
         radio = std::make_unique<test::SimulatedRadio>();
-        loadRadio(*radio, program.ctx, *radioData);
+        test::loadRadio(*radio, program.ctx, *radioData);
     }
     radio->setIdentity("K414T", 0, "V101");
     program.useRadio(*radio);
@@ -411,7 +395,7 @@ TEST_F(RadioCommandsTest, CancelInTheProgressWindowEndsAtOnceWithoutEnd)
         EXPECT_NE(frames.back(), (std::vector<std::uint8_t>{'E', 'N', 'D'}));
         // The radio leaves programming on its own; here it is told to.
         radio = std::make_unique<test::SimulatedRadio>();
-        loadRadio(*radio, program.ctx, *program.ctx.working);
+        test::loadRadio(*radio, program.ctx, *program.ctx.working);
         program.useRadio(*radio);
     }
 }
@@ -608,7 +592,7 @@ TEST_F(RadioCommandsTest, SecretsNeverReachTheLogMessagesOrFilesAndThePasswordIs
     arc4Key.KeySet = 1;
     arc4Key.KeyNo = 1;
     arc4Key.KeyText.assign(fromUtf8(hexText(arc4.bytes, "0123456789ABCDEF", "")));
-    loadRadio(*radio, program.ctx, *radioData);
+    test::loadRadio(*radio, program.ctx, *radioData);
     radio->setPassword(password.bytes);
     program.ctx.run.logFlag = true;
     // Trailing blanks do not count.
