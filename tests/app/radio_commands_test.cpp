@@ -577,7 +577,7 @@ void expectNoSecretShown(const TestProgram& program, const std::map<std::filesys
             EXPECT_FALSE(holdsSecretForm(content, secret.bytes)) << secret.name << " in " << place;
 }
 
-TEST_F(RadioCommandsTest, SecretsNeverReachTheLogMessagesOrFilesAndThePasswordIsAskedOncePerRun)
+TEST_F(RadioCommandsTest, PasswordAskedOncePerRunSecretsNeverShownAndTheLastGoodTransferSaved)
 {
     const auto& [password, wrongPassword, powerOn, aes, arc4] = Secrets;
     auto radioData = std::make_unique<DataSet>(*program.ctx.working);
@@ -599,10 +599,12 @@ TEST_F(RadioCommandsTest, SecretsNeverReachTheLogMessagesOrFilesAndThePasswordIs
     program.windows.passwords = {fromUtf8(wrongPassword.bytes), fromUtf8(password.bytes + "  ")};
     const auto before = filesUnder({program.dir.path(), program.dir.config()});
 
-    // A wrong password ends the read.
+    // A wrong password ends the read, which saves no log.
+    const std::filesystem::path savedLog = program.dir.config() / "Log_Str.txt";
     program.read({Answer::Ok});
     EXPECT_EQ(program.shown(), program.texts({99105, 2006}));
     EXPECT_EQ(program.windows.passwordPrompts, 1);
+    EXPECT_FALSE(std::filesystem::exists(savedLog));
     expectNoSecretShown(program, before);
 
     // The right one: the keys come in.
@@ -627,9 +629,17 @@ TEST_F(RadioCommandsTest, SecretsNeverReachTheLogMessagesOrFilesAndThePasswordIs
         EXPECT_NE(sent.find(secret.bytes.substr(0, 4)), std::string::npos) << secret.name << " was written";
     expectNoSecretShown(program, before);
 
-    std::ifstream file(program.dir.config() / "Log_Str.txt", std::ios::binary);
+    // The saved log is the write's alone: the port opened once.
+    std::ifstream file(savedLog, std::ios::binary);
     std::stringstream saved;
     saved << file.rdbuf();
+    std::string expected;
+    for (const std::u16string& line : program.ctx.commLog.lines())
+        expected += '"' + toUtf8(line) + "\"\r\n";
+    EXPECT_EQ(saved.str(), expected);
+    EXPECT_EQ(std::ranges::count_if(program.ctx.commLog.lines(),
+                                    [](const std::u16string& line) { return line.starts_with(u"打开串口:"); }),
+              1);
     EXPECT_NE(saved.str().find("PC Rx:"), std::string::npos);
     EXPECT_NE(saved.str().find("PC Tx:57 02 4C 40 00 10 "), std::string::npos) << "the first AES key unit";
 }
