@@ -439,8 +439,8 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // The recording window (recordings/): captions, filter and list texts,
     // playback lines and the copies' texts. The window shows them, and the
-    // list transfers' status texts, from english.ini, or from chinese.ini in
-    // the Chinese edition.
+    // list transfers' status texts, from chinese.ini when the program speaks
+    // simplified Chinese, else from english.ini.
     {Other, 292000, 292002, false, "recordings: window caption, list and quit captions"},
     {Other, 292010, 292046, false, "recordings: filter captions and choices, kinds, port, buttons, grid headers"},
     {Other, 292050, 292057, false, "recordings: drive search and playback lines"},

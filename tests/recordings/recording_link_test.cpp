@@ -76,7 +76,6 @@ protected:
     RecordingLinkTest()
     {
         test::qtApplication();
-        ctx.settings.editionFlag = false;
         ctx.settings.user.comPort = std::u16string(radio.portPath().begin(), radio.portPath().end());
         serial.link().setOpenReadTimeout(20ms);
         serial.link().setTimedReadTimeouts(20ms, 60ms);

@@ -1,5 +1,6 @@
 #include "recordings/recording_window.h"
 
+#include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
 #include "radio/link/frames.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace qm {
 namespace {
@@ -79,7 +81,6 @@ class RecordingWindowTest : public ::testing::Test {
 protected:
     RecordingWindowTest()
     {
-        ctx.settings.editionFlag = false;
         ctx.settings.user.comPort = u"/dev/ttyUSB1";
     }
 
@@ -189,14 +190,41 @@ TEST_F(RecordingWindowTest, SavedChoicesAndPortsAtLoad)
     EXPECT_EQ(unlisted.toolPort(), pty.path());
 }
 
-TEST_F(RecordingWindowTest, LanguageOfTheEditionLeavesTheProgramsLanguage)
+// The window speaks the program's language where it can: Chinese with the
+// program in simplified Chinese, English otherwise, whatever the edition.
+TEST_F(RecordingWindowTest, SpeaksTheProgramsLanguageFromTheFirstStart)
 {
-    ctx.settings.editionFlag = true;
-    const LanguageChoice before = ctx.settings.language;
-    RecordingWindow& w = open();
-    EXPECT_EQ(w.allFileCaption(), u"获取录音列表");
-    EXPECT_EQ(w.texts().kinds[1], u"数字接收");
-    EXPECT_EQ(ctx.settings.language, before);
+    struct Case {
+        std::string systemLcid;
+        std::optional<std::string> countryData;  // none: no edition file, as at a first start
+        std::u16string listCaption, digiRx;
+    };
+    const Case cases[] = {
+        {"409", std::nullopt, u"Get File List", u"Digi RX"},
+        {"409", "Soft_China\r\n", u"Get File List", u"Digi RX"},
+        {"804", std::nullopt, u"获取录音列表", u"数字接收"},
+        {"804", "Soft_China\r\n", u"获取录音列表", u"数字接收"},
+        {"407", std::nullopt, u"Get File List", u"Digi RX"},
+        {"404", std::nullopt, u"Get File List", u"Digi RX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.systemLcid + " " + c.countryData.value_or("(no edition file)"));
+        fs::remove(editionFilePath(ctx));
+        if (c.countryData)
+            std::ofstream(editionFilePath(ctx), std::ios::binary) << *c.countryData;
+        ctx.settings.editionCode.clear();
+        readEditionCode(ctx);
+        SystemProfile system;
+        system.systemLcidText = c.systemLcid;
+        useSystemProfile(ctx, system);
+        chooseStartLanguage(ctx);
+        const LanguageChoice before = ctx.settings.language;
+
+        RecordingWindow& w = open();
+        EXPECT_EQ(w.allFileCaption(), c.listCaption);
+        EXPECT_EQ(w.texts().kinds[1], c.digiRx);
+        EXPECT_EQ(ctx.settings.language, before);
+    }
 }
 
 TEST_F(RecordingWindowTest, FilterBoxes)

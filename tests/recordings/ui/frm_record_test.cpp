@@ -1,5 +1,6 @@
 #include "recordings/ui/frm_record.h"
 
+#include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
 #include "support/fake_audio_player.h"
@@ -40,12 +41,13 @@ ToolUnit unit(std::int32_t index, int minute, std::uint8_t kind)
     return u;
 }
 
-class FrmRecordTest : public ::testing::TestWithParam<bool> {
+// The window in the program's language: English or simplified Chinese.
+class FrmRecordTest : public ::testing::TestWithParam<int> {
 protected:
     FrmRecordTest()
     {
         test::qtApplication();
-        ctx.settings.editionFlag = GetParam();
+        ctx.settings.language = languageOfIndex(GetParam());
         ctx.settings.user.comPort = u"/dev/ttyUSB1";
     }
 
@@ -67,7 +69,7 @@ protected:
 TEST_P(FrmRecordTest, ShowsItsTextsWholeWithAListRead)
 {
     auto window = open();
-    const char* language = GetParam() ? "chinese" : "english";
+    const char* language = GetParam() == 2 ? "chinese" : "english";
     test::expectRealTextsShownWhole(*window);
     EXPECT_EQ(window->findChild<QComboBox*>("Combo2")->currentText(), "/dev/ttyUSB1");
     EXPECT_FALSE(window->findChild<QGroupBox*>("Frame2")->isEnabled());
@@ -126,7 +128,7 @@ TEST_P(FrmRecordTest, PortBoxTakesAListedPortOrATypedPath)
     EXPECT_EQ(box->count(), 2) << "a typed path does not join the list";
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, FrmRecordTest, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(Languages, FrmRecordTest, ::testing::Values(1, 2));
 
 } // namespace
 } // namespace qm

@@ -8,12 +8,14 @@
 #include "radio/link/ui/frm_normal.h"
 #include "radio/link/ui/frm_pass_word.h"
 #include "radio/link/ui/frm_progress.h"
+#include "radio/link/ui/frm_show_log.h"
 
 #include "codeplug/band_table.h"
 #include "common/help_tip_requests.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
+#include "radio/link/comm_log.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 
@@ -23,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -325,6 +328,34 @@ TEST_F(LinkWindows, PortDialogTakesAndKeepsPathsItDoesNotList)
     EXPECT_EQ(ctx.settings.user.comPort, u"/dev/pts/7");
     EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/pts/7");
     EXPECT_EQ(box->count(), 1) << "a typed path does not join the list";
+}
+
+TEST_F(LinkWindows, LogViewerOffersAPageBeyondEveryFullThousandAndListsEachPagesLines)
+{
+    struct Case {
+        std::size_t lines;
+        int pages;
+        int linesOnLastPage;
+    };
+    const Case cases[] = {{0, 1, 0}, {1, 1, 1}, {999, 1, 999}, {1000, 2, 0}, {2001, 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        CommLog log;
+        for (std::size_t i = 0; i < c.lines; ++i)
+            log.addLogBytes(std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)}, CommLog::Direction::Received);
+        FrmShowLog window(ctx, log);
+        auto* pages = child<QComboBox>(window, "Combo1");
+        auto* list = child<QListWidget>(window, "List1");
+        ASSERT_EQ(pages->count(), c.pages);
+        EXPECT_EQ(list->count(), std::min<int>(static_cast<int>(c.lines), FrmShowLog::PageLines));
+        pages->setCurrentIndex(c.pages - 1);
+        ASSERT_EQ(list->count(), c.linesOnLastPage);
+        if (c.linesOnLastPage > 0) {
+            const std::size_t last = c.lines - 1;
+            EXPECT_EQ(list->item(c.linesOnLastPage - 1)->text(),
+                      QString::number(last) + "--" + qs(log.lines()[last]));
+        }
+    }
 }
 
 } // namespace
