@@ -45,6 +45,7 @@ void RecordingWindow::changed()
 void RecordingWindow::load()
 {
     texts_ = loadRecordTexts(ctx_);
+    ctx_.run.logFlag = false;
     toolPort_ = ctx_.settings.user.comPort;
     loadRecordFilter(ctx_, filter_, toolPort_);
     filterToControls();
@@ -539,6 +540,14 @@ void RecordingWindow::exportAllClicked()
             services_.ui->message(texts_.exportError);
     }
 }
+
+void RecordingWindow::logClicked()
+{
+    ctx_.commLog.ui = services_.ui;
+    ctx_.commLog.save(ctx_.configFolder);
+}
+
+bool RecordingWindow::logButtonVisible() const { return ctx_.run.logFlag; }
 
 // --- Timers and the end ---
 

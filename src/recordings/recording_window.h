@@ -76,7 +76,8 @@ public:
     // Called after every change the transfers and the player make.
     void setChangeCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
-    // The window's load: texts, filter, ports.
+    // The window's load: texts, filter, ports; the communication log is
+    // switched off.
     void load();
 
     // --- Filter and port ---
@@ -103,6 +104,8 @@ public:
     void gridDoubleClicked(int row);
     void exportClicked(int row);
     void exportAllClicked();
+    // Saves the communication log (the button shows only while the log is on).
+    void logClicked();
     void timerTick(RecordTimer timer);
     // The window closes: a running transfer ends unheard, playback stops.
     void closing();
@@ -113,6 +116,7 @@ public:
     const std::u16string& allFileCaption() const { return quitCaption_ ? texts_.quitCaption : texts_.listCaption; }
     bool allFileEnabled() const { return allFileEnabled_; }
     bool listAreaEnabled() const { return listAreaEnabled_; }
+    bool logButtonVisible() const;
     // The rows of the page shown, seven texts each; empty: one empty row.
     const std::vector<std::array<std::u16string, 7>>& gridRows() const { return gridRows_; }
     int page() const { return recordPage_; }

@@ -173,6 +173,9 @@ void FrmRecord::build()
     choices->addWidget(combo2_, 3, 1);
     allFile_ = button("Command_AllFile");
     choices->addWidget(allFile_, 4, 0, 1, 2);
+    log_ = button("Command_Log");
+    log_->setText(QStringLiteral("Log"));
+    choices->addWidget(log_, 5, 0, 1, 2);
 
     auto* top = new QHBoxLayout;
     top->addWidget(frame3_);
@@ -241,6 +244,7 @@ void FrmRecord::build()
         act([this] { model_->allFileClicked(); });
         showControls();
     });
+    connect(log_, &QPushButton::clicked, this, [this] { act([this] { model_->logClicked(); }); });
     connect(combo2_, &PortBox::portChosen, this, [this] { act([this] { model_->choosePort(combo2_->port()); }); });
     connect(combo1_, &QComboBox::activated, this, [this](int index) { act([this, index] { model_->pageChosen(index); }); });
     connect(previous_, &QPushButton::clicked, this, [this] { act([this] { model_->previousPage(); }); });
@@ -347,6 +351,7 @@ void FrmRecord::sync()
 
     allFile_->setText(qtext(m.allFileCaption()));
     allFile_->setEnabled(m.allFileEnabled());
+    log_->setVisible(m.logButtonVisible());
     frame2_->setEnabled(m.listAreaEnabled());
     label1_->setText(qtext(m.statusLine()));
     label1_->setVisible(m.statusLineVisible());

@@ -78,6 +78,7 @@ private:
     QLabel* label3_ = nullptr;
     PortBox* combo2_ = nullptr;
     QPushButton* allFile_ = nullptr;
+    QPushButton* log_ = nullptr;  // hidden: the window switches the log off
     QLabel* label1_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace qm {
 namespace {
 
@@ -110,6 +114,25 @@ TEST_P(FrmRecordTest, FilterBoxesTakeDigitsAndSortTheirBoundsOnFocusLoss)
     QApplication::sendEvent(high, &focusOut);
     EXPECT_EQ(low->text(), "20");
     EXPECT_EQ(high->text(), "500");
+}
+
+// The window switches the communication log off, so its Log button stays
+// hidden; the button saves the log as it stands.
+TEST_P(FrmRecordTest, SwitchesTheLogOffAndItsHiddenLogButtonSavesTheLog)
+{
+    ctx.run.logFlag = true;
+    ctx.commLog.addLog(u"read start");
+    auto window = open();
+    EXPECT_FALSE(ctx.run.logFlag);
+    auto* log = window->findChild<QPushButton*>("Command_Log");
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isHidden());
+    EXPECT_EQ(log->text(), "Log");
+
+    log->click();
+    std::ifstream saved(ctx.configFile("Log_Str.txt"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("\"read start:", 0), 0u) << text;
 }
 
 TEST_P(FrmRecordTest, PortBoxTakesAListedPortOrATypedPath)
