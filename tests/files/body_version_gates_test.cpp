@@ -4,10 +4,11 @@
 // read from bytes built by hand.
 //
 // A gate that the layout moves by one for writing and reading alike keeps
-// every round trip whole, yet reads the files of the other program and of
-// older versions of this one a field off from there on; here the reader
-// meets bytes of both versions around the gate and must use up exactly
-// those bytes and give every field the value the format puts there.
+// every round trip whole, yet reads every file of that version that other
+// software or an older version of this program wrote a field off from
+// there on. Here the reader meets bytes of both versions around each gate
+// and must use up exactly those bytes and give every field the value the
+// format puts there.
 
 #include "body_field_tables.h"
 
