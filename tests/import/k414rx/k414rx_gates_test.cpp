@@ -4,9 +4,11 @@
 // shows it, yet every file of the versions between reads a field off.
 // Fields are named as the layout names them; where the format has its own
 // name for a byte, it stands in the comment.
+// The runs the K414RX, K414RXMK and PLWQ7S formats give alike are in
+// support/family_gate_runs.cpp; the table here holds the rest.
 
 #include "import/k414rx/k414rx_layout.h"
-#include "support/layout_gates.h"
+#include "support/family_gate_runs.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +16,16 @@ namespace qm {
 namespace {
 
 using test::FormatGate;
+using namespace test::family_gates;
 constexpr auto Wider = test::LayoutGate::Wider;
 
-const std::vector<FormatGate> k414rxGates = {
+const std::vector<FormatGate> k414rxOwnGates = {
     {"contact packing flag", {}, 1252},
     // a decode tone text of at most 6 bytes, then of 7
     {"five-tone settings", {"UncodeTones"}, 1238, Wider},
     // Tone5Word1, Tone5Word2
     {"further five-tone settings", {"DecodeDigitFlags"}, 1282},
     {"further five-tone settings", {"ShowAnyID"}, 1293},
-    {"options", {"BlueToothOn", "MicInBlueTooth", "SpkInBlueTooth", "WtRecordNote"}, 1231},
-    {"options", {"MeasurePeriod"}, 1234},
-    {"options", {"BhtMicGain", "BhtSpkGain", "ChanNumDisKind", "MenuDisWorkContact", "WanderPerod"}, 1235},
-    // LockDisFlags, WanderEffectWait
-    {"options", {"LockFlags", "WanderEffectWait"}, 1236},
-    // TxSmsKeyFlags
-    {"options", {"DisplayFlags"}, 1237},
-    {"channels", {"link_measure"}, 1236},
-    {"channels", {"simplex"}, 1237},
-    {"channels", {"AprsUpDate", "DigiAprsUpDate", "AprsUpKind", "DigiAprsUpNum"}, 1241},
-    {"channels", {"Offset_Fre_Ex"}, 1244},
-    {"channels", {"CurRoamZone"}, 1249},
-    {"channels", {"Response"}, 1251},
-    {"channels", {"roam_forbid"}, 1257},
     // set_tdma_item_en, NormalEmgCode, mul_emg and random_emg
     {"channels", {"DmrMode"}, 1271},
     {"channels", {"DigiEncrypt"}, 1272},
@@ -52,29 +41,10 @@ const std::vector<FormatGate> k414rxGates = {
     {"channels", {"Reserved2"}, 1291},
     {"channels", {"AnaAprsFreq"}, 1292},
     {"channels", {"ARC4Key", "EncryptType"}, 1296},
-    // a name of at most 16 bytes, then of 26
-    {"radio IDs", {"Name"}, 1254, Wider},
     {"zone hide flags", {}, 1290},
     {"friends", {}, 1235},
     {"tone tips 4", {}, 1294},
     {"tone tips 5", {}, 1294},
-    {"APRS settings", {"AprsTxPower", "AprsPrewave"}, 1232},
-    {"roaming channels", {}, 1232},
-    {"roaming channels", {"CC", "Slot"}, 1233},
-    {"roaming channels", {"WCName"}, 1235},
-    {"roaming zones", {}, 1247},
-    {"further APRS settings", {"AprsUpKind", "DigiAprsUpDate", "DigiUpNum", "DigiUpAttr", "DigiUpId", "DigiUpChan"},
-     1239},
-    {"further APRS settings", {"AprsRoamSet"}, 1243},
-    // version 1245 carries the first slot only
-    {"further APRS settings", {"DigiAprsSlot[0]"}, 1244},
-    {"further APRS settings",
-     {"DigiAprsSlot[1]", "DigiAprsSlot[2]", "DigiAprsSlot[3]", "DigiAprsSlot[4]", "DigiAprsSlot[5]", "DigiAprsSlot[6]",
-      "DigiAprsSlot[7]"},
-     1245},
-    {"further APRS settings", {"AprsBsEnWait"}, 1250},
-    // AnaAprsBusy
-    {"further APRS settings", {"AprsCheckFlag"}, 1255},
     // AprsExt1 to AprsExt14
     {"further APRS settings", {"AprsReserved1", "AprsReserved2"}, 1267},
     {"further APRS settings", {"DigiUpTg", "DigiUpCallType"}, 1268},
@@ -88,43 +58,10 @@ const std::vector<FormatGate> k414rxGates = {
     {"further APRS settings", {"AprsAltUnit"}, 1289},
     {"further APRS settings", {"AnaAprsFreq"}, 1292},
     {"further APRS settings", {"AnaAprsBsEnWait"}, 1295},
-    {"further options", {"AutoRepeaterB", "AutoRepFreq0", "AutoRepFreq1", "AutoRepFreq2", "AutoRepFreq3"}, 1240},
-    {"further options", {"BookOwnId"}, 1241},
-    {"further options", {"AprsDistanceDis"}, 1242},
-    {"further options",
-     {"StartChUse", "StartZone1", "StartZone2", "StartCurChan1", "StartCurChan2", "MenuLowPower"},
-     1244},
-    {"further options", {"BsModeCheck", "TimeBsCheck"}, 1246},
-    {"further options", {"BsCheckTimes", "FixRomanStartOp"}, 1247},
-    {"further options", {"TxDimWait"}, 1248},
-    {"further options", {"DiviDisEn", "LastHeardChanSet"}, 1250},
-    {"further options", {"ChanNameColour", "OutRepNote", "RxDimWait", "TimeRoamOn", "CurRoamZone"}, 1254},
-    {"further options", {"RoamEffectChanDis", "FixTimeMute"}, 1255},
-    {"further options", {"ComVersion"}, 1256},
-    {"further options", {"OutNoteTimes"}, 1257},
-    {"further options", {"StartTestGps"}, 1258},
-    {"further options", {"StartResetEn"}, 1259},
-    // the extension bytes ExOpt1262 to ExOpt1281, ExOptFreq0 to 3 and bkpic
-    {"further options", {"BtHoldTime"}, 1261},
-    {"further options", {"BtRxDelay"}, 1262},
-    {"further options", {"WorkModeB"}, 1263},
-    {"further options", {"BtPttHold", "VhfAutoRepB", "UhfAutoRepB", "VhfRepFlagB", "UhfRepFlagB"}, 1264},
-    {"further options", {"BtSleepTime", "GpsMode", "SteTime", "CallSignDisColour"}, 1265},
-    {"further options", {"autoRepFreqB", "autoRepFreqB", "autoRepFreqB", "autoRepFreqB"}, 1266},
-    {"further options", {"DialGroupHold", "DialPrivateHold"}, 1269},
-    {"further options", {"ChanNameColourB", "EncryptionType"}, 1272},
-    {"further options", {"StandbyCharColour"}, 1273},
-    {"further options", {"StandbyBackPic"}, 1275},
-    {"further options", {"TotPredict", "TxPowAgc"}, 1276},
-    {"further options", {"ZoneNameColourA", "ZoneNameColourB", "AutoShutdownType"}, 1278},
-    {"further options", {"SmsFormatKind"}, 1280},
     // ExOpt1291 and ExOpt1298 come before ExOpt1288
     {"further options", {"GpsOptionB"}, 1290},
     {"further options", {"PreWaveTime"}, 1297},
     {"further options", {"ChanInfoDisSet", "AnaIdleTone", "DateDisFormat", "AnaMicGain"}, 1287},
-    {"talker alias",
-     {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm", "ExTxTalkAliasName"},
-     1253},
     // 255 keys of 34 bytes, then of 66
     {"trailing lists", {"AES keys"}, 1260},
     {"trailing lists", {"AES keys"}, 1270, Wider},
@@ -136,7 +73,12 @@ const std::vector<FormatGate> k414rxGates = {
 TEST(K414RxBody, VersionGatesAreTheFormats)
 {
     auto scratch = std::make_unique<k414rx::Body>();
-    EXPECT_EQ(test::gateDifferences(test::layoutGates(k414rx::bodyLayout, *scratch, 1231, 1298), k414rxGates), "");
+    EXPECT_EQ(test::gateDifferences(test::layoutGates(k414rx::bodyLayout, *scratch, 1231, 1298),
+                                    joined({k414rxOwnGates, options(), channelsUpToRoamForbid(), radioIdNames(),
+                                            aprsPowerAndRoaming(), digitalAprs("further APRS settings"),
+                                            optionTail("further options"), optionExtensionBytes(),
+                                            talkerAlias()})),
+              "");
 }
 
 } // namespace
