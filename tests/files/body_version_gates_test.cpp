@@ -429,6 +429,12 @@ const Bytes header = {'K', '4', '1', '4', 'T', 0, 0, 0, 1, 0, 'V', '1', '0', '1'
 const Bytes oneFriend = {1, 0, 5, 0, 0};
 // An AES key entry: the key text of `keyBytes` letters 'a', key number 2, then 3.
 Bytes aesKey(int keyBytes) { return Bytes(static_cast<std::size_t>(keyBytes), 'a') + Bytes{2, 3}; }
+bool holdsAesKey(const AESKeyData& k, int keyBytes)
+{
+    return k.KeyText.text() == std::u16string(static_cast<std::size_t>(keyBytes), u'a') && k.KeyNo == 2 &&
+           k.KeyOpt == 3;
+}
+
 // A position-zone entry: bytes 1 to 10, then the 2-byte range 11.
 const Bytes positionZone = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0};
 
@@ -471,15 +477,11 @@ TEST(BodyVersionGates, BlockGatesOnBytesWrittenByHand)
              return d.AesKeys[0].KeyText.text().empty() && d.AesKeys[0].KeyNo == 0 && d.AesKeys[0].KeyOpt == 0;
          }},
         {"AES keys of 32 bytes", 35, {}, 1261, aesKey(32) + repeat(Bytes(34), 254),
-         [](const DataSet& d, const SectionRead&) {
-             return d.AesKeys[0].KeyText.text() == std::u16string(32, u'a') && d.AesKeys[0].KeyNo == 2 && d.AesKeys[0].KeyOpt == 3;
-         }},
+         [](const DataSet& d, const SectionRead&) { return holdsAesKey(d.AesKeys[0], 32); }},
         {"AES keys of 32 bytes, last version", 35, {}, 1270, aesKey(32) + repeat(Bytes(34), 254),
-         [](const DataSet& d, const SectionRead&) { return d.AesKeys[0].KeyText.text() == std::u16string(32, u'a'); }},
+         [](const DataSet& d, const SectionRead&) { return holdsAesKey(d.AesKeys[0], 32); }},
         {"AES keys of 64 bytes", 35, {}, 1271, aesKey(64) + repeat(Bytes(66), 254),
-         [](const DataSet& d, const SectionRead&) {
-             return d.AesKeys[0].KeyText.text() == std::u16string(64, u'a') && d.AesKeys[0].KeyNo == 2 && d.AesKeys[0].KeyOpt == 3;
-         }},
+         [](const DataSet& d, const SectionRead&) { return holdsAesKey(d.AesKeys[0], 64); }},
         // Position zones: none, then 16 entries (the others kept), then 32.
         {"no position zones", 36, {}, 1290, {},
          [](const DataSet& d, const SectionRead&) {

@@ -2,6 +2,14 @@
 
 namespace qm::test::family_gates {
 
+std::vector<FormatGate> packingAndDecodeTones()
+{
+    return {
+        {"contact packing flag", {}, 1252},
+        {"five-tone settings", {"UncodeTones"}, 1238, LayoutGate::Wider},
+    };
+}
+
 std::vector<FormatGate> options()
 {
     return {
@@ -28,11 +36,22 @@ std::vector<FormatGate> channelsUpToRoamForbid()
     };
 }
 
+std::vector<FormatGate> channelKeyBytes()
+{
+    return {
+        {"channels", {"DmrMode"}, 1271},
+        {"channels", {"DigiEncrypt"}, 1272},
+        {"channels", {"MultiKey", "RandomKey"}, 1274},
+    };
+}
+
 std::vector<FormatGate> radioIdNames()
 {
     // A name of at most 16 bytes, then of 26.
     return {{"radio IDs", {"Name"}, 1254, LayoutGate::Wider}};
 }
+
+std::vector<FormatGate> friends() { return {{"friends", {}, 1235}}; }
 
 std::vector<FormatGate> aprsPowerAndRoaming()
 {
@@ -108,6 +127,14 @@ std::vector<FormatGate> talkerAlias()
     return {{"talker alias",
              {"SctTxTalkAliasEn", "SctTxTalkAliasKind", "SctRxTalkAliasDis", "SctTalkAliasForm", "ExTxTalkAliasName"},
              1253}};
+}
+
+std::vector<FormatGate> aesKeys()
+{
+    return {
+        {"trailing lists", {"AES keys"}, 1260},
+        {"trailing lists", {"AES keys"}, 1270, LayoutGate::Wider},
+    };
 }
 
 std::vector<FormatGate> joined(std::initializer_list<std::vector<FormatGate>> runs)

@@ -11,12 +11,21 @@
 
 namespace qm::test::family_gates {
 
+// The contact packing flag, and the decode tone text of at most 6 bytes,
+// then of 7.
+std::vector<FormatGate> packingAndDecodeTones();
 // The first option record's later bytes.
 std::vector<FormatGate> options();
 // The channel bytes from link_measure to roam_forbid.
 std::vector<FormatGate> channelsUpToRoamForbid();
+// The channel bytes from the DMR mode to the random key (set_tdma_item_en,
+// NormalEmgCode, mul_emg and random_emg), which the K414RX and the
+// K414RXMK carry alike.
+std::vector<FormatGate> channelKeyBytes();
 // The radio-ID names, wider from V1255 on.
 std::vector<FormatGate> radioIdNames();
+// The friend marks after the received contacts.
+std::vector<FormatGate> friends();
 // The APRS power bytes, the roaming channels and the roaming zones.
 std::vector<FormatGate> aprsPowerAndRoaming();
 // The digital APRS report settings up to AnaAprsBusy (AprsCheckFlag).
@@ -29,6 +38,9 @@ std::vector<FormatGate> optionTail(const std::string& block);
 std::vector<FormatGate> optionExtensionBytes();
 // The talker alias.
 std::vector<FormatGate> talkerAlias();
+// The AES keys at the end: 255 of 34 bytes, then of 66 (the K414RX and the
+// K414RXMK).
+std::vector<FormatGate> aesKeys();
 
 // The rows of all the runs, one after the other.
 std::vector<FormatGate> joined(std::initializer_list<std::vector<FormatGate>> runs);

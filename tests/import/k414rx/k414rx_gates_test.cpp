@@ -17,19 +17,11 @@ namespace {
 
 using test::FormatGate;
 using namespace test::family_gates;
-constexpr auto Wider = test::LayoutGate::Wider;
 
 const std::vector<FormatGate> k414rxOwnGates = {
-    {"contact packing flag", {}, 1252},
-    // a decode tone text of at most 6 bytes, then of 7
-    {"five-tone settings", {"UncodeTones"}, 1238, Wider},
     // Tone5Word1, Tone5Word2
     {"further five-tone settings", {"DecodeDigitFlags"}, 1282},
     {"further five-tone settings", {"ShowAnyID"}, 1293},
-    // set_tdma_item_en, NormalEmgCode, mul_emg and random_emg
-    {"channels", {"DmrMode"}, 1271},
-    {"channels", {"DigiEncrypt"}, 1272},
-    {"channels", {"MultiKey", "RandomKey"}, 1274},
     // ChExt6, ChExt10, ChExt8 and ChExt9, ChExt7, ChExt11, ChExt12, ChExt13,
     // ChExt14, ChExt15 and ChExt16
     {"channels", {"SMSfor"}, 1277},
@@ -42,7 +34,6 @@ const std::vector<FormatGate> k414rxOwnGates = {
     {"channels", {"AnaAprsFreq"}, 1292},
     {"channels", {"ARC4Key", "EncryptType"}, 1296},
     {"zone hide flags", {}, 1290},
-    {"friends", {}, 1235},
     {"tone tips 4", {}, 1294},
     {"tone tips 5", {}, 1294},
     // AprsExt1 to AprsExt14
@@ -62,9 +53,6 @@ const std::vector<FormatGate> k414rxOwnGates = {
     {"further options", {"GpsOptionB"}, 1290},
     {"further options", {"PreWaveTime"}, 1297},
     {"further options", {"ChanInfoDisSet", "AnaIdleTone", "DateDisFormat", "AnaMicGain"}, 1287},
-    // 255 keys of 34 bytes, then of 66
-    {"trailing lists", {"AES keys"}, 1260},
-    {"trailing lists", {"AES keys"}, 1270, Wider},
     {"trailing lists", {"position zones"}, 1290},
     {"trailing lists", {"further position zones"}, 1293},
     {"trailing lists", {"ARC4 keys"}, 1296},
@@ -72,13 +60,12 @@ const std::vector<FormatGate> k414rxOwnGates = {
 
 TEST(K414RxBody, VersionGatesAreTheFormats)
 {
+    const auto format = joined({k414rxOwnGates, packingAndDecodeTones(), options(), channelsUpToRoamForbid(),
+                                channelKeyBytes(), radioIdNames(), friends(), aesKeys(), aprsPowerAndRoaming(),
+                                digitalAprs("further APRS settings"), optionTail("further options"),
+                                optionExtensionBytes(), talkerAlias()});
     auto scratch = std::make_unique<k414rx::Body>();
-    EXPECT_EQ(test::gateDifferences(test::layoutGates(k414rx::bodyLayout, *scratch, 1231, 1298),
-                                    joined({k414rxOwnGates, options(), channelsUpToRoamForbid(), radioIdNames(),
-                                            aprsPowerAndRoaming(), digitalAprs("further APRS settings"),
-                                            optionTail("further options"), optionExtensionBytes(),
-                                            talkerAlias()})),
-              "");
+    EXPECT_EQ(test::gateDifferences(test::layoutGates(k414rx::bodyLayout, *scratch, 1231, 1298), format), "");
 }
 
 } // namespace

@@ -21,15 +21,8 @@ using namespace test::family_gates;
 constexpr auto Wider = test::LayoutGate::Wider;
 
 const std::vector<FormatGate> k414rxmkOwnGates = {
-    {"contact packing flag", {}, 1252},
-    // a decode tone text of at most 6 bytes, then of 7
-    {"five-tone settings", {"UncodeTones"}, 1238, Wider},
     {"five-tone extension bytes", {"Tone5Ext1"}, 1282},
     {"five-tone extension bytes", {"Tone5Ext2"}, 1294},
-    // set_tdma_item_en, NormalEmgCode, mul_emg and random_emg
-    {"channels", {"DmrMode"}, 1271},
-    {"channels", {"DigiEncrypt"}, 1272},
-    {"channels", {"MultiKey", "RandomKey"}, 1274},
     {"channels", {"ChExt1"}, 1277},
     {"channels", {"ChExt2"}, 1279},
     {"channels", {"ChExt3-4"}, 1281},
@@ -42,7 +35,6 @@ const std::vector<FormatGate> k414rxmkOwnGates = {
     {"zone hide flags", {}, 1291},
     // the store's length in 3 bytes, then in 4
     {"received contacts", {"length"}, 1286, Wider},
-    {"friends", {}, 1235},
     // X1 and X2
     {"tone tips 4", {}, 1296},
     {"tone tips 5", {}, 1296},
@@ -61,9 +53,6 @@ const std::vector<FormatGate> k414rxmkOwnGates = {
     {"further options", {"OptionExtra25-28"}, 1288},
     {"further options", {"OptionExtra29"}, 1291},
     {"further options", {"OptionExtra30"}, 1297},
-    // 255 keys of 34 bytes, then of 66
-    {"trailing lists", {"AES keys"}, 1260},
-    {"trailing lists", {"AES keys"}, 1270, Wider},
     {"trailing lists", {"auxiliary records"}, 1291},
     {"trailing lists", {"further auxiliary records"}, 1294},
     {"trailing lists", {"ARC4 keys"}, 1298},
@@ -71,13 +60,12 @@ const std::vector<FormatGate> k414rxmkOwnGates = {
 
 TEST(K414RxmkBody, VersionGatesAreTheFormats)
 {
+    const auto format = joined({k414rxmkOwnGates, packingAndDecodeTones(), options(), channelsUpToRoamForbid(),
+                                channelKeyBytes(), radioIdNames(), friends(), aesKeys(), aprsPowerAndRoaming(),
+                                digitalAprs("further APRS settings"), optionTail("further options"),
+                                optionExtensionBytes(), talkerAlias()});
     auto scratch = std::make_unique<k414rxmk::Body>();
-    EXPECT_EQ(test::gateDifferences(test::layoutGates(k414rxmk::bodyLayout, *scratch, 1231, 1299),
-                                    joined({k414rxmkOwnGates, options(), channelsUpToRoamForbid(), radioIdNames(),
-                                            aprsPowerAndRoaming(), digitalAprs("further APRS settings"),
-                                            optionTail("further options"), optionExtensionBytes(),
-                                            talkerAlias()})),
-              "");
+    EXPECT_EQ(test::gateDifferences(test::layoutGates(k414rxmk::bodyLayout, *scratch, 1231, 1299), format), "");
 }
 
 } // namespace

@@ -21,13 +21,9 @@ using namespace test::family_gates;
 constexpr auto Wider = test::LayoutGate::Wider;
 
 const std::vector<FormatGate> plwq7sOwnGates = {
-    {"contact packing flag", {}, 1252},
-    // a decode tone text of at most 6 bytes, then of 7
-    {"five-tone settings", {"UncodeTones"}, 1238, Wider},
     {"channels", {"set_tdma_item_en"}, 1269},
     {"channels", {"NormalEmgCode"}, 1270},
     {"channels", {"rec_only"}, 1272},
-    {"friends", {}, 1235},
     {"second option block", {"OptionExtra1"}, 1261},
     {"second option block", {"OptionExtra2"}, 1262},
     {"second option block", {"OptionExtra3"}, 1263},
@@ -45,12 +41,11 @@ const std::vector<FormatGate> plwq7sOwnGates = {
 
 TEST(Plwq7sBody, VersionGatesAreTheFormats)
 {
+    const auto format = joined({plwq7sOwnGates, packingAndDecodeTones(), options(), channelsUpToRoamForbid(),
+                                radioIdNames(), friends(), aprsPowerAndRoaming(), digitalAprs("digital APRS settings"),
+                                optionTail("second option block"), talkerAlias()});
     auto scratch = std::make_unique<plwq7s::Body>();
-    EXPECT_EQ(test::gateDifferences(test::layoutGates(plwq7s::bodyLayout, *scratch, 1231, 1274),
-                                    joined({plwq7sOwnGates, options(), channelsUpToRoamForbid(), radioIdNames(),
-                                            aprsPowerAndRoaming(), digitalAprs("digital APRS settings"),
-                                            optionTail("second option block"), talkerAlias()})),
-              "");
+    EXPECT_EQ(test::gateDifferences(test::layoutGates(plwq7s::bodyLayout, *scratch, 1231, 1274), format), "");
 }
 
 } // namespace
