@@ -38,7 +38,7 @@ const std::vector<FormatGate> k212rxGates = {
     {"last-heard channel", {"LastHeardChanSet"}, 1242},
 };
 
-TEST(K212RxLayout, VersionGatesAreTheFormats)
+TEST(K212RxBody, VersionGatesAreTheFormats)
 {
     auto scratch = std::make_unique<k212rx::Body>();
     EXPECT_EQ(test::gateDifferences(test::layoutGates(k212rx::bodyLayout, *scratch, 1231, 1244), k212rxGates), "");
