@@ -9,7 +9,9 @@
 // list node first takes its list out of use where the table says so, then
 // each record node of its name and within its list's range sets the record
 // it numbers. A node whose value cannot be taken ends its top-level node:
-// the error is recorded and the walk goes on with the next top-level node.
+// the record it came in is left as it was before that record's node, what
+// came before it stays, the error is recorded and the walk goes on with the
+// next top-level node.
 //
 // The band: the code is the first of the program's bands whose text the
 // tree's Band text holds, and every channel is fitted to every range of
