@@ -177,7 +177,7 @@ TEST_P(WindowsFit, TheMainWindowAndEveryWindowItsCommandsOpen)
           "Frm_TxAlias", "Frm_Normal", "MnuToolDefaultCH", "MnuModelInfo", "MnuSetLanguage", "MnuToolMode",
           "MnuToolAnnex", "MnuToolExtended", "MnuToolFont", "MnuToolAprs", "MnuToolRec", "MnuToolOut",
           "MnuToolUpdate", "MnuSetCom", "MnuToolBootImage", "MnuToolZoneHide", "MnuToolChannelAlias",
-          "MnuHelpAbout", "MnuHelpAutoTest", "MnuToolIn"}) {
+          "MnuHelpAbout", "MnuHelpAutoTest", "MnuToolIn", "mnuFileOpen", "MnuProWrite"}) {
         const std::vector<QString> seen = measureOpened([&] { window->runCommand(command); });
         EXPECT_FALSE(seen.empty()) << command;
     }
