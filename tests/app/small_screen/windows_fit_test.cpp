@@ -25,6 +25,7 @@
 #include "radio/link/ui/frm_emg.h"
 #include "radio/link/ui/frm_pass_word.h"
 #include "radio/link/ui/frm_progress.h"
+#include "radio/link/ui/frm_show_log.h"
 #include "support/fake_five_tone_window.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
@@ -222,6 +223,7 @@ TEST_P(WindowsFit, WindowsOpenedFromOtherWindows)
         [&] { return std::make_unique<FrmProgress>(ctx, display, [] {}, [] {}, &tips, window.get()); },
         [&] { return std::make_unique<FrmCommObj>(ctx, objects, &tips, window.get()); },
         [&] { return std::make_unique<FrmPassWord>(ctx, window.get()); },
+        [&] { return std::make_unique<FrmShowLog>(ctx, ctx.commLog, window.get()); },
         [&] { return std::make_unique<FrmEMG>(ctx, RadioInfoData{}, RadioIdentity{}, &tips, window.get()); },
         [&] {
             return std::make_unique<csv::ConflictWindow>(ctx, tips, std::vector<std::u16string>{u"1"},
