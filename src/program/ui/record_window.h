@@ -91,19 +91,17 @@ private:
     void step(StoreMove move);
     void showFormTip();
     int controlOf(const QWidget& widget) const;
-    void fitScreen();
 
     RecordModel& model_;
     HelpTipRequests& tips_;
     std::u16string formTip_;
     RecordEditFrame* frame_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    QWidget* content_ = nullptr;
     std::vector<Binding> bindings_;
     std::vector<QWidget*> focusOrder_;
     std::uint32_t focusSeen_ = 0;  // the model's last focus request acted on
     QPushButton* buttons_[4] = {};
-    bool fitted_ = false;
+    bool focusSet_ = false;  // the first control took the focus
 };
 
 } // namespace qm
