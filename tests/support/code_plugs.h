@@ -34,6 +34,14 @@ std::unique_ptr<DataSet> fullCodePlug();
 // slots', as the program keeps them.
 void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare = 0.5);
 
+// Random bytes over the whole of the records a loader may take in as they
+// lie (the older layouts and other models' files hold records whole): the
+// global record, the settings outside it and the first `records` entries of
+// every list that the data file or the radio carries, each of them in use
+// and numbered for its slot. Counts, numbers and floating-point values are
+// anything their bytes make, texts any UTF-16 units.
+void scrambleCodePlug(DataSet& data, std::uint32_t seed, int records = 12);
+
 // True when every member of the two sets holds the same values.
 bool equalDataSets(const DataSet& a, const DataSet& b);
 

@@ -198,4 +198,14 @@ void getFreFromCommData(DecodeContext& ctx)
     }
 }
 
+
+void fitChannels(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (ChannelData& ch : ctx.data.Channels) {
+        if (ch.Valid > 0)
+            channelRecord(fitter, ch);
+    }
+}
+
 } // namespace qm
