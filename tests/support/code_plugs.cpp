@@ -4,9 +4,7 @@
 #include "platform/utf8.h"
 #include "support/random_bodies.h"
 
-#include <algorithm>
 #include <string>
-#include <type_traits>
 
 namespace qm::test {
 
@@ -142,59 +140,33 @@ void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare)
     randomizeBody(body::fileBodyLayout, data, seed + 1, inUseShare);
 }
 
-namespace {
-
-template <class R>
-void scramble(R& r, Rng& rng)
-{
-    static_assert(std::is_trivially_copyable_v<R>);
-    auto* bytes = reinterpret_cast<unsigned char*>(&r);
-    for (std::size_t i = 0; i < sizeof(R); ++i)
-        bytes[i] = static_cast<unsigned char>(rng());
-}
-
-template <class R, std::size_t N>
-void scrambleFirst(std::array<R, N>& list, Rng& rng, int records)
-{
-    for (std::size_t i = 0; i < std::min<std::size_t>(N, static_cast<std::size_t>(records)); ++i) {
-        R& r = list[i];
-        scramble(r, rng);
-        if constexpr (requires { r.Valid; })
-            r.Valid = 1;
-        if constexpr (requires { r.ID; })
-            r.ID = static_cast<decltype(r.ID)>(i + 1);
-    }
-}
-
-} // namespace
-
 void scrambleCodePlug(DataSet& data, std::uint32_t seed, int records)
 {
     Rng rng(seed);
-    scramble(data.Globe, rng);
-    scramble(data.ToneTips, rng);
-    scramble(data.GpsExampleText, rng);
-    scramble(data.Aprs, rng);
-    scramble(data.OptionEx, rng);
-    scramble(data.TxAlias, rng);
-    scrambleFirst(data.Channels, rng, records);
-    scrambleFirst(data.RadioIDs, rng, records);
-    scrambleFirst(data.Zones, rng, records);
-    scrambleFirst(data.ScanLists, rng, records);
-    scrambleFirst(data.AddressBook, rng, records);
-    scrambleFirst(data.Contacts, rng, records);
-    scrambleFirst(data.RxContacts, rng, records);
-    scrambleFirst(data.preparedSms(), rng, records);
-    scrambleFirst(data.FM, rng, records);
-    scrambleFirst(data.GroupLists, rng, records);
-    scrambleFirst(data.CodePairs, rng, records);
-    scrambleFirst(data.AutoRepFreqs, rng, records);
-    scrambleFirst(data.Tone2Decode, rng, records);
-    scrambleFirst(data.RoamChannels, rng, records);
-    scrambleFirst(data.RoamZones, rng, records);
-    scrambleFirst(data.AesKeys, rng, records);
-    scrambleFirst(data.Arc4Keys, rng, records);
-    scrambleFirst(data.PositionZones, rng, records);
+    scrambleBytes(data.Globe, rng);
+    scrambleBytes(data.ToneTips, rng);
+    scrambleBytes(data.GpsExampleText, rng);
+    scrambleBytes(data.Aprs, rng);
+    scrambleBytes(data.OptionEx, rng);
+    scrambleBytes(data.TxAlias, rng);
+    scrambleRecords(data.Channels, rng, records);
+    scrambleRecords(data.RadioIDs, rng, records);
+    scrambleRecords(data.Zones, rng, records);
+    scrambleRecords(data.ScanLists, rng, records);
+    scrambleRecords(data.AddressBook, rng, records);
+    scrambleRecords(data.Contacts, rng, records);
+    scrambleRecords(data.RxContacts, rng, records);
+    scrambleRecords(data.preparedSms(), rng, records);
+    scrambleRecords(data.FM, rng, records);
+    scrambleRecords(data.GroupLists, rng, records);
+    scrambleRecords(data.CodePairs, rng, records);
+    scrambleRecords(data.AutoRepFreqs, rng, records);
+    scrambleRecords(data.Tone2Decode, rng, records);
+    scrambleRecords(data.RoamChannels, rng, records);
+    scrambleRecords(data.RoamZones, rng, records);
+    scrambleRecords(data.AesKeys, rng, records);
+    scrambleRecords(data.Arc4Keys, rng, records);
+    scrambleRecords(data.PositionZones, rng, records);
 }
 
 bool equalDataSets(const DataSet& a, const DataSet& b) { return a == b; }

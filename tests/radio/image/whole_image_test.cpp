@@ -616,8 +616,9 @@ TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
         bool ok = read();
         expectDefined(ctx, *before, ok);
         EXPECT_EQ(ui.messages.size(), ok ? 0u : 1u);
-        if (ok)
+        if (ok) {
             EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
+        }
         (ok ? succeeded : failed) += 1;
     }
     // Both ends taken: a read kept and a read refused.
