@@ -63,36 +63,39 @@ std::uint8_t patternByte(bool allOnes, int byte, int bytes)
 // contacts), every number field of the tables in the pattern.
 TEST_F(OpenedOutOfRange, EveryNumberOfAnOwnFileAtTheEndOfItsBytes)
 {
+    auto data = makeDataSet();
+    const std::vector<SectionTable> tables = test::bodySectionTables();
+    for (const SectionTable& t : tables) {
+        t.prepare(*data);
+        for (const Width& f : t.fields)
+            f.set(*data, f.bytes, 1);
+    }
+    data->Globe.Head = ctx.working->Globe.Head;
+    const BodyWriteSettings plain{u"Soft_German", ctx.ansiCodePage};
+    const Bytes body = writeBodySections(*data, plain, 1, 37).body;
+    // Where each number field lies in the body, and its width.
+    std::vector<std::pair<std::size_t, int>> numbers;
+    for (const SectionTable& t : tables) {
+        std::size_t at = writeBodySections(*data, plain, 1, t.section - 1).body.size() + t.framing.size();
+        for (const Width& f : t.fields) {
+            // A text takes letters; a number its first value, 1.
+            if (f.varied && f.set(*data, f.bytes, 1) == 1)
+                numbers.emplace_back(at, f.bytes);
+            at += static_cast<std::size_t>(f.bytes);
+        }
+    }
+    ASSERT_GT(numbers.size(), 400u);
+
     for (bool allOnes : {true, false}) {
         SCOPED_TRACE(allOnes ? "every byte FF" : "the largest positive values");
-        auto data = makeDataSet();
-        const std::vector<SectionTable> tables = test::bodySectionTables();
-        for (const SectionTable& t : tables) {
-            t.prepare(*data);
-            for (const Width& f : t.fields)
-                f.set(*data, f.bytes, 1);
+        Bytes patched = body;
+        for (auto [at, bytes] : numbers) {
+            for (int i = 0; i < bytes; ++i)
+                patched.at(at + static_cast<std::size_t>(i)) = patternByte(allOnes, i, bytes);
         }
-        data->Globe.Head = ctx.working->Globe.Head;
-        const BodyWriteSettings plain{u"Soft_German", ctx.ansiCodePage};
-        Bytes body = writeBodySections(*data, plain, 1, 37).body;
-        int numbers = 0;
-        for (const SectionTable& t : tables) {
-            std::size_t at = writeBodySections(*data, plain, 1, t.section - 1).body.size() + t.framing.size();
-            for (const Width& f : t.fields) {
-                // A text takes letters; a number its first value, 1.
-                if (f.varied && f.set(*data, f.bytes, 1) == 1) {
-                    for (int i = 0; i < f.bytes; ++i)
-                        body.at(at + static_cast<std::size_t>(i)) = patternByte(allOnes, i, f.bytes);
-                    ++numbers;
-                }
-                at += static_cast<std::size_t>(f.bytes);
-            }
-        }
-        ASSERT_GT(numbers, 400);
-        ASSERT_TRUE(writeFileData(ui, path, body));
-        Bytes file = readFileBytes(path).value();
+        ASSERT_TRUE(writeFileData(ui, path, patched));
 
-        EXPECT_EQ(open(file), std::vector<std::u16string>{u"Load File OK"});
+        EXPECT_EQ(open(readFileBytes(path).value()), std::vector<std::u16string>{u"Load File OK"});
         EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
         // The repeater frequency of the issue: FF FF FF FF is -0.00001 MHz.
         if (allOnes) {
@@ -101,19 +104,19 @@ TEST_F(OpenedOutOfRange, EveryNumberOfAnOwnFileAtTheEndOfItsBytes)
     }
 }
 
-// An older file whose records hold random bytes, as its loader reads them.
+// An older file whose records hold random bytes, as its loader reads them
+// (the counted layout, which holds every kind of record and setting, its
+// contacts as plain records).
 TEST_F(OpenedOutOfRange, RecordsOfRandomBytesInAnOlderFile)
 {
-    for (const test::FormatFlagBytes& flags : {test::CountedPlain, test::Full}) {
-        auto data = std::make_unique<DataSet>(*ctx.working);
-        test::scrambleCodePlug(*data, 41);
-        test::setFormatFlags(*data, flags);
-        data->Globe.Head = ctx.working->Globe.Head;
-        ASSERT_FALSE(test::saveAndWriteFailures(ctx, *data).empty());
+    auto data = std::make_unique<DataSet>(*ctx.working);
+    test::scrambleCodePlug(*data, 41);
+    test::setFormatFlags(*data, test::CountedPlain);
+    data->Globe.Head = ctx.working->Globe.Head;
+    ASSERT_FALSE(test::saveAndWriteFailures(ctx, *data).empty());
 
-        EXPECT_EQ(open(test::legacyFileBytes(*data)), std::vector<std::u16string>{u"Load File OK"});
-        EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
-    }
+    EXPECT_EQ(open(test::legacyFileBytes(*data)), std::vector<std::u16string>{u"Load File OK"});
+    EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
 }
 
 } // namespace

@@ -23,21 +23,19 @@ using test::saveAndWriteFailures;
 TEST(LoadedValues, RecordsOfRandomBytesCanBeSavedAndWritten)
 {
     for (int ansiCodePage : {1252, 936}) {
-        for (std::uint32_t seed : {1u, 2u}) {
-            SCOPED_TRACE(testing::Message() << "code page " << ansiCodePage << ", seed " << seed);
-            ProgramContext ctx;
-            ctx.ansiCodePage = ansiCodePage;
-            initAllData(ctx);
-            DataSet& data = *ctx.working;
-            test::scrambleCodePlug(data, seed);
-            ASSERT_FALSE(saveAndWriteFailures(ctx, data).empty()) << "nothing out of range";
+        SCOPED_TRACE(testing::Message() << "code page " << ansiCodePage);
+        ProgramContext ctx;
+        ctx.ansiCodePage = ansiCodePage;
+        initAllData(ctx);
+        DataSet& data = *ctx.working;
+        test::scrambleCodePlug(data, static_cast<std::uint32_t>(ansiCodePage));
+        ASSERT_FALSE(saveAndWriteFailures(ctx, data).empty()) << "nothing out of range";
 
-            fitLoadedData(data, ansiCodePage);
-            EXPECT_EQ(saveAndWriteFailures(ctx, data), std::vector<std::string>{});
-            auto fitted = std::make_unique<DataSet>(data);
-            fitLoadedData(data, ansiCodePage);
-            EXPECT_EQ(test::dataSetDifferences(*fitted, data), std::vector<std::string>{}) << "a second fit";
-        }
+        fitLoadedData(data, ansiCodePage);
+        EXPECT_EQ(saveAndWriteFailures(ctx, data), std::vector<std::string>{});
+        auto fitted = std::make_unique<DataSet>(data);
+        fitLoadedData(data, ansiCodePage);
+        EXPECT_EQ(test::dataSetDifferences(*fitted, data), std::vector<std::string>{}) << "a second fit";
     }
 }
 

@@ -110,7 +110,6 @@ void getCBFromCommData(DecodeContext& ctx)
     }
 }
 
-
 void fitAddressBook(FitContext& ctx)
 {
     for (CBData& e : ctx.data.AddressBook) {

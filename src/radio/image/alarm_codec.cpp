@@ -60,7 +60,6 @@ void getAlarmFromCommData(DecodeContext& ctx)
     ctx.data.Globe.Alarm = a;
 }
 
-
 void fitAlarm(FitContext& ctx)
 {
     RecordFitter fitter(ctx.ansiCodePage);

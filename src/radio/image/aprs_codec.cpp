@@ -146,7 +146,6 @@ void setAprsAreas(EncodeContext& ctx) { aprsAreas<RecordWriter>(ctx, ctx.data.Ap
 
 void getAprsAreas(DecodeContext& ctx) { aprsAreas<RecordReader>(ctx, ctx.data.Aprs); }
 
-
 void fitAprsAreas(FitContext& ctx) { aprsAreas<RecordFitter>(ctx, ctx.data.Aprs); }
 
 } // namespace qm

@@ -107,7 +107,6 @@ bool channelRecord(IO& io, ChannelData& ch)
     return true;
 }
 
-
 } // namespace
 
 void setChannelToCommData(RadioImage& image, const ChannelData& ch, std::uint32_t address, int codePage)
@@ -197,7 +196,6 @@ void getFreFromCommData(DecodeContext& ctx)
         log([&] { return u"ChannelDadas:" + decimalText(i) + u" OK"; });
     }
 }
-
 
 void fitChannels(FitContext& ctx)
 {

@@ -199,7 +199,6 @@ void getContactFromCommData(DecodeContext& ctx)
         getRxContactsFromCommData(ctx);
 }
 
-
 void fitContacts(FitContext& ctx)
 {
     RecordFitter fitter(ctx.ansiCodePage);

@@ -143,7 +143,6 @@ void getDTMFFromCommData(DecodeContext& ctx)
     ctx.data.Globe.DTMF = d;
 }
 
-
 void fitDtmf(FitContext& ctx)
 {
     block<RecordFitter>(ctx, ctx.data.Globe.DTMF);

@@ -78,7 +78,6 @@ void getExtensionSettingsArea(DecodeContext& ctx)
     extensionSettings(reader, d.TxAlias, d.OptionEx, d.ToneTips);
 }
 
-
 void fitExtensionSettingsArea(FitContext& ctx)
 {
     DataSet& d = ctx.data;

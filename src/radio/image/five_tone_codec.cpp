@@ -264,7 +264,6 @@ void get5ToneFromCommData(DecodeContext& ctx)
     ctx.data.Globe.Tone5 = t;
 }
 
-
 void fit5Tone(FitContext& ctx)
 {
     Tone5Data& t = ctx.data.Globe.Tone5;

@@ -64,7 +64,6 @@ void getFMFromCommData(DecodeContext& ctx)
     }
 }
 
-
 void fitFm(FitContext& ctx)
 {
     for (FMData& fm : ctx.data.FM) {

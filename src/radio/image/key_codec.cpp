@@ -122,7 +122,6 @@ void getARC4KeyFromCommData(DecodeContext& ctx)
     getKeySlots(ctx, ctx.data.Arc4Keys, area::Arc4Keys, Arc4Secret, arc4Slot<RecordReader>);
 }
 
-
 void fitKeys(FitContext& ctx)
 {
     RecordFitter fitter(ctx.ansiCodePage);

@@ -199,7 +199,6 @@ void getMainSettingsArea(DecodeContext& ctx)
     mainSettings(reader, {d.Globe.Option, d.OptionEx, d.ToneTips, d.Globe.DTMF.Speed});
 }
 
-
 void fitMainSettingsArea(FitContext& ctx)
 {
     DataSet& d = ctx.data;

@@ -132,7 +132,6 @@ void getOneKeyFromCommData(DecodeContext& ctx)
     ctx.data.Globe.OneKey = keys;
 }
 
-
 void fitOneKeys(FitContext& ctx)
 {
     OneKeyData& keys = ctx.data.Globe.OneKey;

@@ -68,7 +68,6 @@ void getOptionFromCommData(DecodeContext& ctx)
     getRoamingTables(ctx);
 }
 
-
 void fitOptions(FitContext& ctx)
 {
     fitMainSettingsArea(ctx);

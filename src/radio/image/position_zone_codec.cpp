@@ -79,7 +79,6 @@ void getAutoRepFreqsFromCommData(DecodeContext& ctx)
     }
 }
 
-
 void fitPositionZones(FitContext& ctx)
 {
     RecordFitter fitter(ctx.ansiCodePage);

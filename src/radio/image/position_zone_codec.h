@@ -18,7 +18,6 @@ void setCommDataByAutoRepFreqs(EncodeContext& ctx);
 // 0.001 MHz reads as 0 (empty).
 void getAutoRepFreqsFromCommData(DecodeContext& ctx);
 
-
 // Bring the position zones and the auto-repeater offsets into the range the
 // encoders accept.
 void fitPositionZones(FitContext& ctx);

@@ -49,7 +49,6 @@ void getPersonFromCommData(DecodeContext& ctx)
     }
 }
 
-
 void fitRadioIds(FitContext& ctx)
 {
     RecordFitter fitter(ctx.ansiCodePage);

@@ -12,7 +12,6 @@ void setCommDataByPerson(EncodeContext& ctx);
 // image, the others keep their fields.
 void getPersonFromCommData(DecodeContext& ctx);
 
-
 // Brings the radio IDs in use into the range the encoder accepts.
 void fitRadioIds(FitContext& ctx);
 

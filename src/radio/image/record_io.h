@@ -398,7 +398,6 @@ public:
     void ansiCharacters(std::span<char16_t> text) const;
     void zeros(std::uint32_t, std::uint32_t) {}
     void note(std::u16string_view) {}
-    int ansiCodePage() const { return ansiCodePage_; }
 
 private:
     template <class F>

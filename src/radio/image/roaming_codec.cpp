@@ -107,7 +107,6 @@ void getRoamingTables(DecodeContext& ctx)
     }
 }
 
-
 void fitRoamingTables(FitContext& ctx)
 {
     RecordFitter fitter(ctx.ansiCodePage);

@@ -215,7 +215,6 @@ void getRxContactsFromCommData(DecodeContext& ctx)
     }
 }
 
-
 void fitRxContacts(FitContext& ctx)
 {
     RecordFitter fitter(ctx.ansiCodePage);

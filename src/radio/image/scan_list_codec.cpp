@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-
 namespace qm {
 
 namespace {
@@ -98,7 +97,6 @@ void getScanFromCommData(DecodeContext& ctx)
             names.release(i);
     }
 }
-
 
 void fitScanLists(FitContext& ctx)
 {

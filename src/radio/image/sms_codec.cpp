@@ -116,7 +116,6 @@ void getPreSMSFromCommData(DecodeContext& ctx)
     }
 }
 
-
 void fitPreparedSms(FitContext& ctx)
 {
     RecordFitter fitter(ctx.ansiCodePage);

@@ -115,7 +115,6 @@ void get2ToneFromCommData(DecodeContext& ctx)
     }
 }
 
-
 void fit2Tone(FitContext& ctx)
 {
     Tone2Data& t = ctx.data.Globe.Tone2;

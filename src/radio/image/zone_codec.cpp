@@ -174,7 +174,6 @@ void getZoneFromCommData(DecodeContext& ctx)
     }
 }
 
-
 void fitZones(FitContext& ctx)
 {
     for (ZoneData& z : ctx.data.Zones) {
