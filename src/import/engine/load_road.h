@@ -60,9 +60,10 @@ MappedPtr<Body> copyOfModelBody(const ProgramContext& ctx, std::string_view fami
     return makeMapped<Body>(*std::static_pointer_cast<const Body>(found->second));
 }
 
-// Imports a built tree into a copy of the working set, makes the load take
-// effect with the model's new body fields, and says what the import and
-// the build (notBuilt) left out.
+// Imports a built tree into a copy of the working set, brings its values
+// into the ranges the data file writer and the radio encoders accept
+// (fitLoadedData), makes the load take effect with the model's new body
+// fields, and says what the import and the build (notBuilt) left out.
 bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree, std::string_view family,
                      std::shared_ptr<void> body, std::vector<ImportError> notBuilt = {});
 
