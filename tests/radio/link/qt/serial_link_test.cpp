@@ -215,10 +215,10 @@ TEST_F(SerialLinkTest, BadCheckSumIsResent)
 
 TEST_F(SerialLinkTest, GarbageAheadOfTheReplyIsNotTakenForIt)
 {
+    const test::RadioTimeOuts timeOuts(radio, link);
     ScriptedTransfer transfer(link, {connect(), readUnit(0x2500020)});
     radio.preload(0x2500020, ByteVector(16, 0x77));
     transfer.before[1] = [this] { radio.sendGarbage({0x00, 0x13, 0x57}); };
-    shortTimeOutsFrom(transfer, 1);
     transfer.run();
     EXPECT_FALSE(transfer.failure);
     ASSERT_FALSE(transfer.events.empty());
