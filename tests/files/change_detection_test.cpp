@@ -103,6 +103,10 @@ TEST_F(ChangeDetection, EditsThatCount)
         {"legacy block shorter than its length", [](DataSet& d) { d.LegacyBlobs[0].Length = 2; }, true},
         {"alarm text", [](DataSet& d) { d.Globe.Alarm.KillSms.assign(u"changed"); }, true},
     };
+    // A second snapshot whose pages the working sets below share, as after
+    // a snapshot: they are compared on the pages the edit wrote alone, with
+    // the same answers as the walk of every record.
+    auto sharedSnapshot = std::make_unique<DataSet>(*snapshot);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto working = std::make_unique<DataSet>(*snapshot);
@@ -110,13 +114,10 @@ TEST_F(ChangeDetection, EditsThatCount)
         const std::string difference = firstDifference(*working, *snapshot);
         EXPECT_EQ(!difference.empty(), c.modified) << difference;
 
-        // A working set that shares the snapshot's pages, as after a
-        // snapshot, is compared on the pages the edit wrote alone, with the
-        // same answer as the walk of every record.
-        auto shared = scratchWith(*snapshot, DataParts::all());
+        auto shared = scratchWith(*sharedSnapshot, DataParts::all());
         EXPECT_EQ(viewsOfBase(shared.get()) >= 2, pageSharingWorks());
         c.edit(*shared);
-        EXPECT_EQ(firstDifference(*shared, *snapshot), difference);
+        EXPECT_EQ(firstDifference(*shared, *sharedSnapshot), difference);
     }
 }
 
