@@ -21,13 +21,24 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::pa
 std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path, std::uint64_t offset,
                                                        std::size_t count);
 
-// Writes the parts, one after the other, into a new file beside `file` that
-// only its owner may read and write, and then puts it in the place of
-// `file`. Until the new file is complete the old one stays as it was; on a
-// failure the new file is removed and the error is returned. When `file` is
-// a symbolic link, the file it points to is replaced and the link kept.
+// Who may read and write the file that a replacement puts in place.
+enum class FileAccess {
+    // The rights of the file it replaces; for a file that was not there,
+    // those the user's umask leaves.
+    Kept,
+    // Its owner alone, whatever the file had: for files that hold the
+    // radio's password or keys.
+    OwnerOnly,
+};
+
+// Writes the parts, one after the other, into a new file beside `file`, and
+// then puts it in the place of `file`. Until the new file is complete the
+// old one stays as it was; on a failure the new file is removed and the
+// error is returned. When `file` is a symbolic link, the file it points to
+// is replaced and the link kept.
 std::error_code replaceFile(const std::filesystem::path& file,
-                            std::span<const std::span<const std::uint8_t>> parts);
+                            std::span<const std::span<const std::uint8_t>> parts,
+                            FileAccess access = FileAccess::Kept);
 
 // Takes the bytes of a file, part by part; false when they could not be
 // written.
@@ -38,6 +49,7 @@ using FileSink = std::function<bool(std::span<const std::uint8_t>)>;
 // (the old file then stays). An exception from produce leaves the old file
 // too, and goes on to the caller.
 std::error_code replaceFileStreamed(const std::filesystem::path& file,
-                                    const std::function<bool(const FileSink& sink)>& produce);
+                                    const std::function<bool(const FileSink& sink)>& produce,
+                                    FileAccess access = FileAccess::Kept);
 
 } // namespace qm

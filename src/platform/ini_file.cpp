@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
 
+#include "platform/file_io.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
@@ -200,28 +201,14 @@ bool ProfileFiles::writeString(const std::filesystem::path& file, std::string_vi
     IniFile changed = readIniFile(file);
     changed.setValue(section, key, toUtf8(value));
 
-    // Write beside the file, then put it in place, so that a failed write
-    // never leaves half a file.
     std::error_code ec;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path temp = file;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << changed.text();
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
+    const std::string text = changed.text();
+    const std::span<const std::uint8_t> parts[] = {
+        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}};
+    if (replaceFile(file, parts))
         return false;
-    }
     files_.insert_or_assign(file, std::move(changed));
     return true;
 }

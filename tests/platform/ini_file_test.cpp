@@ -125,6 +125,19 @@ TEST(ProfileFiles, ReadsEachFileOnceAndWritesOverTheFileAsItIsNow)
     EXPECT_EQ(files.readString(path, "other", "c", 255), u"3");
 }
 
+// A settings file the user made private stays so when a key is written.
+TEST(ProfileFiles, AWrittenFileKeepsItsAccessRights)
+{
+    test::TempDir dir;
+    const auto path = dir / "mysetup.ini";
+    writeFile(path, "[language]\ncomPort=1\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(ProfileFiles().writeString(path, "language", "comPort", u"2"));
+    EXPECT_EQ(fileText(path), "[language]\ncomPort=2\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(ProfileFiles, WriteCreatesFileAndFolder)
 {
     test::TempDir dir;
