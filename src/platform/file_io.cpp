@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -90,19 +91,28 @@ int createBeside(const std::filesystem::path& file, mode_t mode, std::string& te
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path)
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
 {
     File f = openForReading(path);
-    if (!f)
+    struct stat st {};
+    if (!f || ::fstat(::fileno(f.get()), &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0)
-        bytes.insert(bytes.end(), buf, buf + n);
-    if (std::ferror(f.get()))
+    try {
+        std::vector<std::uint8_t> bytes;
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        std::uint8_t buf[65536];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
+            if (n > maxBytes - bytes.size())
+                return std::nullopt;  // it grew while it was read
+            bytes.insert(bytes.end(), buf, buf + n);
+        }
+        if (std::ferror(f.get()))
+            return std::nullopt;
+        return bytes;
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
-    return bytes;
+    }
 }
 
 std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path, std::uint64_t offset,
@@ -115,17 +125,21 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
     std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    if (offset >= size)
+    try {
+        std::vector<std::uint8_t> bytes;
+        if (offset >= size)
+            return bytes;
+        bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset)));
+        if (::fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0)
+            return std::nullopt;
+        std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f.get());
+        if (std::ferror(f.get()))
+            return std::nullopt;
+        bytes.resize(n);
         return bytes;
-    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset)));
-    if (::fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0)
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
-    std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f.get());
-    if (std::ferror(f.get()))
-        return std::nullopt;
-    bytes.resize(n);
-    return bytes;
+    }
 }
 
 std::error_code replaceFile(const std::filesystem::path& path,

@@ -12,12 +12,14 @@
 
 namespace qm {
 
-// The file's bytes; nothing when it is missing, not a regular file or cannot
-// be read.
-std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path);
+// The file's bytes when it holds at most maxBytes; nothing when it is
+// missing, not a regular file, cannot be read, holds more, or the memory
+// for it cannot be had.
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Up to count bytes of the file from offset on, fewer where the file ends
-// first; nothing when it is missing, not a regular file or cannot be read.
+// first; nothing when it is missing, not a regular file, cannot be read or
+// the memory for them cannot be had.
 std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path, std::uint64_t offset,
                                                        std::size_t count);
 

@@ -2,6 +2,7 @@
 // beside them, the fallback to UTF-8, and the file choices of the windows.
 
 #include "csv/csv_export.h"
+#include "csv/csv_file_text.h"
 #include "csv/csv_import.h"
 #include "csv/file_choice.h"
 #include "csv_test_support.h"
@@ -30,7 +31,7 @@ protected:
 
     std::string contents(const std::filesystem::path& path)
     {
-        std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path);
+        std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path, MaxCsvFileBytes);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(none)");
     }
 

@@ -24,7 +24,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes fileBytes(const std::filesystem::path& path) { return readFileBytes(path).value_or(Bytes{}); }
+Bytes fileBytes(const std::filesystem::path& path) { return readFileBytes(path, MaxDataFileBytes).value_or(Bytes{}); }
 
 void writeBytes(const std::filesystem::path& path, const Bytes& bytes)
 {

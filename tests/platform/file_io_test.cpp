@@ -1,5 +1,6 @@
-// Replacing a file in one step, also through symbolic links, and the
-// access rights the new file gets.
+// Reads bounded by the size of what they read; replacing a file in one
+// step, also through symbolic links, and the access rights the new file
+// gets.
 
 #include "platform/file_io.h"
 
@@ -27,7 +28,7 @@ std::error_code replaceWith(const fs::path& file, std::string_view text, FileAcc
 
 std::string textOf(const fs::path& file)
 {
-    auto bytes = readFileBytes(file);
+    auto bytes = readFileBytes(file, 1024);
     return bytes ? std::string(bytes->begin(), bytes->end()) : "<none>";
 }
 
@@ -36,6 +37,25 @@ void writeText(const fs::path& file, std::string_view text) { std::ofstream(file
 std::size_t entriesIn(const fs::path& folder)
 {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A file larger than the bound is refused before it is read: the sparse
+// file of a gigabyte costs neither disk nor memory.
+TEST(ReadFile, AFileAboveItsBoundIsRefusedUnread)
+{
+    test::TempDir dir;
+    writeText(dir / "ten.bin", "0123456789");
+    EXPECT_EQ(readFileBytes(dir / "ten.bin", 10), (std::vector<std::uint8_t>{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9'}));
+    EXPECT_EQ(readFileBytes(dir / "ten.bin", 9), std::nullopt);
+
+    writeText(dir / "huge.bin", "");
+    fs::resize_file(dir / "huge.bin", std::uintmax_t{1} << 30);
+    EXPECT_EQ(readFileBytes(dir / "huge.bin", std::size_t{1} << 20), std::nullopt);
+    // A part of it is read all the same.
+    EXPECT_EQ(readFileRange(dir / "huge.bin", 100, 4), std::vector<std::uint8_t>(4, 0));
+
+    EXPECT_EQ(readFileBytes(dir / "missing.bin", 10), std::nullopt);
+    EXPECT_EQ(readFileBytes(dir.path(), 10), std::nullopt);
 }
 
 TEST(ReplaceFile, WritesTheWholeFileAndLeavesNoTemporaryFile)

@@ -4,8 +4,8 @@
 #include <QImageReader>
 
 #include <algorithm>
-
 #include <array>
+#include <new>
 
 namespace qm {
 namespace {
@@ -99,12 +99,16 @@ QImage readPictureFile(const std::filesystem::path& path)
 
 bool convertPictureFile(const std::filesystem::path& path, Picture& out)
 {
-    const QImage image = readPictureFile(path);
-    if (image.isNull())
-        return false;
-    const RgbPixels pixels{image.constBits(), image.width(), image.height(),
-                           static_cast<std::size_t>(image.bytesPerLine())};
-    return pictureToPicData(pixels, out);
+    try {
+        const QImage image = readPictureFile(path);
+        if (image.isNull())
+            return false;
+        const RgbPixels pixels{image.constBits(), image.width(), image.height(),
+                               static_cast<std::size_t>(image.bytesPerLine())};
+        return pictureToPicData(pixels, out);
+    } catch (const std::bad_alloc&) {
+        return false;  // memory is taken before out is written
+    }
 }
 
 QImage previewImage(const PicPreview& preview)
