@@ -56,28 +56,34 @@ void setInUse(R& record, int valid)
         record.Valid = static_cast<decltype(record.Valid)>(valid);
 }
 
-// The uniqueness checks of the list on the record as written; the message
-// of the first that fails.
-std::optional<LangKey> failedCheck(const ProgramContext& ctx, int listType, int index)
+// The uniqueness checks of the list on the record as written; the refusal
+// of the first that fails, with the focus on the model's box of the check.
+std::optional<Refusal> failedCheck(const ProgramContext& ctx, int listType, int index, const RecordModel& model)
 {
     const DataSet& d = *ctx.working;
     const bool sameNamesAllowed = ctx.settings.user.sameName >= 1;
-    auto name = [&]() -> std::optional<LangKey> {
+    auto name = [&]() -> std::optional<Refusal> {
         std::u16string text;
         withListNames(d, listType, [&](const auto& records, auto field) { text = (records[index].*field).text(); });
-        return isNameUnique(d, index, listType, text) ? std::nullopt : std::optional(NameNotUniqueText);
+        if (isNameUnique(d, index, listType, text))
+            return std::nullopt;
+        return Refusal{NameNotUniqueText, model.nameBox()};
     };
-    auto number = [&](std::u16string_view text, int callType) -> std::optional<LangKey> {
-        return isNumberUnique(d, index, listType, text, static_cast<std::int16_t>(callType))
-                   ? std::nullopt
-                   : std::optional(NumberNotUniqueText);
+    auto number = [&](std::u16string_view text, int callType) -> std::optional<Refusal> {
+        if (isNumberUnique(d, index, listType, text, static_cast<std::int16_t>(callType)))
+            return std::nullopt;
+        return Refusal{NumberNotUniqueText, model.numberBox()};
     };
     switch (listType) {
     case LtChannels: {
         if (!sameNamesAllowed)
             return name();
+        // Equal names allowed: the whole channel must differ, and its name
+        // is the box to change.
         const ChannelData& ch = d.Channels[static_cast<std::size_t>(index)];
-        return isChannelUnique(d, index, ch.Name.text(), ch) ? std::nullopt : std::optional(ChannelNotUniqueText);
+        if (isChannelUnique(d, index, ch.Name.text(), ch))
+            return std::nullopt;
+        return Refusal{ChannelNotUniqueText, model.nameBox()};
     }
     case LtAddressBook: {
         const CBData& entry = d.AddressBook[static_cast<std::size_t>(index)];
@@ -168,20 +174,26 @@ void RecordEditSession::run()
     dialog_.exec(*this);
 }
 
+void RecordEditSession::refuse(const Refusal& refusal)
+{
+    dialog_.model().focusAfterRefusal(refusal.control);
+    ui_.message(getLangText(ctx_, refusal.text));
+}
+
 bool RecordEditSession::storeFields(int index)
 {
     RecordModel& model = dialog_.model();
-    if (std::optional<LangKey> failed = model.ownCheck(*ctx_.working, index)) {
-        ui_.message(getLangText(ctx_, *failed));
+    if (std::optional<Refusal> failed = model.ownCheck(*ctx_.working, index)) {
+        refuse(*failed);
         return false;
     }
     bool stored = false;
     withListRecord(*ctx_.working, listType_, index, [&](auto& record) {
         const auto before = record;
         model.writeFields(*ctx_.working, index);
-        if (std::optional<LangKey> failed = failedCheck(ctx_, listType_, index)) {
+        if (std::optional<Refusal> failed = failedCheck(ctx_, listType_, index, model)) {
             record = before;
-            ui_.message(getLangText(ctx_, *failed));
+            refuse(*failed);
             return;
         }
         if (!model.blankKeyKeepsRecord())
@@ -208,8 +220,8 @@ void RecordEditSession::store(StoreMove move)
         return;
 
     dialog_.model().finishEditing(move);
-    if (std::optional<LangKey> failed = dialog_.model().keepCheck(*ctx_.working, index)) {
-        ui_.message(getLangText(ctx_, *failed));
+    if (std::optional<Refusal> failed = dialog_.model().keepCheck(*ctx_.working, index)) {
+        refuse(*failed);
         return;
     }
     const std::u16string key = dialog_.model().keyField();

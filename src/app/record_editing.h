@@ -33,6 +33,8 @@ public:
 
 private:
     int row() const;
+    // A check refused the store: the focus to its box, then its message.
+    void refuse(const Refusal& refusal);
     // Steps 4 and 5: false, with the record as it was, when a check failed.
     bool storeFields(int index);
     void load();

@@ -440,8 +440,8 @@ inline constexpr LangKeyRange Catalogue[] = {
 
     // The recording window (recordings/): captions, filter and list texts,
     // playback lines and the copies' texts. The window shows them, and the
-    // list transfers' status texts, from english.ini, or from chinese.ini in
-    // the Chinese edition.
+    // list transfers' status texts, from chinese.ini when the program speaks
+    // simplified Chinese, else from english.ini.
     {Other, 292000, 292002, false, "recordings: window caption, list and quit captions"},
     {Other, 292010, 292046, false, "recordings: filter captions and choices, kinds, port, buttons, grid headers"},
     {Other, 292050, 292057, false, "recordings: drive search and playback lines"},
@@ -475,8 +475,8 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 30720, 30723, false, "talker alias dialog: send, kind, show received, format labels"},
     {Other, 30750, 30757, false, "talker alias kinds (2), received alias displays (3), formats (3)"},
 
-    // Related models' files (import/k393rx): received contacts the import
-    // cannot take.
+    // Related models' files (import/): what a load left out.
+    {Other, 302535, 302535, false, "related model's file: the parts not loaded (a line for each follows)"},
     {Other, 302536, 302536, false, "K393RX file: received contacts beyond the first 200,000 not imported"},
 
     // Update sets (update/): the update window, the block deletion window,

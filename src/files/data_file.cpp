@@ -11,6 +11,7 @@
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "program/language.h"
+#include "program/loaded_values.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +111,10 @@ std::unique_ptr<DataSet> parseOwnFile(ProgramContext& ctx, UserInterface& ui, Ow
 {
     std::unique_ptr<DataSet> scratch = scratchWith(*ctx.fileImage, DataParts::all());
     BodyReadResult r = getFileDataVer(*scratch, std::move(file.body), {file.version, ctx.ansiCodePage, ctx.band.Limits});
-    return showBodyRead(ui, r) ? std::move(scratch) : nullptr;
+    if (!showBodyRead(ui, r))
+        return nullptr;
+    fitLoadedData(*scratch, ctx.ansiCodePage);
+    return scratch;
 }
 
 // The position zones of one set stand in another's place for as long as

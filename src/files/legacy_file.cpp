@@ -7,6 +7,7 @@
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "program/language.h"
+#include "program/loaded_values.h"
 
 #include <algorithm>
 
@@ -83,6 +84,7 @@ bool loadLegacyFileData(ProgramContext& ctx, UserInterface& ui, const std::files
         return false;
     }
     file.reset();
+    fitLoadedData(*scratch, ctx.ansiCodePage);
     return takeOverOpenedFile(ctx, ui, std::move(scratch), quiet);
 }
 

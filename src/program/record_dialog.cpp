@@ -20,6 +20,12 @@ void RecordModel::finishEditing(StoreMove move)
     beforeStore(move);
 }
 
+void RecordModel::focusAfterRefusal(int control)
+{
+    if (control >= 0)
+        form_.requestFocus(control);
+}
+
 void RecordModel::enterBox(int control)
 {
     if (focusedBox_ >= 0 && focusedBox_ != control)

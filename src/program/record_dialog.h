@@ -17,8 +17,10 @@
 //         writeUnused() clears what the dialog clears; on to 6;
 //      4. ownCheck(), then writeFields() puts the shown fields into the
 //         record and the frame's uniqueness checks for the list run on it;
-//         the first check that fails shows its message (UserInterface,
-//         OK only, no title), the record is put back as it was and the
+//         the first check that fails refuses the store: the focus goes to
+//         the box the check names (the model's nameBox() or numberBox()
+//         for the frame's checks), its message shows (UserInterface, OK
+//         only, no title), the record is put back as it was and the
 //         dialog stays on it (no upkeep, no move);
 //      5. a nameless record of a named list gets the list's default name,
 //         and the record is marked in use;
@@ -79,6 +81,13 @@ struct RecordPosition {
     bool stepButtons = true;  // Prev and Next are shown
 };
 
+// A check that refused a store: its message, and the control the focus
+// goes to (-1: the focus stays where it is).
+struct Refusal {
+    LangKey text;
+    int control = -1;
+};
+
 // The frame as a dialog's buttons see it.
 class RecordEditFrame {
 public:
@@ -108,9 +117,9 @@ public:
     // number, the frequency); empty marks the record unused.
     virtual std::u16string keyField() const = 0;
     // Store step 2, before the key field decides: a check that guards the
-    // record as stored (a record the list must keep in use); its message
+    // record as stored (a record the list must keep in use); its refusal
     // ends the store step with nothing stored.
-    virtual std::optional<LangKey> keepCheck(const DataSet& data, int recordIndex) const
+    virtual std::optional<Refusal> keepCheck(const DataSet& data, int recordIndex) const
     {
         (void)data;
         (void)recordIndex;
@@ -127,14 +136,22 @@ public:
         (void)data;
         (void)recordIndex;
     }
-    // Store step 4: the dialog's own checks, before its fields are written,
-    // on the data as it stands; the message of the first that fails.
-    virtual std::optional<LangKey> ownCheck(const DataSet& data, int recordIndex) const
+    // Store step 4: the dialog's own checks in their order, before its
+    // fields are written, on the data as it stands; the refusal of the
+    // first that fails. A check that corrects a value instead (a value held
+    // to its range) shows its message, corrects the box and goes on.
+    virtual std::optional<Refusal> ownCheck(const DataSet& data, int recordIndex)
     {
         (void)data;
         (void)recordIndex;
         return std::nullopt;
     }
+    // The boxes the frame's uniqueness checks put the focus on when they
+    // refuse a store: the name's and the number's; -1 for none.
+    virtual int nameBox() const { return -1; }
+    virtual int numberBox() const { return -1; }
+    // A refused store puts the focus on the control (-1: none).
+    void focusAfterRefusal(int control);
     // Store step 4: the shown fields into the record, each text followed by
     // a NUL and padded with blanks. The frame marks the record in use.
     virtual void writeFields(DataSet& data, int recordIndex) = 0;

@@ -117,6 +117,8 @@ void RecordForm::setConcealed(int id, bool concealed)
         changed(id).concealed = concealed;
 }
 
+void RecordForm::requestFocus(int id) { focus_ = {id, focus_.serial + 1}; }
+
 std::u16string RecordForm::chosenText(int id) const
 {
     const FormControl& c = (*this)[id];

@@ -69,6 +69,13 @@ struct FormControl {
     std::uint32_t itemsRevision = 0;  // raised when the rows are replaced
 };
 
+// The control the model asks the window to put the focus on; the window
+// acts on each request once.
+struct FocusRequest {
+    int control = -1;
+    std::uint32_t serial = 0;  // raised by every request
+};
+
 // The controls every record dialog has; the dialog's own follow. The
 // window gives OK and Cancel their captions and keeps them enabled.
 enum StandardControl : int {
@@ -102,6 +109,9 @@ public:
     void setEnabled(int id, bool enabled);
     void setVisible(int id, bool visible);
     void setConcealed(int id, bool concealed);
+    // Asks for the focus on the control (a box a refused store names).
+    void requestFocus(int id);
+    const FocusRequest& focusRequest() const { return focus_; }
 
     // A name box's byte limit: when its text, without leading and trailing
     // blanks, takes more than maxBytes in the code page, it becomes that
@@ -118,6 +128,7 @@ private:
 
     std::vector<FormControl> controls_;
     std::uint32_t revision_ = 0;
+    FocusRequest focus_;
 };
 
 } // namespace qm

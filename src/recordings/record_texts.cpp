@@ -9,11 +9,12 @@ namespace qm {
 namespace {
 
 constexpr std::size_t TextBufferSize = 255;
+constexpr std::string_view ChineseFile = LanguageFiles[1];
 
 class TextSource {
 public:
     TextSource(const ProgramContext& ctx, bool chinese)
-        : ctx_(ctx), file_(languageFilePath(ctx, LanguageFiles[chinese ? 1 : 0]))
+        : ctx_(ctx), file_(languageFilePath(ctx, chinese ? ChineseFile : EnglishLanguageFile))
     {
     }
     std::u16string operator()(LangKey key) const
@@ -32,7 +33,8 @@ private:
 RecordTexts loadRecordTexts(const ProgramContext& ctx)
 {
     RecordTexts t;
-    t.chinese = ctx.settings.editionFlag;
+    // The window has English and simplified Chinese texts only.
+    t.chinese = ctx.settings.language.langFile == ChineseFile;
     const TextSource text(ctx, t.chinese);
     t.caption = text(langKey(292000));
     t.listCaption = text(langKey(292001));

@@ -1,7 +1,7 @@
 #pragma once
-// The recording window's texts. The window speaks English, or Chinese in
-// the Chinese edition, whatever language the rest of the program uses; its
-// texts come from english.ini or chinese.ini accordingly.
+// The recording window's texts. The window speaks simplified Chinese when
+// the program does, and English in every other language; its texts come
+// from chinese.ini or english.ini accordingly.
 
 #include "common/language_keys.h"
 
@@ -29,7 +29,7 @@ struct RecordTexts {
     std::u16string exportTitle, exportFilter, invalidRecordFile, exportError, exportAllTitle;
 };
 
-// The texts of the window's language: Chinese when the edition flag is set.
+// The texts of the window's language.
 RecordTexts loadRecordTexts(const ProgramContext& ctx);
 
 // The list texts of a recording in the window's language.

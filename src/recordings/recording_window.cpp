@@ -5,6 +5,7 @@
 #include "program/program_context.h"
 #include "program/settings.h"
 #include "radio/link/frames.h"
+#include "radio/link/port_choice.h"
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ void RecordingWindow::changed()
 void RecordingWindow::load()
 {
     texts_ = loadRecordTexts(ctx_);
+    ctx_.run.logFlag = false;
     toolPort_ = ctx_.settings.user.comPort;
     loadRecordFilter(ctx_, filter_, toolPort_);
     filterToControls();
@@ -108,20 +110,12 @@ void RecordingWindow::normaliseBounds()
 void RecordingWindow::showPorts(std::vector<std::u16string> ports)
 {
     ports_ = std::move(ports);
-    if (ports_.empty()) {
-        selectedPort_ = -1;
-        toolPort_.clear();
-        return;
-    }
-    const auto saved = std::ranges::find(ports_, toolPort_);
-    selectedPort_ = saved == ports_.end() ? 0 : static_cast<int>(saved - ports_.begin());
-    toolPort_ = ports_[static_cast<std::size_t>(selectedPort_)];
+    toolPort_ = presentPort(ports_, toolPort_);
 }
 
-void RecordingWindow::selectPort(int row)
+void RecordingWindow::choosePort(std::u16string_view port)
 {
-    selectedPort_ = row >= 0 && row < static_cast<int>(ports_.size()) ? row : -1;
-    toolPort_ = selectedPort_ < 0 ? std::u16string() : ports_[static_cast<std::size_t>(row)];
+    toolPort_ = port;
     ctx_.settings.user.comPort = toolPort_;
     writeSetupText(ctx_, "comPort", toolPort_);
 }
@@ -546,6 +540,14 @@ void RecordingWindow::exportAllClicked()
             services_.ui->message(texts_.exportError);
     }
 }
+
+void RecordingWindow::logClicked()
+{
+    ctx_.commLog.ui = services_.ui;
+    ctx_.commLog.save(ctx_.configFolder);
+}
+
+bool RecordingWindow::logButtonVisible() const { return ctx_.run.logFlag; }
 
 // --- Timers and the end ---
 

@@ -76,7 +76,8 @@ public:
     // Called after every change the transfers and the player make.
     void setChangeCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
-    // The window's load: texts, filter, ports.
+    // The window's load: texts, filter, ports; the communication log is
+    // switched off.
     void load();
 
     // --- Filter and port ---
@@ -85,9 +86,9 @@ public:
     static FilterKey filterKey(char16_t key);
     // A bounds box lost the focus: both pairs become numbers, low to high.
     void normaliseBounds();
+    // The ports listed; the window's port is toolPort(), listed or typed in.
     const std::vector<std::u16string>& ports() const { return ports_; }
-    int selectedPort() const { return selectedPort_; }
-    void selectPort(int row);
+    void choosePort(std::u16string_view port);
     void refreshPorts();
 
     // --- Actions ---
@@ -103,6 +104,8 @@ public:
     void gridDoubleClicked(int row);
     void exportClicked(int row);
     void exportAllClicked();
+    // Saves the communication log (the button shows only while the log is on).
+    void logClicked();
     void timerTick(RecordTimer timer);
     // The window closes: a running transfer ends unheard, playback stops.
     void closing();
@@ -113,6 +116,7 @@ public:
     const std::u16string& allFileCaption() const { return quitCaption_ ? texts_.quitCaption : texts_.listCaption; }
     bool allFileEnabled() const { return allFileEnabled_; }
     bool listAreaEnabled() const { return listAreaEnabled_; }
+    bool logButtonVisible() const;
     // The rows of the page shown, seven texts each; empty: one empty row.
     const std::vector<std::array<std::u16string, 7>>& gridRows() const { return gridRows_; }
     int page() const { return recordPage_; }
@@ -134,7 +138,7 @@ public:
     // --- The session, for tests ---
     const std::vector<RecordInfo>& list() const { return list_; }
     const RecordFilter& filter() const { return filter_; }
-    const std::u16string& toolPort() const { return toolPort_; }
+    const std::u16string& toolPort() const { return toolPort_; }  // empty: none
     bool fileMode() const { return format_ == RecordFormat::Files; }
     const std::filesystem::path& driveRoot() const { return driveRoot_; }
     const RecordInfo& currentRecord() const { return current_; }
@@ -187,7 +191,6 @@ private:
     FilterControls controls_;
     std::u16string toolPort_;
     std::vector<std::u16string> ports_;
-    int selectedPort_ = -1;
 
     std::array<bool, 4> timers_{};
     Pending pending_ = Pending::None;

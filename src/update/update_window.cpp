@@ -5,6 +5,7 @@
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
+#include "radio/link/port_choice.h"
 #include "update/update_blocks.h"
 #include "update/update_set_file.h"
 
@@ -35,13 +36,9 @@ void UpdateWindow::load()
     ctx_.update.fileName = u"New.spi";
     ctx_.update.noFileName = true;
     label_.clear();
-    // The saved port, else the first present; with none present nothing is
-    // chosen and the saved one stays.
-    const std::u16string& saved = ctx_.settings.user.comPort;
-    const auto found = std::find(ports_.begin(), ports_.end(), saved);
-    portIndex_ = found != ports_.end() ? static_cast<int>(found - ports_.begin()) : ports_.empty() ? -1 : 0;
-    if (portIndex_ >= 0 && ports_[static_cast<std::size_t>(portIndex_)] != saved)
-        choosePort(portIndex_);
+    // The saved port while it is there, else the first listed, else none;
+    // written back in each case.
+    choosePort(presentPort(ports_, ctx_.settings.user.comPort));
     const std::vector<std::u16string> speeds(Speeds.begin(), Speeds.end());
     const std::u16string speed = validListText(speeds, readSetupText(ctx_, "PortSpeed"));
     speedIndex_ = static_cast<int>(std::find(speeds.begin(), speeds.end(), speed) - speeds.begin());
@@ -64,13 +61,10 @@ bool UpdateWindow::encrypted() const { return ctx_.update.set.head.encrypted != 
 
 bool UpdateWindow::duplex() const { return ctx_.run.duplexMode; }
 
-void UpdateWindow::choosePort(int index)
+void UpdateWindow::choosePort(std::u16string_view port)
 {
-    if (index < 0 || index >= static_cast<int>(ports_.size()))
-        return;
-    portIndex_ = index;
-    ctx_.settings.user.comPort = ports_[static_cast<std::size_t>(index)];
-    writeSetupText(ctx_, "comPort", ctx_.settings.user.comPort);
+    ctx_.settings.user.comPort = port;
+    writeSetupText(ctx_, "comPort", port);
 }
 
 void UpdateWindow::chooseSpeed(int index)
@@ -131,8 +125,7 @@ void UpdateWindow::writeSet()
     request.set = &ctx_.update.set;
     request.map = &*map;
     request.layout = ctx_.update.layout;
-    if (portIndex_ >= 0)
-        request.portPath = ports_[static_cast<std::size_t>(portIndex_)];
+    request.portPath = port();
     const std::u16string_view speed = Speeds[static_cast<std::size_t>(speedIndex_)];
     request.baudRate = 0;
     for (const char16_t c : speed)

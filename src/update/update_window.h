@@ -52,11 +52,13 @@ public:
     std::u16string versionText() const;
     bool encrypted() const;
 
+    // The ports listed, and the port of the update (listed or typed in;
+    // empty: none).
     const std::vector<std::u16string>& ports() const { return ports_; }
-    int portIndex() const { return portIndex_; }
+    const std::u16string& port() const { return ctx_.settings.user.comPort; }
     int speedIndex() const { return speedIndex_; }
     bool duplex() const;
-    void choosePort(int index);
+    void choosePort(std::u16string_view port);
     void chooseSpeed(int index);
     void setDuplex(bool ticked);
 
@@ -98,7 +100,6 @@ private:
     UserInterface& ui_;
     std::vector<std::u16string> ports_;
     Writer writer_;
-    int portIndex_ = -1;
     int speedIndex_ = 0;
     std::u16string label_;
     std::vector<UpdateTreeNode> tree_;

@@ -5,38 +5,35 @@
 #include "app/radio_commands.h"
 
 #include "files/change_detection.h"
-#include "platform/system_code_pages.h"
 #include "platform/utf8.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
 #include "radio/image/radio_areas.h"
-#include "radio/image/whole_image.h"
 #include "radio/link/qt/serial_link.h"
 #include "radio/link/radio_memory_map.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/radio_code_plug.h"
 #include "support/radio_round_trip.h"
 #include "support/scripted_transfer_windows.h"
 #include "support/link_fault_row.h"
+#include "support/radio_time_outs.h"
 #include "support/scripted_ui.h"
 #include "support/shown_texts.h"
 #include "support/simulated_radio.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 
 namespace qm {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Short time-outs: a silent radio costs a test fractions of a second.
-constexpr auto TestReadTimeout = 40ms;
 
 std::u16string pathOf(const test::SimulatedRadio& radio) { return fromUtf8(radio.portPath()); }
 
@@ -81,10 +78,13 @@ struct TestProgram {
         initAllData(ctx);
         ctx.settings.editionFlag = false;  // the object choice is asked
         windows.objects = TransferObjSel{0, 1};
-        port.setOpenReadTimeout(TestReadTimeout);
     }
 
-    void useRadio(const test::SimulatedRadio& radio) { ctx.settings.user.comPort = pathOf(radio); }
+    void useRadio(test::SimulatedRadio& radio)
+    {
+        ctx.settings.user.comPort = pathOf(radio);
+        timeOuts = std::make_unique<test::RadioTimeOuts>(radio, port);
+    }
 
     // The command with the answers its message boxes get.
     void read(std::initializer_list<Answer> answers)
@@ -125,6 +125,7 @@ struct TestProgram {
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
     SerialLink port;
+    std::unique_ptr<test::RadioTimeOuts> timeOuts;
     test::ScriptedUi ui;
     test::ScriptedTransferWindows windows;
     bool dataChanged = false;
@@ -139,21 +140,6 @@ struct TestProgram {
                             },
                             [this] { ++listRefreshes; }}};
 };
-
-// Fills the radio's memory with a code plug, as a write leaves it.
-void loadRadio(test::SimulatedRadio& radio, const ProgramContext& like, const DataSet& data)
-{
-    RadioImage image;
-    UnitMap units;
-    test::ScriptedUi quiet;
-    auto copy = std::make_unique<DataSet>(data);
-    ASSERT_TRUE(encodeForWrite(like, *copy, image, marksInto(units), {0, 1},
-                               nameCodePage(like.settings.system, like.settings.editionCode), quiet));
-    const auto entries = units.entries();
-    for (std::uint32_t u = 0; u < entries.size(); ++u)
-        if (entries[u])
-            radio.preload(u * UnitSize, image.bytes(u * UnitSize, UnitSize));
-}
 
 // What the user had before a transfer: the data and its snapshot, band,
 // model, version and file name.
@@ -195,7 +181,7 @@ protected:
         program.useRadio(*radio);
         auto radioData = std::make_unique<DataSet>(*program.ctx.working);
         smallCodePlug(*radioData, u"Radio ");
-        loadRadio(*radio, program.ctx, *radioData);
+        test::loadRadio(*radio, program.ctx, *radioData);
         smallCodePlug(*program.ctx.working, u"Mine ");
     }
 
@@ -248,14 +234,11 @@ TEST_F(RadioCommandsTest, WriteSendsTheEncodedUnitsAndKeepsThemAsTheWorkingData)
 
 // The write of a code plug with every record kind, then a read of it into
 // another program: the read gives back what was written, apart from the
-// known losses of the codecs. Thousands of frames: with the port's
-// own time-outs, as the short ones of the fault tests leave a busy machine
-// too little room for each answer.
+// known losses of the codecs.
 TEST(RadioRoundTrip, WriteThenReadGivesBackTheCodePlugApartFromKnownLosses)
 {
     test::SimulatedRadio radio;
     TestProgram writer;
-    writer.port.setOpenReadTimeout(LinkProtocol::PortReadTimeout);
     writer.useRadio(radio);
     test::fillRichCodePlug(writer.ctx);
     writer.windows.objects = TransferObjSel{1, 1};
@@ -264,7 +247,6 @@ TEST(RadioRoundTrip, WriteThenReadGivesBackTheCodePlugApartFromKnownLosses)
     const auto written = std::make_unique<DataSet>(*writer.ctx.working);
 
     TestProgram reader;
-    reader.port.setOpenReadTimeout(LinkProtocol::PortReadTimeout);
     reader.useRadio(radio);
     reader.windows.objects = TransferObjSel{1, 1};
     const auto readerBefore = std::make_unique<DataSet>(*reader.ctx.working);
@@ -329,7 +311,7 @@ TEST_P(Faults, EndWithTheirMessagesAndLeaveTheUsersDataAsItWas)
     program.useRadio(*radio);
     auto radioData = std::make_unique<DataSet>(*program.ctx.working);
     smallCodePlug(*radioData, u"Radio ");
-    loadRadio(*radio, program.ctx, *radioData);
+    test::loadRadio(*radio, program.ctx, *radioData);
     smallCodePlug(*program.ctx.working, u"Mine ");
     program.ctx.curFileName = u"/home/user/mine.rdt";
     program.ctx.noFileName = false;
@@ -367,7 +349,7 @@ TEST_P(Faults, EndWithTheirMessagesAndLeaveTheUsersDataAsItWas)
     // The next transfer works.
     if (row.radioGone) {
         radio = std::make_unique<test::SimulatedRadio>();
-        loadRadio(*radio, program.ctx, *radioData);
+        test::loadRadio(*radio, program.ctx, *radioData);
     }
     radio->setIdentity("K414T", 0, "V101");
     program.useRadio(*radio);
@@ -408,7 +390,7 @@ TEST_F(RadioCommandsTest, CancelInTheProgressWindowEndsAtOnceWithoutEnd)
         EXPECT_NE(frames.back(), (std::vector<std::uint8_t>{'E', 'N', 'D'}));
         // The radio leaves programming on its own; here it is told to.
         radio = std::make_unique<test::SimulatedRadio>();
-        loadRadio(*radio, program.ctx, *program.ctx.working);
+        test::loadRadio(*radio, program.ctx, *program.ctx.working);
         program.useRadio(*radio);
     }
 }
@@ -487,26 +469,174 @@ TEST_F(RadioCommandsTest, AnEndLeftUnansweredAfterACompleteWriteIsASuccess)
 
 // ---- password, echo, questions ----
 
-TEST_F(RadioCommandsTest, OnePasswordPromptPerRunAndThePasswordNeverInTheLog)
+// The secrets of a radio and its code plug: the programming password and a
+// wrong one the user tries first, the power-on password, an AES key and an
+// ARC4 key, each as it travels (bytes).
+struct Secret {
+    const char* name;
+    std::string bytes;
+};
+
+const Secret Secrets[] = {
+    {"programming password", "Zq7x"},
+    {"wrong password", "Zq7y"},
+    {"power-on password", "97531"},
+    {"AES key", "\xC3\xA5\x19\xE7\x5B\x2D\x84\xF0\x6E\x3A\xD9\x71\x0C\xB8\x4F\x92"
+                "\x2B\xE4\x67\x1D\xA0\x5C\xF3\x38\x8E\x46\xC1\x0B\x7D\x95\xEA\x53"},
+    {"ARC4 key", "\x9B\xD1\xE5\xF3\x07"},
+};
+
+std::string hexText(std::string_view bytes, const char* digits, std::string_view between)
 {
-    radio->setPassword("4711");
+    std::string text;
+    for (const char c : bytes) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (!text.empty())
+            text += between;
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    return text;
+}
+
+std::string utf16Bytes(std::string_view ascii)
+{
+    std::string out;
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+// Every form a secret can take in a text or file: its bytes, their hex
+// digits in either case with or without the log's spaces, and the UTF-16 of
+// the texts. A frame line may carry a part of a long secret, so each run of
+// four bytes counts.
+std::vector<std::string> secretForms(std::string_view bytes)
+{
+    std::vector<std::string> forms;
+    const std::size_t run = std::min<std::size_t>(4, bytes.size());
+    for (std::size_t at = 0; at + run <= bytes.size(); ++at) {
+        const std::string_view part = bytes.substr(at, run);
+        const std::string texts[] = {std::string(part), hexText(part, "0123456789ABCDEF", " "),
+                                     hexText(part, "0123456789ABCDEF", ""), hexText(part, "0123456789abcdef", "")};
+        for (const std::string& text : texts) {
+            forms.push_back(text);
+            forms.push_back(utf16Bytes(text));
+        }
+    }
+    return forms;
+}
+
+bool holdsSecretForm(std::string_view haystack, std::string_view secret)
+{
+    return std::ranges::any_of(secretForms(secret),
+                               [haystack](const std::string& form) { return haystack.find(form) != std::string::npos; });
+}
+
+std::map<std::filesystem::path, std::string> filesUnder(const std::vector<std::filesystem::path>& folders)
+{
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& folder : folders) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file())
+                continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream content;
+            content << in.rdbuf();
+            files[entry.path()] = content.str();
+        }
+    }
+    return files;
+}
+
+// Where a secret might show: the log in memory, every message shown and
+// every file the program wrote or changed since `before`.
+void expectNoSecretShown(const TestProgram& program, const std::map<std::filesystem::path, std::string>& before)
+{
+    std::vector<std::pair<std::string, std::string>> places;
+    std::string log;
+    for (const std::u16string& line : program.ctx.commLog.lines())
+        log += toUtf8(line) + "\n";
+    places.emplace_back("the log", log);
+    for (const auto& m : program.ui.messages)
+        places.emplace_back("a message", toUtf8(m.title) + "\n" + toUtf8(m.text));
+    for (const auto& [file, content] : filesUnder({program.dir.path(), program.dir.config()})) {
+        const auto old = before.find(file);
+        if (old == before.end() || old->second != content)
+            places.emplace_back(file.filename().string(), content);
+    }
+    for (const auto& [place, content] : places)
+        for (const Secret& secret : Secrets)
+            EXPECT_FALSE(holdsSecretForm(content, secret.bytes)) << secret.name << " in " << place;
+}
+
+TEST_F(RadioCommandsTest, PasswordAskedOncePerRunSecretsNeverShownAndTheLastGoodTransferSaved)
+{
+    const auto& [password, wrongPassword, powerOn, aes, arc4] = Secrets;
+    auto radioData = std::make_unique<DataSet>(*program.ctx.working);
+    smallCodePlug(*radioData, u"Radio ");
+    radioData->Globe.Option.Password_Char.assign(fromUtf8(powerOn.bytes));
+    AESKeyData& aesKey = radioData->AesKeys[0];
+    aesKey.KeySet = 1;
+    aesKey.KeyNo = 1;
+    aesKey.KeyText.assign(fromUtf8(hexText(aes.bytes, "0123456789ABCDEF", "")));
+    aesKey.KeyOpt = 64;
+    ARC4KeyData& arc4Key = radioData->Arc4Keys[0];
+    arc4Key.KeySet = 1;
+    arc4Key.KeyNo = 1;
+    arc4Key.KeyText.assign(fromUtf8(hexText(arc4.bytes, "0123456789ABCDEF", "")));
+    test::loadRadio(*radio, program.ctx, *radioData);
+    radio->setPassword(password.bytes);
     program.ctx.run.logFlag = true;
-    program.windows.passwords = {u"4711 "};  // trailing blanks do not count
+    // Trailing blanks do not count.
+    program.windows.passwords = {fromUtf8(wrongPassword.bytes), fromUtf8(password.bytes + "  ")};
+    const auto before = filesUnder({program.dir.path(), program.dir.config()});
+
+    // A wrong password ends the read, which saves no log.
+    const std::filesystem::path savedLog = program.dir.config() / "Log_Str.txt";
     program.read({Answer::Ok});
-    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
+    EXPECT_EQ(program.shown(), program.texts({99105, 2006}));
     EXPECT_EQ(program.windows.passwordPrompts, 1);
+    EXPECT_FALSE(std::filesystem::exists(savedLog));
+    expectNoSecretShown(program, before);
 
-    program.ui.messages.clear();
+    // The right one: the keys come in.
     program.read({Answer::Ok});
-    EXPECT_EQ(program.shown(), program.texts({99105, 2004}));
-    EXPECT_EQ(program.windows.passwordPrompts, 1) << "the password given holds for the run";
+    EXPECT_EQ(program.shown(), program.texts({99105, 2006, 99105, 2004}));
+    EXPECT_EQ(program.windows.passwordPrompts, 2);
+    EXPECT_EQ(program.ctx.working->AesKeys[0].KeyText.text(), aesKey.KeyText.text());
+    EXPECT_EQ(program.ctx.working->Arc4Keys[0].KeyText.text(), arc4Key.KeyText.text());
+    EXPECT_EQ(program.ctx.working->Globe.Option.Password_Char.text(), fromUtf8(powerOn.bytes));
+    expectNoSecretShown(program, before);
 
-    std::ifstream file(program.dir.config() / "Log_Str.txt", std::ios::binary);
-    std::stringstream log;
-    log << file.rdbuf();
-    EXPECT_NE(log.str().find("PC Rx:"), std::string::npos);
-    EXPECT_EQ(log.str().find("34 37 31 31"), std::string::npos);
-    EXPECT_EQ(log.str().find("4711"), std::string::npos);
+    // The write takes the password given and sends the keys back.
+    const std::size_t framesBefore = radio->frameCount();
+    program.write({Answer::Ok});
+    EXPECT_EQ(program.shown(), program.texts({99105, 2006, 99105, 2004, 99106, 2005}));
+    EXPECT_EQ(program.windows.passwordPrompts, 2) << "the password given holds for the run";
+    std::string sent;
+    const auto frames = radio->frames();
+    for (std::size_t i = framesBefore; i < frames.size(); ++i)
+        sent.append(frames[i].begin(), frames[i].end());
+    for (const Secret& secret : {powerOn, aes, arc4})
+        EXPECT_NE(sent.find(secret.bytes.substr(0, 4)), std::string::npos) << secret.name << " was written";
+    expectNoSecretShown(program, before);
+
+    // The saved log is the write's alone: the port opened once.
+    std::ifstream file(savedLog, std::ios::binary);
+    std::stringstream saved;
+    saved << file.rdbuf();
+    std::string expected;
+    for (const std::u16string& line : program.ctx.commLog.lines())
+        expected += '"' + toUtf8(line) + "\"\r\n";
+    EXPECT_EQ(saved.str(), expected);
+    EXPECT_EQ(std::ranges::count_if(program.ctx.commLog.lines(),
+                                    [](const std::u16string& line) { return line.starts_with(u"打开串口:"); }),
+              1);
+    EXPECT_NE(saved.str().find("PC Rx:"), std::string::npos);
+    EXPECT_NE(saved.str().find("PC Tx:57 02 4C 40 00 10 "), std::string::npos) << "the first AES key unit";
 }
 
 TEST_F(RadioCommandsTest, EchoingLink)

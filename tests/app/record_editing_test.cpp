@@ -22,9 +22,12 @@ namespace {
 
 using test::membersOf;
 
+// The boxes the frame's checks put the focus on.
+enum : int { NameControl = FirstOwnControl, NumberControl, NameDialogControls };
+
 class NameDialog final : public RecordDialog, public RecordModel {
 public:
-    NameDialog() : RecordModel(FirstOwnControl) {}
+    NameDialog() : RecordModel(NameDialogControls) {}
 
     // The dialog's fields and buttons: each step may change the fields, then
     // presses a button (store) or leaves (Cancel).
@@ -33,7 +36,7 @@ public:
 
     std::u16string name;                                 // the key field
     std::function<void(DataSet&, int)> write = nullptr;  // instead of writing the name
-    std::optional<LangKey> own;
+    std::optional<Refusal> own;
 
     std::vector<RecordPosition> loads;
     bool closed = false;
@@ -54,7 +57,9 @@ public:
                       [&](const auto& records, auto field) { name = (records[position.recordIndex].*field).text(); });
     }
     std::u16string keyField() const override { return name; }
-    std::optional<LangKey> ownCheck(const DataSet&, int) const override { return own; }
+    std::optional<Refusal> ownCheck(const DataSet&, int) override { return own; }
+    int nameBox() const override { return NameControl; }
+    int numberBox() const override { return NumberControl; }
     void writeFields(DataSet& data, int index) override
     {
         if (write) {
@@ -190,7 +195,7 @@ TEST_F(RecordEditingTest, FailedCheckStoresNothingAndCancelKeepsTheRecord)
 
 TEST_F(RecordEditingTest, ContactChecksInTheirOrder)
 {
-    next.own = langKey(99006);
+    next.own = Refusal{langKey(99006)};
     next.steps = {press(StoreMove::Ok, u"New")};
     editors.openRow(LtContacts, 1);
     EXPECT_EQ(ui.messages.back().text, text(99006));
@@ -205,6 +210,46 @@ TEST_F(RecordEditingTest, ContactChecksInTheirOrder)
     EXPECT_EQ(ui.messages.back().text, text(99001));
     EXPECT_EQ(d().Contacts[4].Valid, 0);
     EXPECT_EQ(d().Contacts[4].Code, 0);
+}
+
+TEST_F(RecordEditingTest, RefusedStorePutsTheFocusOnTheBoxOfTheCheck)
+{
+    const auto copyDigi2 = [](DataSet& data, int index) {
+        data.Channels[static_cast<std::size_t>(index)] = data.Channels[1];
+        data.Channels[static_cast<std::size_t>(index)].ID = static_cast<std::int16_t>(index + 1);
+    };
+    const auto bobsNumber = [](DataSet& data, int index) {
+        data.Contacts[static_cast<std::size_t>(index)].Code = 2345678;
+        data.Contacts[static_cast<std::size_t>(index)].Call_Type = 0;
+    };
+    struct Case {
+        const char* what;
+        int listType, row, sameName;
+        std::u16string name;
+        std::function<void(DataSet&, int)> write;
+        std::optional<Refusal> own;
+        int focus;  // -1: the focus is not moved
+    };
+    const Case cases[] = {
+        {"name in use", LtChannels, 1, 0, u"Digi 2", nullptr, {}, NameControl},
+        {"channel in use", LtChannels, 1, 1, u"Digi 2", copyDigi2, {}, NameControl},
+        {"number in use", LtContacts, 5, 0, u"New", bobsNumber, {}, NumberControl},
+        {"own check on a box", LtContacts, 5, 0, u"New", nullptr, Refusal{langKey(99001), NumberControl}, NumberControl},
+        {"own check on no box", LtContacts, 5, 0, u"New", nullptr, Refusal{langKey(99006)}, -1},
+        {"stored", LtChannels, 1, 0, u"Fresh", nullptr, {}, -1},
+    };
+    for (const Case& c : cases) {
+        ctx.settings.user.sameName = c.sameName;
+        next.write = c.write;
+        next.own = c.own;
+        FocusRequest asked;
+        next.steps = {press(StoreMove::Next, c.name),
+                      [&](NameDialog& dialog, RecordEditFrame&) { asked = dialog.form().focusRequest(); }};
+        editors.openRow(c.listType, c.row);
+        EXPECT_EQ(asked.control, c.focus) << c.what;
+        EXPECT_EQ(asked.serial, c.focus < 0 ? 0u : 1u) << c.what;
+    }
+    EXPECT_EQ(ui.messages.size(), 5u);
 }
 
 TEST_F(RecordEditingTest, NamelessRecordGetsTheDefaultNameAndTheUpkeepRuns)

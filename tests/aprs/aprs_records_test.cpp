@@ -216,6 +216,110 @@ TEST(AprsRecordFile, OnlyARecordFileLoads)
     EXPECT_FALSE(loadAprsRecordFile(dir.path() / "missing.dat", 1252));
 }
 
+// A record file written byte by byte at the offsets the file format gives,
+// every text filling its field, read field by field.
+TEST(AprsRecordFile, HandWrittenRecordsReadFieldByField)
+{
+    std::vector<std::uint8_t> bytes(116232, 0);
+    auto put = [&](std::size_t at, std::initializer_list<std::uint8_t> field) {
+        std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    auto putText = [&](std::size_t at, std::string_view text) {
+        std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+    put(0, {2, 0, 0, 0});  // reports
+    put(4, {3, 0, 0, 0});  // weather reports
+
+    const std::size_t r = 8 + 387;  // report 1
+    put(r + 0, {1, 0});                                 // InUse
+    putText(r + 2, "BG7ABCDE");                         // CallSign
+    put(r + 10, {9});                                   // Ssid
+    put(r + 11, {0x7E});                                // DataHead
+    put(r + 12, {'>'});                                 // SymbolCode
+    put(r + 13, {0x2C, 0x01});                          // Direction 300
+    put(r + 15, {0x40, 0xE2, 0x01, 0x00});              // Distance 123456
+    putText(r + 19, "87");                              // PercentText
+    put(r + 21, {'/'});                                 // SymbolTable
+    putText(r + 22, "-12");                             // TemperatureText
+    putText(r + 25, "2024-12-31 23:59:58 ");            // ReceivedAt
+    putText(r + 45, "WIDE1-1AA");                       // PathText 1
+    putText(r + 54, "WIDE2-2BB");                       // PathText 2
+    putText(r + 63, "WIDE3-3CC");                       // PathText 3
+    putText(r + 72, "WIDE4-4DD");                       // PathText 4
+    putText(r + 81, std::string(202, 'i') + "I");       // InfoText
+    putText(r + 284, "359.9");                          // CourseText
+    putText(r + 289, "120.5");                          // SpeedText
+    putText(r + 294, "012345");                         // AltitudeText
+    putText(r + 300, "N 23 07.1234 latitud");           // LatitudeText
+    putText(r + 320, "E 113 15.4321 longit");           // LongitudeText
+    putText(r + 340, std::string(44, 's') + "S");       // SpareText
+    put(r + 385, {6, 0});                               // ReportType
+
+    const std::size_t w = 99080 + 2 * 67;  // weather report 2
+    put(w + 0, {1, 0});               // InUse
+    putText(w + 2, "BH4XYZWX");       // CallSign
+    put(w + 10, {13});                // Ssid
+    putText(w + 11, "2025-01-02 03:04:05 ");  // ReceivedAt
+    putText(w + 31, "_1231235");      // ReportHead
+    putText(w + 39, "180");           // WindDirection
+    putText(w + 42, "005");           // WindSpeed
+    putText(w + 45, "012");           // WindGust
+    putText(w + 48, "077");           // Temperature
+    putText(w + 51, "001");           // RainHour
+    putText(w + 54, "002");           // RainDay
+    putText(w + 57, "003");           // RainMidnight
+    putText(w + 60, "45");            // Humidity
+    putText(w + 62, "10132");         // Pressure
+
+    const std::optional<AprsStore> store = decodeAprsRecordFile(bytes, 1252);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->reportCount, 2);
+    EXPECT_EQ(store->weatherCount, 3);
+
+    const AprsReportData& report = store->reports[1];
+    EXPECT_EQ(report.InUse, 1);
+    EXPECT_EQ(report.CallSign.text(), u"BG7ABCDE");
+    EXPECT_EQ(report.Ssid, 9);
+    EXPECT_EQ(report.DataHead, 0x7E);
+    EXPECT_EQ(report.SymbolCode, '>');
+    EXPECT_EQ(report.Direction, 300);
+    EXPECT_EQ(report.Distance, 123456);
+    EXPECT_EQ(report.PercentText.text(), u"87");
+    EXPECT_EQ(report.SymbolTable, '/');
+    EXPECT_EQ(report.TemperatureText.text(), u"-12");
+    EXPECT_EQ(report.ReceivedAt.text(), u"2024-12-31 23:59:58");
+    EXPECT_EQ(report.PathText[0].text(), u"WIDE1-1AA");
+    EXPECT_EQ(report.PathText[1].text(), u"WIDE2-2BB");
+    EXPECT_EQ(report.PathText[2].text(), u"WIDE3-3CC");
+    EXPECT_EQ(report.PathText[3].text(), u"WIDE4-4DD");
+    EXPECT_EQ(report.InfoText.text(), std::u16string(202, u'i') + u"I");
+    EXPECT_EQ(report.CourseText.text(), u"359.9");
+    EXPECT_EQ(report.SpeedText.text(), u"120.5");
+    EXPECT_EQ(report.AltitudeText.text(), u"012345");
+    EXPECT_EQ(report.LatitudeText.text(), u"N 23 07.1234 latitud");
+    EXPECT_EQ(report.LongitudeText.text(), u"E 113 15.4321 longit");
+    EXPECT_EQ(report.SpareText.text(), std::u16string(44, u's') + u"S");
+    EXPECT_EQ(report.ReportType, 6);
+    EXPECT_EQ(store->reports[0].InUse, 0) << "the record before it is untouched";
+
+    const AprsWeatherData& weather = store->weather[2];
+    EXPECT_EQ(weather.InUse, 1);
+    EXPECT_EQ(weather.CallSign.text(), u"BH4XYZWX");
+    EXPECT_EQ(weather.Ssid, 13);
+    EXPECT_EQ(weather.ReceivedAt.text(), u"2025-01-02 03:04:05");
+    EXPECT_EQ(weather.ReportHead.text(), u"_1231235");
+    EXPECT_EQ(weather.WindDirection.text(), u"180");
+    EXPECT_EQ(weather.WindSpeed.text(), u"005");
+    EXPECT_EQ(weather.WindGust.text(), u"012");
+    EXPECT_EQ(weather.Temperature.text(), u"077");
+    EXPECT_EQ(weather.RainHour.text(), u"001");
+    EXPECT_EQ(weather.RainDay.text(), u"002");
+    EXPECT_EQ(weather.RainMidnight.text(), u"003");
+    EXPECT_EQ(weather.Humidity.text(), u"45");
+    EXPECT_EQ(weather.Pressure.text(), u"10132");
+    EXPECT_EQ(store->weather[1].InUse, 0) << "the record before it is untouched";
+}
+
 TEST(AprsCsv, AnEmptyStoreGivesFiveLines)
 {
     const AprsGrids g = buildAprsGrids(*emptyStore(), NumberedTexts());

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -104,6 +107,163 @@ TEST_F(ChangeDetection, EditsThatCount)
         c.edit(*working);
         EXPECT_EQ(isDataModified(*working, *snapshot), c.modified) << firstDifference(*working, *snapshot);
     }
+}
+
+// The fields compared beyond those the data file carries, list by list in
+// the order the comparison takes them: record numbers, the lists only older
+// files carry, signalling and alarm fields, and the entries of the lists
+// compared whether in use or not. Each edited alone is a change. Of a run
+// of values compared together, the first and the last: every row costs a
+// walk through the whole code plug.
+struct FieldEdit {
+    std::string name;
+    std::function<void(DataSet&)> edit;
+};
+
+// The entry each list compared only while in use puts in use.
+constexpr int E = 5;
+
+template <class T>
+void bump(T& v)
+{
+    v = static_cast<T>(v + 1);
+}
+
+std::string at(std::string_view name, int i) { return std::string(name) + " " + std::to_string(i); }
+
+std::unique_ptr<DataSet> beyondFileSnapshot()
+{
+    auto d = makeDataSet();
+    d->Channels[E].Valid = d->RadioIDs[E].Valid = d->Zones[E].Valid = d->ScanLists[E].Valid = 1;
+    d->AddressBook[E].Valid = d->Contacts[E].Valid = d->RxContacts[E].Valid = d->FM[E].Valid = 1;
+    d->GroupLists[E].Valid = 1;
+    for (auto& list : d->Legacy44)
+        list[E].Valid = 1;
+    for (auto& list : d->Sms)
+        list[E].Valid = 1;
+    d->Legacy52[E].Valid = 1;
+    d->Legacy52[E].BlockLength = 3;
+    // A block of more bytes than its record's length names, so that a
+    // longer length still finds its bytes.
+    d->LegacyBlobBytes = {1, 2, 3, 4, 5, 6, 7, 8};
+    d->LegacyBlobs[E] = {1, 0, 0, 8};
+    // The last entry of each list compared whether in use or not, not in use.
+    d->Globe.DTMF.EncInfo[15].Length = 0;
+    d->Globe.Tone2.Inf[23].Valid = 0;
+    d->Globe.Tone5.Info[99].Valid = 0;
+    d->Globe.OneKey.S_Content[31].Valid = 0;
+    d->Tone2Decode[15].Valid = 0;
+    return d;
+}
+
+std::vector<FieldEdit> beyondFileFields()
+{
+#define BUMP(path) FieldEdit{#path, [=](DataSet& d) { bump(d.path); }}
+#define RETEXT(path) FieldEdit{#path, [=](DataSet& d) { d.path.assign(u"changed"); }}
+    std::vector<FieldEdit> rows = {
+        BUMP(Channels[E].ID),
+        BUMP(RadioIDs[E].ID),
+        BUMP(RadioIDs[E].CC),
+        BUMP(Zones[E].ID),
+        BUMP(ScanLists[E].ID),
+        BUMP(AddressBook[E].ID),
+        BUMP(Contacts[E].ID),
+        BUMP(RxContacts[E].ID),
+    };
+    // Legacy lists A, B and C: the record number, the first 32-bit value,
+    // the six 16-bit values, the last 32-bit value.
+    for (int l = 0; l < 3; ++l) {
+        rows.push_back({at("legacy list ID", l), [=](DataSet& d) { bump(d.Legacy44[l][E].ID); }});
+        rows.push_back({at("legacy list first value", l), [=](DataSet& d) { bump(d.Legacy44[l][E].Value1); }});
+        for (int w : {0, 5})
+            rows.push_back({at(at("legacy list 16-bit value", w), l),
+                            [=](DataSet& d) { bump(d.Legacy44[l][E].Words[w]); }});
+        rows.push_back({at("legacy list last value", l), [=](DataSet& d) { bump(d.Legacy44[l][E].Value2); }});
+    }
+    // SMS lists 1 to 4: the record number, the text, the 16-bit field at
+    // byte 28 and the 32-bit field at byte 32; lists 1 and 2 also the
+    // 16-bit field at byte 6.
+    for (int l = 0; l < 4; ++l) {
+        rows.push_back({at("SMS ID", l), [=](DataSet& d) { bump(d.Sms[l][E].ID); }});
+        rows.push_back({at("SMS text", l), [=](DataSet& d) { d.Sms[l][E].Context.assign(u"changed"); }});
+        rows.push_back({at("SMS field at byte 28", l), [=](DataSet& d) { bump(d.Sms[l][E].SmsKind); }});
+        rows.push_back({at("SMS field at byte 32", l), [=](DataSet& d) { bump(d.Sms[l][E].SmsNumber); }});
+        if (l < 2)
+            rows.push_back({at("SMS field at byte 6", l), [=](DataSet& d) { bump(d.Sms[l][E].SmsAttr2); }});
+    }
+    rows.insert(rows.end(), {
+        BUMP(FM[E].ID),
+        // The legacy records: the record number, the three 32-bit values,
+        // the six 16-bit values; the block's flag and its bytes 0 to the
+        // length - 1.
+        BUMP(Legacy52[E].ID),
+        BUMP(Legacy52[E].Value1),
+        BUMP(Legacy52[E].Value3),
+        BUMP(LegacyBlobs[E].Flag),
+        BUMP(LegacyBlobBytes[0]),
+        BUMP(LegacyBlobBytes[2]),
+        BUMP(Legacy52[E].BlockLength),
+    });
+    for (int w : {0, 5})
+        rows.push_back({at("legacy record 16-bit value", w), [=](DataSet& d) { bump(d.Legacy52[E].Words[w]); }});
+    rows.insert(rows.end(), {
+        // Of the lists compared whether in use or not, the record numbers
+        // and, for the others, one field the file carries (each of those
+        // counts on an entry in use: FileFieldChanges below).
+        RETEXT(Globe.DTMF.EncInfo[15].Code),
+        BUMP(Globe.Tone2.Decode_FirstTone),
+        BUMP(Globe.Tone2.Decode_SecondTone),
+        BUMP(Globe.Tone2.Decode_ACK),
+        BUMP(Globe.Tone2.Inf[23].ID),
+        BUMP(Globe.Tone2.Inf[23].FirstTone),
+        BUMP(Globe.Tone5.Tone5Mode),
+        BUMP(Globe.Tone5.InfoStart.CodeType),
+        RETEXT(Globe.Tone5.InfoStart.ToneShow),
+        BUMP(Globe.Tone5.InfoEnd.CodeType),
+        RETEXT(Globe.Tone5.InfoEnd.ToneShow),
+        RETEXT(Globe.Tone5.InfoCode[15].Tones),
+        RETEXT(Globe.Tone5.Info[99].Tones),
+    });
+    for (int i : {0, 15})
+        rows.push_back({at("5-tone user tone", i), [=](DataSet& d) { bump(d.Globe.Tone5.DefineTS[i]); }});
+    rows.insert(rows.end(), {
+        BUMP(Globe.Option.AprsUpDate),
+        BUMP(Globe.Option.AprsTxFreq),
+        RETEXT(Globe.Alarm.CallTarget.Name),
+        RETEXT(Globe.Alarm.CallTarget.City),
+        BUMP(Globe.Alarm.CallTarget.Ring),
+        RETEXT(Globe.Alarm.AlarmSms),
+        RETEXT(Globe.Alarm.StunSms),
+        RETEXT(Globe.Alarm.KillSms),
+        RETEXT(Globe.Alarm.WakeSms),
+        BUMP(Globe.OneKey.S_Content[31].ID),
+        RETEXT(Globe.OneKey.S_Content[31].Content),
+        BUMP(Globe.OneKey.S_Content[31].Valid),
+        BUMP(Globe.OneKey.OneKeys[17].MenuType),
+        BUMP(GroupLists[E].ID),
+        BUMP(Tone2Decode[15].ID),
+        BUMP(Tone2Decode[15].FirstTone),
+        BUMP(Tone2Decode[15].Valid),
+    });
+#undef BUMP
+#undef RETEXT
+    return rows;
+}
+
+// The edits pile up: each is made on the working set, checked, then made on
+// the snapshot too, which makes the two equal again (as the last check
+// shows: otherwise the later rows would prove nothing).
+TEST(ChangeDetectionBeyondFileFields, EachFieldEditedAloneCounts)
+{
+    auto snapshot = beyondFileSnapshot();
+    auto working = std::make_unique<DataSet>(*snapshot);
+    ASSERT_FALSE(isDataModified(*working, *snapshot));
+    for (const FieldEdit& f : beyondFileFields()) {
+        f.edit(*working);
+        EXPECT_TRUE(isDataModified(*working, *snapshot)) << f.name;
+        f.edit(*snapshot);
+    }
+    EXPECT_FALSE(isDataModified(*working, *snapshot)) << firstDifference(*working, *snapshot);
 }
 
 // One row per field the data file carries, from the tables written down

@@ -8,6 +8,7 @@
 #include "files/data_file.h"
 #include "platform/file_io.h"
 #include "platform/utf8.h"
+#include "program/loaded_values.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
 #include "support/program_folder.h"
@@ -67,6 +68,9 @@ protected:
             key.KeySet = 0;
         for (auto& entry : d.AddressBook)  // a number of no length shows a message when read
             entry.Num = std::max<std::int16_t>(entry.Num, 1);
+        // Every value in the ranges the file and the radio take, as the
+        // editors and every load keep them.
+        fitLoadedData(d, ctx.ansiCodePage);
         ctx.curFileName = file.u16string();
     }
 

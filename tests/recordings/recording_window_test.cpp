@@ -1,15 +1,18 @@
 #include "recordings/recording_window.h"
 
+#include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
 #include "radio/link/frames.h"
 #include "support/fake_audio_player.h"
 #include "support/program_folder.h"
+#include "support/pseudo_terminal.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace qm {
 namespace {
@@ -78,7 +81,6 @@ class RecordingWindowTest : public ::testing::Test {
 protected:
     RecordingWindowTest()
     {
-        ctx.settings.editionFlag = false;
         ctx.settings.user.comPort = u"/dev/ttyUSB1";
     }
 
@@ -135,7 +137,7 @@ protected:
     test::ScriptedUi ui;
     FakeLink link;
     test::FakeAudioPlayer player;
-    std::vector<std::u16string> ports{u"/dev/ttyS0", u"/dev/ttyUSB1"};
+    std::vector<std::u16string> ports{u"/dev/ttyQM0", u"/dev/ttyUSB1"};
     std::vector<fs::path> drives;
     system_clock::time_point now = system_clock::time_point{} + hours{24 * 365 * 50};
     std::unique_ptr<RecordingWindow> window;
@@ -145,7 +147,7 @@ TEST_F(RecordingWindowTest, FirstOpeningShowsTheStartValuesAndTheSavedPort)
 {
     RecordingWindow& w = open();
     EXPECT_EQ(w.ports(), ports);
-    EXPECT_EQ(w.selectedPort(), 1);
+    EXPECT_EQ(w.toolPort(), u"/dev/ttyUSB1");
     EXPECT_EQ(w.filterControls().bounds, (std::array<std::u16string, 4>{u"1", u"999999", u"1", u"999999"}));
     EXPECT_EQ(w.filterControls().kind, 5);
     EXPECT_EQ(w.filterControls().callType, 2);
@@ -153,9 +155,9 @@ TEST_F(RecordingWindowTest, FirstOpeningShowsTheStartValuesAndTheSavedPort)
     EXPECT_TRUE(w.timerOn(RecordTimer::PortRefresh));
     EXPECT_EQ(w.allFileCaption(), u"Get File List");
 
-    w.selectPort(0);
-    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyS0");
-    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyS0");
+    w.choosePort(u"/dev/ttyQM0");
+    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyQM0");
+    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyQM0");
 
     ports = {u"/dev/ttyACM0"};
     w.timerTick(RecordTimer::PortRefresh);
@@ -171,22 +173,58 @@ TEST_F(RecordingWindowTest, SavedChoicesAndPortsAtLoad)
     RecordingWindow& w = open();
     EXPECT_EQ(w.filterControls().kind, 0) << "a saved kind of 9 selects the first item";
     EXPECT_EQ(w.filterControls().callType, 1);
-    EXPECT_EQ(w.selectedPort(), 0);
+    EXPECT_EQ(w.toolPort(), u"/dev/ttyQM0") << "a saved port that is gone: the first";
 
     ports.clear();
     RecordingWindow& none = open();
-    EXPECT_EQ(none.selectedPort(), -1);
     EXPECT_EQ(none.toolPort(), u"");
+
+    // A saved device the list leaves out stays while it is there, also
+    // when the list changes.
+    const test::PseudoTerminal pty;
+    writeSetupText(ctx, "comPort", pty.path());
+    RecordingWindow& unlisted = open();
+    EXPECT_EQ(unlisted.toolPort(), pty.path());
+    ports = {u"/dev/ttyACM0"};
+    unlisted.timerTick(RecordTimer::PortRefresh);
+    EXPECT_EQ(unlisted.toolPort(), pty.path());
 }
 
-TEST_F(RecordingWindowTest, LanguageOfTheEditionLeavesTheProgramsLanguage)
+// The window speaks the program's language where it can: Chinese with the
+// program in simplified Chinese, English otherwise, whatever the edition.
+TEST_F(RecordingWindowTest, SpeaksTheProgramsLanguageFromTheFirstStart)
 {
-    ctx.settings.editionFlag = true;
-    const LanguageChoice before = ctx.settings.language;
-    RecordingWindow& w = open();
-    EXPECT_EQ(w.allFileCaption(), u"获取录音列表");
-    EXPECT_EQ(w.texts().kinds[1], u"数字接收");
-    EXPECT_EQ(ctx.settings.language, before);
+    struct Case {
+        std::string systemLcid;
+        std::optional<std::string> countryData;  // none: no edition file, as at a first start
+        std::u16string listCaption, digiRx;
+    };
+    const Case cases[] = {
+        {"409", std::nullopt, u"Get File List", u"Digi RX"},
+        {"409", "Soft_China\r\n", u"Get File List", u"Digi RX"},
+        {"804", std::nullopt, u"获取录音列表", u"数字接收"},
+        {"804", "Soft_China\r\n", u"获取录音列表", u"数字接收"},
+        {"407", std::nullopt, u"Get File List", u"Digi RX"},
+        {"404", std::nullopt, u"Get File List", u"Digi RX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.systemLcid + " " + c.countryData.value_or("(no edition file)"));
+        fs::remove(editionFilePath(ctx));
+        if (c.countryData)
+            std::ofstream(editionFilePath(ctx), std::ios::binary) << *c.countryData;
+        ctx.settings.editionCode.clear();
+        readEditionCode(ctx);
+        SystemProfile system;
+        system.systemLcidText = c.systemLcid;
+        useSystemProfile(ctx, system);
+        chooseStartLanguage(ctx);
+        const LanguageChoice before = ctx.settings.language;
+
+        RecordingWindow& w = open();
+        EXPECT_EQ(w.allFileCaption(), c.listCaption);
+        EXPECT_EQ(w.texts().kinds[1], c.digiRx);
+        EXPECT_EQ(ctx.settings.language, before);
+    }
 }
 
 TEST_F(RecordingWindowTest, FilterBoxes)

@@ -1,8 +1,9 @@
 #pragma once
 // The one QApplication of a widget test program, made on first use, always
-// on the offscreen platform, whatever the environment names; and where the
-// pictures of the windows go.
+// on the offscreen platform, whatever the environment names; the size of
+// its one screen; and where the pictures of the windows go.
 
+#include <QSize>
 #include <QString>
 
 #include <string_view>
@@ -12,6 +13,11 @@ class QApplication;
 namespace qm::test {
 
 QApplication& qtApplication();
+
+// The size of the offscreen screen, in pixels, for a test program that
+// measures windows against a given screen. Takes effect only before the
+// application is made; without it the screen is the platform's default.
+void setScreenSize(QSize size);
 
 // A path for a picture of a window, in the build folder's screenshots
 // folder (made when missing), to look at after the run.

@@ -1,10 +1,15 @@
 #include "support/radio_code_plug.h"
 
+#include "platform/system_code_pages.h"
 #include "platform/utf8.h"
+#include "radio/image/block_marking.h"
 #include "radio/image/radio_areas.h"
 #include "radio/image/whole_image.h"
 #include "support/code_plugs.h"
 #include "support/scripted_ui.h"
+#include "support/simulated_radio.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -385,6 +390,20 @@ std::vector<std::string> differences(const DataSet& a, const DataSet& b, std::si
     part("Arc4Keys", a.Arc4Keys, b.Arc4Keys);
     part("PositionZones", a.PositionZones, b.PositionZones);
     return found;
+}
+
+void loadRadio(SimulatedRadio& radio, const ProgramContext& like, const DataSet& data)
+{
+    RadioImage image;
+    UnitMap units;
+    ScriptedUi quiet;
+    auto copy = std::make_unique<DataSet>(data);
+    ASSERT_TRUE(encodeForWrite(like, *copy, image, marksInto(units), {0, 1},
+                               nameCodePage(like.settings.system, like.settings.editionCode), quiet));
+    const auto entries = units.entries();
+    for (std::uint32_t u = 0; u < entries.size(); ++u)
+        if (entries[u])
+            radio.preload(u * UnitSize, image.bytes(u * UnitSize, UnitSize));
 }
 
 } // namespace qm::test

@@ -3,6 +3,7 @@
 // radio memory image.
 
 #include "codeplug/data_set.h"
+#include "program/program_context.h"
 #include "radio/image/radio_image.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace qm::test {
+
+class SimulatedRadio;
 
 // Fills image with bytes of random. When readable, the numbers that a
 // decoder refuses when they are not digits or out of range (radio IDs, SMS
@@ -53,5 +56,9 @@ void applyRadioLosses(DataSet& data);
 // are equal. Texts compare by their text, what pads them (blanks, NULs)
 // aside.
 std::vector<std::string> differences(const DataSet& a, const DataSet& b, std::size_t limit = 10);
+
+// Fills the radio's memory with a code plug, as a write from a program set
+// up like `like` leaves it.
+void loadRadio(SimulatedRadio& radio, const ProgramContext& like, const DataSet& data);
 
 } // namespace qm::test

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,18 @@ void expectRealTextsShownWhole(QWidget& window)
             EXPECT_GE(button->width(), button->sizeHint().width()) << name;
         }
     }
+}
+
+void showWhole(QWidget& window)
+{
+    window.show();
+    QApplication::processEvents();
+    auto* scroll = window.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!scroll || !scroll->widget())
+        return;
+    const QSize hidden = scroll->widget()->sizeHint() - scroll->viewport()->size();
+    window.resize(window.size() + hidden.expandedTo(QSize(0, 0)));
+    QApplication::processEvents();
 }
 
 void saveScreenshot(QWidget& window, const QString& name)

@@ -17,6 +17,10 @@ inline constexpr const char* NumberLabelProperty = "showsNumber";
 // NumberLabelProperty, true.
 void expectRealTextsShownWhole(QWidget& window);
 
+// Shows the window as a screen large enough for it shows it: grown by what
+// its scroll area (a child of the window) hides.
+void showWhole(QWidget& window);
+
 // Shows the window, lets it lay out and paint, and saves it as name.png in
 // the build folder's screenshots folder.
 void saveScreenshot(QWidget& window, const QString& name);

@@ -56,6 +56,71 @@ TEST_F(UpdateSetFileTest, SavedSetLoadsBackWithItsThreeFiles)
     EXPECT_EQ(updateSetPaths(dir / "x.Spi").data, dir / "x.CDD");
 }
 
+// Bytes put at their offsets, as given: the files of a set come from the
+// tools that build firmware, so the layout is checked against bytes written
+// by hand, not against the program's own writer.
+void put(std::vector<std::uint8_t>& bytes, std::size_t at, std::initializer_list<std::uint8_t> field)
+{
+    std::copy(field.begin(), field.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+void putText(std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view text)
+{
+    std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+}
+template <std::size_t N>
+std::string textOf(const ByteText<N>& field)
+{
+    return {field.begin(), field.end()};
+}
+
+TEST_F(UpdateSetFileTest, HandWrittenFilesLoadFieldByField)
+{
+    std::vector<std::uint8_t> head(51, ' ');
+    put(head, 0, {32, 0, 0, 0});                // HeadMark
+    put(head, 4, {1, 0});                       // BlockCount
+    put(head, 6, {6, 0, 0, 0});                 // DataLen
+    put(head, 10, {0x56, 0x34, 0x12, 0});       // AddrOffset
+    putText(head, 14, "MODEL-CD");              // ModelCode
+    putText(head, 22, "KEY7");                  // KeyCode
+    putText(head, 26, "QM73-B");                // ModelText
+    putText(head, 42, "V1.02");                 // VersionText
+    put(head, 50, {0});                         // Encrypted
+
+    std::vector<std::uint8_t> index(278, ' ');
+    putText(index, 0, std::string_view("boot.bin\0", 9));  // BlockName
+    put(index, 256, {0x00, 0x00, 0x02, 0x08});  // StartAddr
+    put(index, 260, {4, 0, 0, 0});              // BlockLen
+    put(index, 264, {2, 0, 0, 0});              // DataOffset
+    put(index, 268, {1, 0});                    // BlockKind
+    put(index, 270, {0, 0, 0, 0});              // NoEncrypt
+    put(index, 274, {0x04, 0x03, 0x02, 0x01});  // Reserve
+
+    writeRaw(head, index, {10, 11, 12, 13, 14, 15});
+    const UpdateLoad load = loadUpdateSet(header);
+    ASSERT_EQ(load.failure, UpdateLoadFailure::None);
+    const UpdateHead& h = load.set.head;
+    EXPECT_EQ(h.headMark, 32);
+    EXPECT_EQ(h.blockCount, 1);
+    EXPECT_EQ(h.dataLen, 6);
+    EXPECT_EQ(h.addrOffset, 0x123456);
+    EXPECT_EQ(textOf(h.modelCode), "MODEL-CD");
+    EXPECT_EQ(textOf(h.keyCode), "KEY7");
+    EXPECT_EQ(textOf(h.modelText), "QM73-B          ");
+    EXPECT_EQ(textOf(h.versionText), "V1.02   ");
+    EXPECT_EQ(h.encrypted, 0);
+
+    ASSERT_EQ(load.set.blocks.size(), 1u);
+    const UpdateBlock& b = load.set.blocks[0];
+    EXPECT_EQ(trimmedBytes(b.blockName), "boot.bin");
+    EXPECT_EQ(b.startAddr, 0x08020000);
+    EXPECT_EQ(b.blockLen, 4);
+    EXPECT_EQ(b.dataOffset, 2);
+    EXPECT_EQ(b.blockKind, 1);
+    EXPECT_EQ(b.noEncrypt, 0);
+    EXPECT_EQ(b.reserve, 0x01020304);
+    EXPECT_EQ(load.set.data, (std::vector<std::uint8_t>{10, 11, 12, 13, 14, 15}));
+}
+
 TEST_F(UpdateSetFileTest, ShortHeadersLoadAsTheirLayouts)
 {
     // 14 bytes: V100, texts blank, not enciphered; saved as 51 bytes.

@@ -4,6 +4,7 @@
 #include "program/program_context.h"
 #include "program/settings.h"
 #include "support/program_folder.h"
+#include "support/pseudo_terminal.h"
 #include "support/scripted_ui.h"
 #include "support/shown_texts.h"
 #include "update/update_set_file.h"
@@ -43,25 +44,42 @@ TEST_F(UpdateWindowTest, LoadTicksDuplexAndTakesPortAndSpeedFromTheSettings)
     UpdateWindow window = makeWindow({u"/dev/ttyUSB0", u"/dev/ttyUSB1"});
     window.load();
     EXPECT_TRUE(window.duplex());
-    EXPECT_EQ(window.portIndex(), 1);
+    EXPECT_EQ(window.port(), u"/dev/ttyUSB1");
     EXPECT_EQ(window.speedIndex(), 0);  // 57600 is not offered: 9600
     EXPECT_EQ(window.fileLabel(), text(31302));
     EXPECT_EQ(ctx.update.fileName, u"New.spi");
 
-    // A saved port no longer present: the first one found, saved.
-    ctx.settings.user.comPort = u"/dev/gone";
-    window.load();
-    EXPECT_EQ(window.portIndex(), 0);
-    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyUSB0");
     window.chooseSpeed(2);
     EXPECT_EQ(readSetupText(ctx, "PortSpeed"), u"115200");
+}
 
-    // No port at all: nothing chosen, the saved port kept.
-    ctx.settings.user.comPort = u"/dev/kept";
-    UpdateWindow none = makeWindow({});
-    none.load();
-    EXPECT_EQ(none.portIndex(), -1);
-    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/kept");
+// The saved port stays while it is there, listed or not; one that is gone
+// gives way to the first listed, and with no port there at all the saved
+// port becomes none, in the settings file too.
+TEST_F(UpdateWindowTest, LoadKeepsTheSavedPortWhileItIsThere)
+{
+    const test::PseudoTerminal pty;
+    const std::vector<std::u16string> listed{u"/dev/ttyUSB0", u"/dev/ttyUSB1"};
+    const struct {
+        std::vector<std::u16string> listed;
+        std::u16string saved, port;
+    } cases[] = {
+        {listed, u"/dev/ttyUSB1", u"/dev/ttyUSB1"},
+        {listed, pty.path(), pty.path()},
+        {{}, pty.path(), pty.path()},
+        {listed, u"/dev/gone", u"/dev/ttyUSB0"},
+        {{}, u"/dev/gone", u""},
+        {{}, u"", u""},
+    };
+    for (const auto& c : cases) {
+        ctx.settings.user.comPort = c.saved;
+        writeSetupText(ctx, "comPort", c.saved);
+        UpdateWindow window = makeWindow(c.listed);
+        window.load();
+        const std::string label(c.saved.begin(), c.saved.end());
+        EXPECT_EQ(ctx.settings.user.comPort, c.port) << label;
+        EXPECT_EQ(readSetupText(ctx, "comPort"), c.port) << label;
+    }
 }
 
 TEST_F(UpdateWindowTest, TreeKeysDetailsAndTheAddressBox)
@@ -120,12 +138,14 @@ TEST_F(UpdateWindowTest, WriteChecksDataAndPlacementBeforeHandingOver)
     window.editStartAddress(u"08020020");
     window.chooseSpeed(3);
     window.setDuplex(false);
+    window.choosePort(u"/dev/serial/by-id/usb-radio-if00-port0");  // typed in, not listed
     window.writeSet();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(writtenStarts[0], 0x08020020);
     EXPECT_EQ(requests[0].baudRate, 921600);
     EXPECT_FALSE(requests[0].duplex);
-    EXPECT_EQ(requests[0].portPath, u"/dev/ttyUSB0");
+    EXPECT_EQ(requests[0].portPath, u"/dev/serial/by-id/usb-radio-if00-port0");
+    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/serial/by-id/usb-radio-if00-port0");
 }
 
 TEST_F(UpdateWindowTest, OpenAddSaveAndExport)

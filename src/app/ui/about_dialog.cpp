@@ -44,7 +44,7 @@ std::u16string systemInformationText(const ProgramContext& ctx)
 }
 
 AboutDialog::AboutDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& tips,
-                         std::function<void()> showLog, QWidget* parent)
+                         std::function<void(QWidget& parent)> showLog, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -66,7 +66,6 @@ AboutDialog::AboutDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests
     ok->setDefault(true);
     auto* sysInfo = newControl<QPushButton>(QStringLiteral("cmdSysInfo"), langKey(5054));
     auto* logViewer = newControl<QPushButton>(QStringLiteral("Command1"), langKey(5053));
-    logViewer->setEnabled(static_cast<bool>(showLog));
     auto* logSwitch = newControl<QCheckBox>(QStringLiteral("Check1"), langKey(5055));
 
     auto* layout = new QGridLayout(this);
@@ -101,10 +100,7 @@ AboutDialog::AboutDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests
     connect(sysInfo, &QPushButton::clicked, this, [&ctx, &ui] {
         ui.message(systemInformationText(ctx), Buttons::Ok, Icon::Information, getLangText(ctx, langKey(5056)));
     });
-    connect(logViewer, &QPushButton::clicked, this, [showLog = std::move(showLog)] {
-        if (showLog)
-            showLog();
-    });
+    connect(logViewer, &QPushButton::clicked, this, [this, showLog = std::move(showLog)] { showLog(*this); });
 }
 
 } // namespace qm

@@ -1,8 +1,8 @@
 #pragma once
 // "frmAbout", the about box: the program's title, version, description and
 // disclaimer; the communication log switch, which starts clear each time
-// and takes effect with OK only; the system information; and the log
-// viewer, once the program has one.
+// and takes effect with OK only; the system information; and the
+// communication log viewer.
 
 #include <QDialog>
 
@@ -18,10 +18,9 @@ class UserInterface;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    // showLog opens the communication log viewer; without it the button is
-    // disabled.
-    AboutDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& tips, std::function<void()> showLog,
-                QWidget* parent = nullptr);
+    // showLog opens the communication log viewer over the box.
+    AboutDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& tips,
+                std::function<void(QWidget& parent)> showLog, QWidget* parent = nullptr);
 };
 
 // What the system information button shows: the operating system, its

@@ -29,14 +29,12 @@
 #include "program/program_context.h"
 #include "platform/system_code_pages.h"
 #include "program/program_lang_texts.h"
+#include "radio/link/ui/frm_show_log.h"
 #include "recordings/aprs/aprs_log_decode.h"
 #include "recordings/ui/frm_record.h"
 
 namespace qm {
 namespace {
-
-// The log viewer, once a part of the program registers it.
-constexpr std::string_view LogViewer = "Frm_ShowLog";
 
 // A settings window of the page tree, modal, in the user-interface font.
 template <class Form, class... Args>
@@ -150,10 +148,8 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
     window.setCommand("MnuHelpAutoTest",
                       [&window, &ctx, &ui, &tips] { AutoTestDialog(ctx, ui, tips, &window).exec(); });
     window.setCommand("MnuHelpAbout", [&window, &ctx, &ui, &tips] {
-        std::function<void()> showLog;
-        if (window.hasCommand(LogViewer))
-            showLog = [&window] { window.runCommand(LogViewer); };
-        AboutDialog(ctx, ui, tips, std::move(showLog), &window).exec();
+        const auto showLog = [&ctx](QWidget& about) { FrmShowLog(ctx, ctx.commLog, &about).exec(); };
+        AboutDialog(ctx, ui, tips, showLog, &window).exec();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "codeplug/grid_layout.h"
 #include "codeplug/list_type.h"
 #include "common/ui/help_tip_watch.h"
+#include "common/ui/screen_fit.h"
 #include "platform/ini_file.h"
 #include "program/language.h"
 #include "program/program_context.h"
@@ -340,10 +341,7 @@ void MainWindow::fitFrameToScreen(bool last)
 {
     if (!fitFrame_ || !screen())
         return;
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
+    const QMargins frame = windowFrame(*this);
     setGeometry(screen()->availableGeometry().marginsRemoved(frame));
     // A window system that has not framed the window yet gets another try
     // when the window first becomes active.

@@ -12,6 +12,7 @@
 #include "files/data_file.h"
 #include "files/k212rxp_export.h"
 #include "pictures/ui/frm_pic.h"
+#include "radio/link/port_choice.h"
 #include "radio/link/qt/serial_link.h"
 #include "radio/link/qt/serial_ports.h"
 #include "radio/link/ui/frm_com_set.h"
@@ -51,8 +52,7 @@ StartupServices systemStartupServices()
                                                  std::chrono::month{static_cast<unsigned>(today.month())},
                                                  std::chrono::day{static_cast<unsigned>(today.day())}};
     services.checkSavedPort = [](const std::u16string& savedPort) {
-        const QString saved = QString::fromStdU16String(savedPort);
-        return (isComPortExist(saved) ? saved : getFirstComPort()).toStdU16String();
+        return presentPort(listSerialPorts(), savedPort);
     };
     // The help tips and the data file of the previous run come with the
     // window's parts (startProgram).

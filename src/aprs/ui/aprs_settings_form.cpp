@@ -4,6 +4,7 @@
 #include "codeplug/grid_layout.h"
 #include "common/lang_texts.h"
 #include "common/ui/help_tip_watch.h"
+#include "common/ui/screen_fit.h"
 #include "common/user_interface.h"
 #include "platform/number_text.h"
 #include "editors/signalling/ui/form_parts.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -73,7 +75,9 @@ AprsSettingsForm::AprsSettingsForm(ProgramContext& ctx, const LangTexts& texts, 
     setWindowTitle(qtext(texts_.text(langKey(29900))));
     watchHelpTips(*this, tips);
 
-    auto* layout = new QGridLayout(this);
+    auto* controls = new QWidget;
+    auto* layout = new QGridLayout(controls);
+    layout->setContentsMargins(0, 0, 0, 0);  // within the window's
     auto* left = new QVBoxLayout;
     left->addWidget(buildTopLeft());
     left->addWidget(buildPosition());
@@ -86,7 +90,7 @@ AprsSettingsForm::AprsSettingsForm(ProgramContext& ctx, const LangTexts& texts, 
     layout->addLayout(right, 0, 1);
     layout->addWidget(buildAnalog(), 1, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    scrollControls(*this, *buttons).setWidget(controls);
     QPushButton& ok = addOkCancel(*this, *buttons, ctx);
     connect(&ok, &QPushButton::clicked, this, &AprsSettingsForm::ok);
 

@@ -2,26 +2,22 @@
 
 #include "common/ui/control_tag.h"
 #include "common/ui/help_tip_watch.h"
+#include "common/ui/screen_fit.h"
 #include "csv/columns.h"
 #include "csv/file_choice.h"
 #include "program/program_context.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace qm::csv {
 namespace {
 
 constexpr auto CloseCaption = langKey(29103);
 constexpr int BoxMinimumChars = 48;
-constexpr int ScreenRoomForTheRest = 120;  // pixels
 
 QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -62,22 +58,6 @@ CsvFilesWindow::CsvFilesWindow(ProgramContext& ctx, HelpTipRequests& tips, const
     }
     rows->setColumnStretch(1, 1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("VScroll1"));
-    scroll->setWidget(frame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Every row in view where the screen has room for them beside the
-    // buttons and the title bar; the rows' sizes are known once polished.
-    for (QWidget* control : frame->findChildren<QWidget*>())
-        control->ensurePolished();
-    int wanted = frame->sizeHint().height() + 2 * scroll->frameWidth();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        wanted = std::min(wanted, screen->availableGeometry().height() - ScreenRoomForTheRest);
-    scroll->setMinimumHeight(wanted);
-    scroll->setMinimumWidth(frame->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
-                            2 * scroll->frameWidth());
-
     listButton_ = newButton(QStringLiteral("Command_List"), qtext(texts_.text(design.listCaption)), design.listCaption);
     startButton_ = newButton(QString::fromLatin1(design.startName), qtext(texts_.text(design.startCaption)),
                              design.startCaption);
@@ -89,9 +69,9 @@ CsvFilesWindow::CsvFilesWindow(ProgramContext& ctx, HelpTipRequests& tips, const
     buttons->addWidget(startButton_);
     buttons->addWidget(closeButton_);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll, 1);
-    layout->addLayout(buttons);
+    QScrollArea& scroll = scrollControls(*this, *buttons);
+    scroll.setWidget(frame);
+    scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     watchHelpTips(*this, tips);
 }

@@ -49,6 +49,7 @@ public:
     ChannelEditor(ProgramContext& ctx, UserInterface& ui, ChannelEditorMemory& memory, ContactPicker picker);
 
     std::u16string keyField() const override;
+    int nameBox() const override { return NameBox; }
     void writeFields(DataSet& data, int recordIndex) override;
     // Template mode's OK: the template takes the working copy, and the
     // template file is written.

@@ -80,35 +80,28 @@ std::u16string RoamChannelEditor::keyField() const
            rtrimNullStr(form_[RoamNameBox].text);
 }
 
-void RoamChannelEditor::beforeStore(StoreMove)
+std::optional<Refusal> RoamChannelEditor::ownCheck(const DataSet& data, int recordIndex)
 {
-    if (keyField().empty())
-        return;
-    // Both frequencies into the receive bands, each from a number only.
-    const std::pair<int, double> boxes[] = {{RoamRxBox, copy_.RX_Freq}, {RoamTxBox, copy_.TX_Freq}};
-    for (const auto& [box, previous] : boxes) {
-        const std::optional<double> f = parseNumber(rtrimNullStr(form_[box].text));
-        if (!f)
-            continue;
-        const CheckedFrequency checked = checkBandFre(*f, previous, true, ctx_.band.Limits);
+    const std::optional<double> rx = parseNumber(rtrimNullStr(form_[RoamRxBox].text));
+    if (!rx)
+        return Refusal{langKey(99122), RoamRxBox};
+    const std::optional<double> tx = parseNumber(rtrimNullStr(form_[RoamTxBox].text));
+    if (!tx)
+        return Refusal{langKey(99123), RoamTxBox};
+    if (!isNameFree(data, LtRoamChannels, rtrimNullStr(form_[RoamNameBox].text), recordIndex))
+        return Refusal{langKey(99000), RoamNameBox};
+    // Both frequencies into the receive bands.
+    const std::pair<int, CheckedFrequency> held[] = {
+        {RoamRxBox, checkBandFre(*rx, copy_.RX_Freq, true, ctx_.band.Limits)},
+        {RoamTxBox, checkBandFre(*tx, copy_.TX_Freq, true, ctx_.band.Limits)},
+    };
+    for (const auto& [box, checked] : held) {
         if (checked.outOfRange)
             ui_.message(texts_.text(OutOfRangeText), Buttons::Ok, Icon::Warning);
         form_.setText(box, frequencyText(checked.value));
     }
-}
-
-std::optional<LangKey> RoamChannelEditor::ownCheck(const DataSet& data, int recordIndex) const
-{
-    const std::optional<double> rx = parseNumber(rtrimNullStr(form_[RoamRxBox].text));
-    if (!rx)
-        return langKey(99122);
-    const std::optional<double> tx = parseNumber(rtrimNullStr(form_[RoamTxBox].text));
-    if (!tx)
-        return langKey(99123);
-    if (!isNameFree(data, LtRoamChannels, rtrimNullStr(form_[RoamNameBox].text), recordIndex))
-        return langKey(99000);
-    if (*rx == *tx)
-        return langKey(99124);
+    if (form_[RoamRxBox].text == form_[RoamTxBox].text)
+        return Refusal{langKey(99124)};
     return std::nullopt;
 }
 

@@ -2,11 +2,12 @@
 // The roaming channel dialog's model: one of the 250 roaming channels,
 // edited in a copy of the record: receive and transmit frequency, colour
 // code, time slot and name. Its boxes take ASCII only, the frequency boxes
-// digits and "." only. The store brings both frequencies into the radio's
-// receive bands (50 Hz steps; outside every band, with a message, the
-// previous value or the nearest band limit) and refuses a frequency that is
-// no number, a name another roaming channel in use has, and equal
-// frequencies. Clearing all three boxes takes the channel out of use.
+// digits and "." only. The store refuses a frequency that is no number and
+// a name another roaming channel in use has, each with the focus on its
+// box; only then does it bring both frequencies into the radio's receive
+// bands (50 Hz steps; outside every band, with a message, the previous
+// value or the nearest band limit) and refuse them when they are equal.
+// Clearing all three boxes takes the channel out of use.
 
 #include "codeplug/roaming.h"
 #include "program/record_dialog.h"
@@ -36,13 +37,13 @@ public:
     RoamChannelEditor(ProgramContext& ctx, const LangTexts& texts, UserInterface& ui);
 
     std::u16string keyField() const override;
-    std::optional<LangKey> ownCheck(const DataSet& data, int recordIndex) const override;
+    std::optional<Refusal> ownCheck(const DataSet& data, int recordIndex) override;
+    int nameBox() const override { return RoamNameBox; }
     void writeFields(DataSet& data, int recordIndex) override;
     void editText(int control, std::u16string_view text) override;
 
 protected:
     void show(const DataSet& data, const RecordPosition& position) override;
-    void beforeStore(StoreMove move) override;
 
 private:
     ProgramContext& ctx_;

@@ -29,6 +29,7 @@ public:
     RoamZoneEditor(ProgramContext& ctx, const LangTexts& texts, UserInterface& ui);
 
     std::u16string keyField() const override;
+    int nameBox() const override { return RoamZoneNameBox; }
     bool blankKeyKeepsRecord() const override { return true; }
     void writeFields(DataSet& data, int recordIndex) override;
     void editText(int control, std::u16string_view text) override;

@@ -53,6 +53,7 @@ public:
     ScanListEditor(ProgramContext& ctx, const LangTexts& texts, UserInterface& ui);
 
     std::u16string keyField() const override;
+    int nameBox() const override { return ScanNameBox; }
     void writeFields(DataSet& data, int recordIndex) override;
 
     void choose(int control, int index) override;

@@ -40,6 +40,7 @@ public:
     ZoneEditor(ProgramContext& ctx, const LangTexts& texts, UserInterface& ui);
 
     std::u16string keyField() const override;
+    int nameBox() const override { return ZoneNameBox; }
     bool blankKeyKeepsRecord() const override { return true; }
     void writeFields(DataSet& data, int recordIndex) override;
 

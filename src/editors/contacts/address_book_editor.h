@@ -39,6 +39,8 @@ public:
     explicit AddressBookEditor(ProgramContext& ctx);
 
     std::u16string keyField() const override;
+    int nameBox() const override { return AddressNameBox; }
+    int numberBox() const override { return AddressNumberBox; }
     void writeFields(DataSet& data, int recordIndex) override;
 
 protected:

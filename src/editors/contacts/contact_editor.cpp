@@ -189,20 +189,20 @@ std::u16string ContactEditor::keyField() const
     return rtrimNullStr(form_[ContactIdBox].text).empty() ? std::u16string{} : name;
 }
 
-std::optional<LangKey> ContactEditor::keepCheck(const DataSet& data, int recordIndex) const
+std::optional<Refusal> ContactEditor::keepCheck(const DataSet& data, int recordIndex) const
 {
     if (listType_ != LtContacts || !isOnlyType1Contact(data, recordIndex))
         return std::nullopt;
     if (rtrimNullStr(form_[ContactIdBox].text).empty() || callType() != GroupCall)
-        return OnlyGroupCallText;
+        return Refusal{OnlyGroupCallText};
     return std::nullopt;
 }
 
-std::optional<LangKey> ContactEditor::ownCheck(const DataSet&, int) const
+std::optional<Refusal> ContactEditor::ownCheck(const DataSet&, int)
 {
     // A taken all-call ID, as an import can leave it on another call type.
     if (form_[ContactIdBox].text == AllCallText && !allCallFree())
-        return NumberTakenText;
+        return Refusal{NumberTakenText, ContactIdBox};
     return std::nullopt;
 }
 

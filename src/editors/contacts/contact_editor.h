@@ -35,8 +35,10 @@ public:
     explicit ContactEditor(ProgramContext& ctx);
 
     std::u16string keyField() const override;
-    std::optional<LangKey> keepCheck(const DataSet& data, int recordIndex) const override;
-    std::optional<LangKey> ownCheck(const DataSet& data, int recordIndex) const override;
+    std::optional<Refusal> keepCheck(const DataSet& data, int recordIndex) const override;
+    std::optional<Refusal> ownCheck(const DataSet& data, int recordIndex) override;
+    int nameBox() const override { return ContactNameBox; }
+    int numberBox() const override { return ContactIdBox; }
     void writeFields(DataSet& data, int recordIndex) override;
 
     void choose(int control, int index) override;

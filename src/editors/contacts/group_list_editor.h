@@ -44,6 +44,7 @@ public:
     // The name the list is stored under: the name, or the default name when
     // none is typed; empty when there are no members.
     std::u16string keyField() const override;
+    int nameBox() const override { return GroupNameBox; }
     void writeFields(DataSet& data, int recordIndex) override;
     void writeUnused(DataSet& data, int recordIndex) override;
 

@@ -39,6 +39,7 @@ public:
     explicit RadioIdEditor(ProgramContext& ctx);
 
     std::u16string keyField() const override;
+    int nameBox() const override { return RadioNameBox; }
     void writeFields(DataSet& data, int recordIndex) override;
     void editText(int control, std::u16string_view text) override;
 

@@ -6,9 +6,12 @@
 #include "import/tree/standard_import.h"
 #include "platform/file_io.h"
 #include "program/language.h"
+#include "program/loaded_values.h"
 
 namespace qm::engine {
 namespace {
+
+constexpr LangKey LeftOutText = langKey(302535);
 
 std::int32_t int32At(std::span<const std::uint8_t> bytes, std::size_t at)
 {
@@ -48,7 +51,7 @@ std::optional<ContainerFile> readContainerFile(ProgramContext& ctx, UserInterfac
 }
 
 bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree, std::string_view family,
-                     std::shared_ptr<void> body)
+                     std::shared_ptr<void> body, std::vector<ImportError> notBuilt)
 {
     // The working set as GetCurAllData would copy it, with the file-image
     // set's own position zones.
@@ -60,10 +63,7 @@ bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree&
     scratch->PositionZones = ctx.fileImage->PositionZones;
 
     ImportResult imported = dataFromStandard(tree, *scratch, ctx.band, ctx.defaultChannel);
-    if (!imported.ok()) {
-        ui.message(importErrorText(imported.errors));
-        return false;
-    }
+    fitLoadedData(*scratch, ctx.ansiCodePage);
     std::swap(ctx.fileImage, scratch);
     if (!setCurAllData(ctx)) {
         std::swap(ctx.fileImage, scratch);
@@ -75,6 +75,10 @@ bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree&
         ctx.band.SelectedBandText = imported.selectedBandText;
     checkZoneScanMembers(*ctx.working);
     ctx.noFileName = false;
+    std::vector<ImportError>& leftOut = imported.errors;
+    leftOut.insert(leftOut.end(), notBuilt.begin(), notBuilt.end());
+    if (!leftOut.empty())
+        ui.message(getLangText(ctx, LeftOutText) + u"\r\n" + importErrorText(leftOut));
     return true;
 }
 

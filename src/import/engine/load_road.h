@@ -8,9 +8,14 @@
 // without repeats, and the data's having a file. A load that fails on the
 // way has shown why and changed none of them.
 //
-// Messages: a body that cannot be parsed shows "Get_FileData_Ver_Error"; a
-// node the import cannot take shows its node and value; any other failure
-// shows language text 99113 of section "OTHER".
+// A node the import cannot take is left out from the record it failed in
+// on, and the load goes on; so does a tree the family may build in part
+// (FamilyRow::keepsBuildFrom). What a load left out is said once, when it
+// has taken effect: language text 302535 of section "OTHER", then a line
+// for each top-level node left out, with the node and value it failed at.
+//
+// Messages: a body that cannot be parsed shows "Get_FileData_Ver_Error";
+// any other failure shows language text 99113 of section "OTHER".
 
 #include "files/body_walk.h"
 #include "files/data_file.h"
@@ -25,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace qm::engine {
 
@@ -54,10 +60,12 @@ MappedPtr<Body> copyOfModelBody(const ProgramContext& ctx, std::string_view fami
     return makeMapped<Body>(*std::static_pointer_cast<const Body>(found->second));
 }
 
-// Imports a built tree into a copy of the working set and, when that
-// succeeds, makes the load take effect with the model's new body fields.
+// Imports a built tree into a copy of the working set, brings its values
+// into the ranges the data file writer and the radio encoders accept
+// (fitLoadedData), makes the load take effect with the model's new body
+// fields, and says what the import and the build (notBuilt) left out.
 bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree, std::string_view family,
-                     std::shared_ptr<void> body);
+                     std::shared_ptr<void> body, std::vector<ImportError> notBuilt = {});
 
 // Shows the family's warning of received contacts the import cannot take.
 void showNotKeptWarning(ProgramContext& ctx, UserInterface& ui, const FamilyRow& row);
@@ -71,15 +79,16 @@ bool convertAndCommit(ProgramContext& ctx, UserInterface& ui, const FamilyRow& r
                       bool recordsNotKept = false)
 {
     StandardTree tree;
+    std::vector<ImportError> notBuilt;
     try {
-        buildTree(tree, row, table, *body, carried);
+        notBuilt = buildTree(tree, row, table, *body, carried);
     } catch (const std::exception&) {
         showCannotLoad(ctx, ui);
         return false;
     }
     if (recordsNotKept)
         showNotKeptWarning(ctx, ui, row);
-    return importAndCommit(ctx, ui, tree, row.family, std::shared_ptr<Body>(std::move(body)));
+    return importAndCommit(ctx, ui, tree, row.family, std::shared_ptr<Body>(std::move(body)), std::move(notBuilt));
 }
 
 // Whether a body keeps received contacts in use in slots beyond those the

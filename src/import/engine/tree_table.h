@@ -11,6 +11,7 @@
 
 #include "import/engine/family.h"
 #include "import/tree/node_text.h"
+#include "import/tree/standard_import.h"
 #include "import/tree/standard_tree.h"
 
 #include <array>
@@ -22,6 +23,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace qm::engine {
 
@@ -35,11 +37,19 @@ enum Carried : std::uint8_t {
     CarriesAll = 7,
 };
 
-// A member list or run that cannot be emitted: its count does not fit its
-// array.
+// A member list that cannot be emitted: its count does not fit its array.
+// When it came in a run of record nodes, record and index name the record
+// node that was not added.
 class TreeBuildError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    TreeBuildError(const std::string& why, std::u16string_view record, std::u16string index)
+        : std::runtime_error(why), record(record), index(std::move(index))
+    {
+    }
+
+    std::u16string record;
+    std::u16string index;
 };
 
 class TreeBuilder {
@@ -82,6 +92,8 @@ struct NodeRow {
     const void* table = nullptr;           // the description of a group, run or member list
     std::uint8_t from = CarriesAll;        // the file content the row comes from
     int key = 0;                           // the side key of a key row
+    // Why the row cannot be emitted from the record; empty when it can.
+    std::string (*fault)(const NodeRow& row, const R& record) = nullptr;
 
     // The same row, for files that carry the given content only.
     constexpr NodeRow carriedBy(std::uint8_t kinds) const
@@ -121,14 +133,53 @@ void emitRows(TreeBuilder& b, std::int32_t parent, std::span<const NodeRow<R>> r
     }
 }
 
+// Why the record cannot be emitted by the rows the file carried; empty
+// when it can.
+template <class R>
+std::string faultOf(const TreeBuilder& b, std::span<const NodeRow<R>> rows, const R& record)
+{
+    for (const NodeRow<R>& row : rows) {
+        if (row.fault && b.carries(row.from)) {
+            if (std::string why = row.fault(row, record); !why.empty())
+                return why;
+        }
+    }
+    return {};
+}
+
 // Builds the tree of a body from its table; the tree is emptied first.
+//
+// A build that cannot go on stops at the record it cannot emit. Before the
+// family's keepsBuildFrom node, or for a family that names none, it throws
+// TreeBuildError. From that node on it keeps the nodes it built and gives
+// what it left out: the top-level node and record it stopped at, then each
+// top-level node it did not reach.
 template <class Body>
-void buildTree(StandardTree& tree, const FamilyRow& family, std::span<const NodeRow<Body>> table, const Body& body,
-               std::uint8_t carried = CarriesAll)
+std::vector<ImportError> buildTree(StandardTree& tree, const FamilyRow& family,
+                                   std::span<const NodeRow<Body>> table, const Body& body,
+                                   std::uint8_t carried = CarriesAll)
 {
     tree.clear();
     TreeBuilder b(tree, family, carried);
-    emitRows(b, StandardTree::None, table, body);
+    std::vector<ImportError> leftOut;
+    bool keeps = false;
+    for (const NodeRow<Body>& row : table) {
+        if (!b.carries(row.from))
+            continue;
+        if (!leftOut.empty()) {
+            leftOut.push_back({std::u16string(row.name), {}, {}, {}});
+            continue;
+        }
+        keeps = keeps || (!family.keepsBuildFrom.empty() && row.name == family.keepsBuildFrom);
+        try {
+            row.emit(b, StandardTree::None, row, body);
+        } catch (const TreeBuildError& e) {
+            if (!keeps)
+                throw;
+            leftOut.push_back({std::u16string(row.name), e.record, e.index, e.what()});
+        }
+    }
+    return leftOut;
 }
 
 // ---- values ----
@@ -288,6 +339,9 @@ void emitRun(TreeBuilder& b, std::int32_t parent, const NodeRow<R>& row, const R
         }
         index.clear();
         appendWholeNumber(index, static_cast<std::int64_t>(i) + run.firstIndex);
+        // A record that cannot be emitted whole gets no node at all.
+        if (std::string why = faultOf(b, run.rows, items[i]); !why.empty())
+            throw TreeBuildError(why, row.name, index);
         std::int32_t node = b.add(parent, row.name, index);
         emitRows(b, node, run.rows, items[i]);
     }
@@ -338,19 +392,29 @@ struct Members {
     std::span<const MemberColumn<R>> columns;  // each member's nodes, in order
 };
 
-// Members 0 to count - 1 (none for a count of 0 or less); a count beyond the
-// record's members cannot be emitted.
+// A count beyond the record's members cannot be emitted.
 template <class R>
-void emitMembers(TreeBuilder& b, std::int32_t parent, const NodeRow<R>& row, const R& record)
+std::string tooManyMembers(const NodeRow<R>& row, const R& record)
 {
     const auto& m = *static_cast<const Members<R>*>(row.table);
     std::int16_t count = m.count(record);
-    std::int32_t node = b.addValue(parent, row.name, count);
     for (const MemberColumn<R>& c : m.columns) {
         if (count > c.size)
-            throw TreeBuildError(std::string("a member count of ") + std::to_string(count) + " is more than the " +
-                                 std::to_string(c.size) + " members a record holds");
+            return std::string("a member count of ") + std::to_string(count) + " is more than the " +
+                   std::to_string(c.size) + " members a record holds";
     }
+    return {};
+}
+
+// Members 0 to count - 1 (none for a count of 0 or less).
+template <class R>
+void emitMembers(TreeBuilder& b, std::int32_t parent, const NodeRow<R>& row, const R& record)
+{
+    if (std::string why = tooManyMembers(row, record); !why.empty())
+        throw TreeBuildError(why);
+    const auto& m = *static_cast<const Members<R>*>(row.table);
+    std::int16_t count = m.count(record);
+    std::int32_t node = b.addValue(parent, row.name, count);
     for (int k = 0; k < count; ++k) {
         for (const MemberColumn<R>& c : m.columns)
             c.emit(b, node, c.name, record, k);
@@ -360,7 +424,7 @@ void emitMembers(TreeBuilder& b, std::int32_t parent, const NodeRow<R>& row, con
 template <class R>
 constexpr NodeRow<R> membersRow(std::u16string_view countName, const Members<R>& m)
 {
-    return {countName, &emitMembers<R>, &m};
+    return {countName, &emitMembers<R>, &m, CarriesAll, 0, &tooManyMembers<R>};
 }
 
 // A member column reading element k of an array: QM_MEMBER(CH_Index).

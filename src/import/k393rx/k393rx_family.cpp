@@ -35,6 +35,7 @@ const engine::FamilyRow familyRow{
     .otherBandText = u"",
     .keyNames = engine::twentyKeyNames,
     .notKeptWarning = &NotKeptWarning,
+    .keepsBuildFrom = u"RX_Contacts",
 };
 
 OtherModelReader reader() { return engine::readerOf<Family>(); }

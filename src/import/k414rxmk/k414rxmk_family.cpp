@@ -34,6 +34,7 @@ const engine::FamilyRow familyRow{
     .otherBandText = u"",
     .keyNames = k212rx::keyNames,
     .notKeptWarning = &NotKeptWarning,
+    .keepsBuildFrom = u"RX_Contacts",
 };
 
 std::span<const engine::NodeRow<Body>> treeTable() { return k414rx::treeTable(); }

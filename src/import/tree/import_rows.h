@@ -97,6 +97,21 @@ void setFromChildren(ImportWalk& w, std::int32_t node, std::span<const ImportRow
     }
 }
 
+// Hands every child of node to the rows of a record; when a child's value
+// fails, the record is put back as it was before the node, so that no
+// record is left half from the node and half from before.
+template <class R>
+void setRecord(ImportWalk& w, std::int32_t node, std::span<const ImportRow<R>> rows, R& record)
+{
+    const R before = record;
+    try {
+        setFromChildren(w, node, rows, record);
+    } catch (const NodeValueError&) {
+        record = before;
+        throw;
+    }
+}
+
 // ---- fields ----
 
 template <class L>
@@ -266,7 +281,7 @@ void setEntry(ImportWalk& w, std::int32_t node, const ImportRow<R>& row, R& reco
             throw NodeValueError("the entry number is beyond its table");
         return;
     }
-    setFromChildren(w, node, e.rows, entries[static_cast<std::size_t>(slot)]);
+    setRecord(w, node, e.rows, entries[static_cast<std::size_t>(slot)]);
 }
 
 template <class R, class Entry>

@@ -444,8 +444,8 @@ void applyToneTips(ImportWalk& w, std::int32_t node, const TopLevelNode&, DataSe
             continue;
         if (number < 0 || number >= static_cast<std::int32_t>(tune->size()))
             throw NodeValueError("the tone's index is beyond its tune");
-        setFromChildren(w, child, std::span<const ImportRow<ToneTipEntry>>(rows),
-                        (*tune)[static_cast<std::size_t>(number)]);
+        setRecord(w, child, std::span<const ImportRow<ToneTipEntry>>(rows),
+                  (*tune)[static_cast<std::size_t>(number)]);
     }
 }
 

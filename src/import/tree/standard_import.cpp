@@ -79,7 +79,8 @@ std::u16string importErrorText(const std::vector<ImportError>& errors)
         text.append(e.node);
         if (!e.field.empty())
             text.append(u", ").append(e.field).append(u" \"").append(e.value).append(u"\"");
-        text.append(u": ").append(fromUtf8(e.reason));
+        if (!e.reason.empty())
+            text.append(u": ").append(fromUtf8(e.reason));
     }
     return text;
 }

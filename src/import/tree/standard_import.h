@@ -9,7 +9,9 @@
 // list node first takes its list out of use where the table says so, then
 // each record node of its name and within its list's range sets the record
 // it numbers. A node whose value cannot be taken ends its top-level node:
-// the error is recorded and the walk goes on with the next top-level node.
+// the record it came in is left as it was before that record's node, what
+// came before it stays, the error is recorded and the walk goes on with the
+// next top-level node.
 //
 // The band: the code is the first of the program's bands whose text the
 // tree's Band text holds, and every channel is fitted to every range of
@@ -26,7 +28,9 @@
 
 namespace qm {
 
-// A top-level node the import gave up on, and the node and value at which.
+// A top-level node a load left out from a node on: the import gave up on
+// it, or the tree's build stopped in it, at that node and value. A node the
+// build did not reach has neither, nor a reason.
 struct ImportError {
     std::u16string node;
     std::u16string field;
@@ -47,7 +51,8 @@ struct ImportResult {
 ImportResult dataFromStandard(const StandardTree& tree, DataSet& data, const BandState& band,
                               const ChannelData& defaultChannel);
 
-// The errors as one message for the user: a line per top-level node.
+// The errors as one message for the user: a line per top-level node, its
+// name, the node and value at which and why, as far as they are known.
 std::u16string importErrorText(const std::vector<ImportError>& errors);
 
 } // namespace qm

@@ -5,12 +5,12 @@
 #include "common/lang_texts.h"
 #include "common/ui/help_tip_watch.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/screen_fit.h"
 #include "program/ui/box_keys.h"
 #include "program/ui/dialog_helpers.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -18,9 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -58,11 +56,6 @@ RecordWindow::RecordWindow(RecordModel& model, const LangTexts& texts, HelpTipRe
     setObjectName(name);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    scroll_ = new QScrollArea;
-    scroll_->setObjectName(QStringLiteral("VScroll1"));
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-
     auto* buttonRow = new QHBoxLayout;
     for (int k = 0; k < 4; ++k) {
         auto* button = new QPushButton(qtext(texts.text(Buttons[k].caption)));
@@ -76,10 +69,7 @@ RecordWindow::RecordWindow(RecordModel& model, const LangTexts& texts, HelpTipRe
     buttonRow->addWidget(buttons_[2]);
     buttonRow->addWidget(buttons_[3]);
     buttonRow->addStretch(1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll_, 1);
-    layout->addLayout(buttonRow);
+    scroll_ = &scrollControls(*this, *buttonRow);
 
     connect(&button(Button::Ok), &QPushButton::clicked, this, [this] { step(StoreMove::Ok); });
     connect(&button(Button::Cancel), &QPushButton::clicked, this, &QDialog::reject);
@@ -99,11 +89,7 @@ RecordWindow::RecordWindow(RecordModel& model, const LangTexts& texts, HelpTipRe
 
 QPushButton& RecordWindow::button(Button which) { return *buttons_[static_cast<int>(which)]; }
 
-void RecordWindow::setContent(QWidget* content)
-{
-    content_ = content;
-    scroll_->setWidget(content);
-}
+void RecordWindow::setContent(QWidget* content) { scroll_->setWidget(content); }
 
 void RecordWindow::bind(int control, QWidget& widget)
 {
@@ -202,6 +188,14 @@ void RecordWindow::sync()
 {
     for (Binding& b : bindings_)
         showControl(b);
+    const FocusRequest& asked = model_.form().focusRequest();
+    if (asked.serial == focusSeen_)
+        return;
+    focusSeen_ = asked.serial;
+    if (QWidget* w = widgetOf(asked.control)) {
+        scroll_->ensureWidgetVisible(w);
+        w->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void RecordWindow::showControl(Binding& b)
@@ -280,34 +274,13 @@ bool RecordWindow::eventFilter(QObject* watched, QEvent* event)
 void RecordWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (fitted_)
+    if (focusSet_)
         return;
-    fitted_ = true;
-    fitScreen();
+    focusSet_ = true;
     auto first = std::find_if(focusOrder_.begin(), focusOrder_.end(),
                               [](QWidget* w) { return w->isEnabled() && w->isVisibleTo(w->window()); });
     if (first != focusOrder_.end())
         (*first)->setFocus(Qt::TabFocusReason);
-}
-
-void RecordWindow::fitScreen()
-{
-    if (!content_)
-        return;
-    // The size the window takes with every control in sight, held to the
-    // screen; what does not fit scrolls.
-    // The layouts measured the controls before they were shown: let them
-    // measure again first.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    scroll_->setMinimumSize(content_->sizeHint());
-    layout()->invalidate();
-    const QSize natural = sizeHint();
-    scroll_->setMinimumSize(0, 0);
-    layout()->invalidate();
-    QSize room = screen()->availableGeometry().size();
-    const QSize frameRoom = frameGeometry().size() - geometry().size();
-    room -= frameRoom.isValid() && !frameRoom.isEmpty() ? frameRoom : QSize(0, 0);
-    resize(natural.boundedTo(room));
 }
 
 } // namespace qm

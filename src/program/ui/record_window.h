@@ -9,6 +9,8 @@
 //   and the row chosen, ticks, enabled, shown), re-showing after every
 //   event only the controls whose state changed, and the rows of a list
 //   only when the model replaced them, and a box the model conceals masked;
+// - puts the focus where the model asks for it (the box whose check
+//   refused a store), scrolled into sight;
 // - reports the user's choices, ticks, edits, button presses and a box
 //   gaining or losing the focus to the model; a box's focus changes reach
 //   the model once the event that moved the focus is over, so a rule's
@@ -89,18 +91,17 @@ private:
     void step(StoreMove move);
     void showFormTip();
     int controlOf(const QWidget& widget) const;
-    void fitScreen();
 
     RecordModel& model_;
     HelpTipRequests& tips_;
     std::u16string formTip_;
     RecordEditFrame* frame_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    QWidget* content_ = nullptr;
     std::vector<Binding> bindings_;
     std::vector<QWidget*> focusOrder_;
+    std::uint32_t focusSeen_ = 0;  // the model's last focus request acted on
     QPushButton* buttons_[4] = {};
-    bool fitted_ = false;
+    bool focusSet_ = false;  // the first control took the focus
 };
 
 } // namespace qm

@@ -1,6 +1,6 @@
 #include "radio/link/comm_log.h"
 
-#include "platform/code_page.h"
+#include "platform/utf8.h"
 #include "radio/link/radio_memory_map.h"
 
 #include <ctime>
@@ -96,11 +96,11 @@ bool CommLog::addLogBytes(Bytes bytes, Direction direction, bool allSecret)
     return store(std::move(line));
 }
 
-bool CommLog::save(const std::filesystem::path& folder, int ansiCodePage) const
+bool CommLog::save(const std::filesystem::path& folder) const
 {
     std::ofstream out(folder / FileName, std::ios::binary | std::ios::trunc);
     for (const std::u16string& line : lines())
-        out << '"' << codepage::encode(line, ansiCodePage) << "\"\r\n";
+        out << '"' << toUtf8(line) << "\"\r\n";
     out.close();
     if (out)
         return true;

@@ -42,9 +42,10 @@ public:
     // digits and a space per byte; "** " for each byte when allSecret.
     bool addLogBytes(Bytes bytes, Direction direction, bool allSecret = false);
 
-    // Writes the lines, each quoted and ended by CR LF, in the code page;
-    // false (after "Save_Log Error!") when the file cannot be written.
-    bool save(const std::filesystem::path& folder, int ansiCodePage) const;
+    // Writes the lines, each quoted and ended by CR LF, in UTF-8, which
+    // holds the Chinese step texts whatever the system's code page; false
+    // (after "Save_Log Error!") when the file cannot be written.
+    bool save(const std::filesystem::path& folder) const;
 
     std::span<const std::u16string> lines() const { return {lines_.data(), count_}; }
     std::size_t size() const { return count_; }

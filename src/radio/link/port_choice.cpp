@@ -1,29 +1,31 @@
 #include "radio/link/port_choice.h"
 
+#include "platform/terminal_device.h"
 #include "program/program_context.h"
 #include "program/settings.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace qm {
 
-PortListing portListing(std::vector<std::u16string> ports, std::u16string_view savedPort)
+bool portPresent(std::u16string_view path)
 {
-    PortListing listing{std::move(ports)};
-    const auto saved = std::ranges::find(listing.ports, savedPort);
-    if (saved != listing.ports.end())
-        listing.selected = static_cast<int>(saved - listing.ports.begin());
-    return listing;
+    return deviceKind(std::filesystem::path(path).native()) == DeviceKind::Terminal;
 }
 
-void acceptPortChoice(ProgramContext& ctx, const std::optional<std::u16string>& chosen)
+std::u16string presentPort(const std::vector<std::u16string>& listed, std::u16string_view saved)
 {
-    if (!chosen) {
-        ctx.settings.user.comPort.clear();
-        return;
-    }
-    ctx.settings.user.comPort = *chosen;
-    writeSetupText(ctx, "comPort", *chosen);
+    if (!saved.empty() && (std::ranges::find(listed, saved) != listed.end() || portPresent(saved)))
+        return std::u16string(saved);
+    return listed.empty() ? std::u16string() : listed.front();
+}
+
+void acceptPortChoice(ProgramContext& ctx, std::u16string_view chosen)
+{
+    ctx.settings.user.comPort = chosen;
+    if (!chosen.empty())
+        writeSetupText(ctx, "comPort", chosen);
 }
 
 } // namespace qm

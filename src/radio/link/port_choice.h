@@ -1,9 +1,9 @@
 #pragma once
-// The choice of the radio's serial port in the port dialog "FrmComSet":
-// the ports found, by device path, the saved port selected among them, the
-// list rebuilt when the ports present change, and what OK keeps.
+// The choice of the radio's serial port, shared by the port dialog
+// "FrmComSet", the recording window and the update window. A port is
+// named by its device path: one the system lists, or one typed in that it
+// leaves out (a udev link such as /dev/serial/by-id/..., a pseudo-terminal).
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,17 +12,17 @@ namespace qm {
 
 struct ProgramContext;
 
-struct PortListing {
-    std::vector<std::u16string> ports;
-    int selected = -1;  // the saved port's row; -1 when it is not among them
-};
+// True when the path names a serial device that is there to be opened,
+// listed or not.
+bool portPresent(std::u16string_view path);
 
-// The ports as the list shows them, with the saved port selected.
-PortListing portListing(std::vector<std::u16string> ports, std::u16string_view savedPort);
+// The port a window starts on: the saved one while it is there (listed or
+// present), else the first listed; none (empty) when no port is there at all.
+std::u16string presentPort(const std::vector<std::u16string>& listed, std::u16string_view saved);
 
-// OK of the dialog: the chosen port becomes the radio's port and is
-// written as "comPort" into mysetup.ini; no choice means no port, and the
-// file is left as it is.
-void acceptPortChoice(ProgramContext& ctx, const std::optional<std::u16string>& chosen);
+// OK of the port dialog: the chosen port becomes the radio's port and is
+// written as "comPort" into mysetup.ini; none (empty) means no port, and
+// the file is left as it is.
+void acceptPortChoice(ProgramContext& ctx, std::u16string_view chosen);
 
 } // namespace qm

@@ -483,7 +483,7 @@ void ProgrammingTransfer::takeIdentity()
 void ProgrammingTransfer::saveLog()
 {
     if (ctx_.run.logFlag)
-        ctx_.commLog.save(ctx_.configFolder, ctx_.ansiCodePage);
+        ctx_.commLog.save(ctx_.configFolder);
 }
 
 void ProgrammingTransfer::failureMessage(TransferMode mode) { ui_.message(getLangText(ctx_, failureKey(mode))); }

@@ -3,6 +3,7 @@
 #include "common/ui/qt_text.h"
 #include "program/program_context.h"
 #include "radio/link/qt/serial_ports.h"
+#include "radio/link/ui/port_box.h"
 #include "radio/link/qt/serial_record_link.h"
 #include "recordings/qt/mounted_drives.h"
 #include "recordings/qt/qt_audio_player.h"
@@ -166,12 +167,15 @@ void FrmRecord::build()
         choices->addWidget(combo3_[k], i + 1, 1);
     }
     label3_ = label("Label3");
-    combo2_ = new QComboBox;
+    combo2_ = new PortBox;
     combo2_->setObjectName(QStringLiteral("Combo2"));
     choices->addWidget(label3_, 3, 0);
     choices->addWidget(combo2_, 3, 1);
     allFile_ = button("Command_AllFile");
     choices->addWidget(allFile_, 4, 0, 1, 2);
+    log_ = button("Command_Log");
+    log_->setText(QStringLiteral("Log"));
+    choices->addWidget(log_, 5, 0, 1, 2);
 
     auto* top = new QHBoxLayout;
     top->addWidget(frame3_);
@@ -240,7 +244,8 @@ void FrmRecord::build()
         act([this] { model_->allFileClicked(); });
         showControls();
     });
-    connect(combo2_, &QComboBox::activated, this, [this](int index) { act([this, index] { model_->selectPort(index); }); });
+    connect(log_, &QPushButton::clicked, this, [this] { act([this] { model_->logClicked(); }); });
+    connect(combo2_, &PortBox::portChosen, this, [this] { act([this] { model_->choosePort(combo2_->port()); }); });
     connect(combo1_, &QComboBox::activated, this, [this](int index) { act([this, index] { model_->pageChosen(index); }); });
     connect(previous_, &QPushButton::clicked, this, [this] { act([this] { model_->previousPage(); }); });
     connect(next_, &QPushButton::clicked, this, [this] { act([this] { model_->nextPage(); }); });
@@ -342,19 +347,11 @@ void FrmRecord::sync()
     syncing_ = true;
     const RecordingWindow& m = *model_;
 
-    std::vector<std::u16string> ports = m.ports();
-    if (combo2_->count() != static_cast<int>(ports.size()) ||
-        std::ranges::any_of(ports, [this, i = 0](const std::u16string& p) mutable {
-            return combo2_->itemText(i++) != qtext(p);
-        })) {
-        combo2_->clear();
-        for (const std::u16string& port : ports)
-            combo2_->addItem(qtext(port));
-    }
-    combo2_->setCurrentIndex(m.selectedPort());
+    combo2_->showPorts(m.ports(), m.toolPort());
 
     allFile_->setText(qtext(m.allFileCaption()));
     allFile_->setEnabled(m.allFileEnabled());
+    log_->setVisible(m.logButtonVisible());
     frame2_->setEnabled(m.listAreaEnabled());
     label1_->setText(qtext(m.statusLine()));
     label1_->setVisible(m.statusLineVisible());

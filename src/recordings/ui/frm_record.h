@@ -24,6 +24,7 @@ class QTimer;
 
 namespace qm {
 
+class PortBox;
 class SerialRecordLink;
 
 // The player and the port and drive lists of the window; none: the
@@ -75,8 +76,9 @@ private:
     std::array<QLabel*, 2> label4_{};
     std::array<QComboBox*, 2> combo3_{};
     QLabel* label3_ = nullptr;
-    QComboBox* combo2_ = nullptr;
+    PortBox* combo2_ = nullptr;
     QPushButton* allFile_ = nullptr;
+    QPushButton* log_ = nullptr;  // hidden: the window switches the log off
     QLabel* label1_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "program/language.h"
 #include "program/program_context.h"
+#include "radio/link/ui/port_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -64,10 +65,8 @@ FrmUpdate::FrmUpdate(ProgramContext& ctx, UserInterface& ui, std::vector<std::u1
     encrypt_ = new QCheckBox(qtext(text(31305)), this);
     encrypt_->setObjectName(QStringLiteral("Check3"));
     encrypt_->setEnabled(false);
-    ports_ = new QComboBox(this);
+    ports_ = new PortBox(this);
     ports_->setObjectName(QStringLiteral("Combo1"));
-    for (const auto& port : model_.ports())
-        ports_->addItem(qtext(port));
     duplex_ = new QCheckBox(qtext(text(31307)), this);
     duplex_->setObjectName(QStringLiteral("Check2"));
     speeds_ = new QComboBox(this);
@@ -162,7 +161,7 @@ FrmUpdate::FrmUpdate(ProgramContext& ctx, UserInterface& ui, std::vector<std::u1
     connect(open, &QPushButton::clicked, this, [this] { model_.openSet(); });
     connect(write, &QPushButton::clicked, this, [this] { model_.writeSet(); });
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ports_, &QComboBox::activated, this, [this](int i) { model_.choosePort(i); });
+    connect(ports_, &PortBox::portChosen, this, [this] { model_.choosePort(ports_->port()); });
     connect(speeds_, &QComboBox::activated, this, [this](int i) { model_.chooseSpeed(i); });
     connect(duplex_, &QCheckBox::toggled, this, [this](bool on) { model_.setDuplex(on); });
     connect(editSet_, &QCheckBox::toggled, this, [this](bool on) {
@@ -200,7 +199,7 @@ void FrmUpdate::refresh()
     model_Text_->setText(qtext(model_.modelText()));
     versionText_->setText(qtext(model_.versionText()));
     encrypt_->setChecked(model_.encrypted());
-    ports_->setCurrentIndex(model_.portIndex());
+    ports_->showPorts(model_.ports(), model_.port());
     speeds_->setCurrentIndex(model_.speedIndex());
 
     tree_->clear();

@@ -20,6 +20,8 @@ class QTreeWidget;
 
 namespace qm {
 
+class PortBox;
+
 class FrmUpdate : public QDialog {
     Q_OBJECT
 public:
@@ -39,7 +41,7 @@ private:
     QLineEdit* model_Text_ = nullptr;
     QLineEdit* versionText_ = nullptr;
     QCheckBox* encrypt_ = nullptr;
-    QComboBox* ports_ = nullptr;
+    PortBox* ports_ = nullptr;
     QComboBox* speeds_ = nullptr;
     QCheckBox* duplex_ = nullptr;
     QCheckBox* editSet_ = nullptr;

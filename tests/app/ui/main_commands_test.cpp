@@ -3,6 +3,7 @@
 
 #include "app/file_commands.h"
 #include "app/help_tips.h"
+#include "app/radio_commands.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/annex_dialog.h"
 #include "app/ui/font_dialog.h"
@@ -14,26 +15,36 @@
 #include "app/ui/page_tree_view.h"
 #include "csv/ui/export_window.h"
 #include "editors/options/ui/options_form.h"
+#include "platform/utf8.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
+#include "radio/link/qt/serial_link.h"
+#include "radio/link/ui/frm_show_log.h"
+#include "recordings/ui/frm_record.h"
 #include "support/program_folder.h"
 #include "support/modal_dialogs.h"
 #include "support/qt_application.h"
+#include "support/radio_code_plug.h"
+#include "support/scripted_transfer_windows.h"
 #include "support/scripted_ui.h"
+#include "support/simulated_radio.h"
+#include "support/window_check.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
-#include "recordings/ui/frm_record.h"
-
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qm {
 namespace {
@@ -145,24 +156,58 @@ TEST_F(MainCommands, ModelInformationReplacesTheDataWithTheNewBand)
         << window->windowTitle().toStdString();
 }
 
-TEST_F(MainCommands, AboutOffersTheLogViewerOnceThereIsOne)
+// The log of a read through the serial link against the simulated radio,
+// opened from Help > About: every line as the log holds it, secret bytes
+// masked, a thousand a page.
+TEST_F(MainCommands, AboutShowsTheLogOfARealReadPageByPage)
 {
-    bool offered = true;
-    whenShown<AboutDialog>([&](AboutDialog& d) {
-        offered = child<QPushButton>(d, "Command1").isEnabled();
-        d.reject();
-    });
-    run("TAbout");
-    EXPECT_FALSE(offered);
+    test::SimulatedRadio radio;
+    test::loadRadio(radio, ctx, *ctx.working);
+    radio.setPassword("Zq7x");
+    ctx.settings.user.comPort = fromUtf8(radio.portPath());
+    ctx.run.logFlag = true;
+    SerialLink port;
+    test::ScriptedTransferWindows windows;
+    windows.passwords = {u"Zq7x"};
+    RadioCommands commands(ctx, ui, windows, port, {});
+    ui.answers = {Answer::Ok};
+    commands.read();
+    ASSERT_EQ(ui.messages.back().text, getLangText(ctx, langKey(2004)));
+    const auto log = ctx.commLog.lines();
+    ASSERT_GT(log.size(), 1000u);
+    const auto masked = std::ranges::find_if(log, [](const std::u16string& l) { return l.starts_with(u"PC Rx:** "); });
+    ASSERT_NE(masked, log.end()) << "the radio's password unit";
 
-    int shown = 0;
-    window->setCommand("Frm_ShowLog", [&] { ++shown; });
-    whenShown<AboutDialog>([](AboutDialog& d) {
-        child<QPushButton>(d, "Command1").click();
-        d.reject();
-    });
-    run("MnuHelpAbout");
-    EXPECT_EQ(shown, 1);
+    for (const int langIndex : {1, 2}) {
+        ctx.settings.language = languageOfIndex(langIndex);
+        whenShown<AboutDialog>([](AboutDialog& d) {
+            child<QPushButton>(d, "Command1").click();
+            d.reject();
+        });
+        bool shown = false;
+        whenShown<FrmShowLog>([&](FrmShowLog& viewer) {
+            shown = true;
+            EXPECT_EQ(viewer.windowTitle(), "log 记录");
+            EXPECT_EQ(child<QLabel>(viewer, "Label1").text(), "每页1000条，页");
+            auto& pages = child<QComboBox>(viewer, "Combo1");
+            auto& lines = child<QListWidget>(viewer, "List1");
+            ASSERT_EQ(pages.count(), static_cast<int>(log.size() / 1000 + 1));
+            EXPECT_EQ(pages.currentIndex(), 0);
+            EXPECT_EQ(pages.itemText(pages.count() - 1), QString::number(pages.count() - 1));
+            test::expectRealTextsShownWhole(viewer);
+            test::saveScreenshot(viewer, QStringLiteral("frm_show_log_%1").arg(langIndex == 1 ? "english" : "chinese"));
+            std::size_t next = 0;
+            for (int page = 0; page < pages.count(); ++page) {
+                pages.setCurrentIndex(page);
+                for (int row = 0; row < lines.count(); ++row, ++next)
+                    ASSERT_EQ(lines.item(row)->text(), QString::number(next) + "--" + QString::fromStdU16String(log[next]));
+            }
+            EXPECT_EQ(next, log.size());
+            viewer.reject();
+        });
+        run("MnuHelpAbout");
+        EXPECT_TRUE(shown);
+    }
 }
 
 TEST_F(MainCommands, ExportOpensTheListExportWindow)

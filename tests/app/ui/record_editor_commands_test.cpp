@@ -2,7 +2,8 @@
 // channel row, editing through Next and OK with the grid following,
 // Tools > Default channel on the template, the contact picker the
 // channel dialog opens, the contact chapter's dialogs from their grids, and
-// the talker alias and one-touch keys windows from the settings tree.
+// the talker alias and one-touch keys windows from the settings tree, and
+// Escape and the close button leaving every dialog without storing.
 
 #include "app/ui/record_editor_commands.h"
 
@@ -10,6 +11,8 @@
 #include "editors/contacts/ui/one_key_form.h"
 
 #include "app/help_tips.h"
+#include "app/record_editing.h"
+#include "app/ui/channel_dialogs.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
 #include "codeplug/list_type.h"
@@ -281,6 +284,89 @@ TEST_F(RecordEditorCommands, TalkerAliasAndOneTouchKeysOpenFromTheSettingsTree)
     window->runCommand("Frm_OneKey");
     EXPECT_EQ(key.CallKind, 0);
     EXPECT_EQ(key.CallList, 9000);
+}
+
+TEST_F(RecordEditorCommands, RefusedStorePutsTheFocusOnTheBoxWhoseCheckRefusedIt)
+{
+    connectChannelDialogs(*window, ctx, ui, tips);
+    struct Case {
+        int listType, row;
+        const char* box;  // typed into
+        QString text;
+        const char* left;     // the box that has the focus when OK is pressed
+        const char* refused;  // the box that has it after
+    };
+    const Case cases[] = {
+        // A channel name in use.
+        {LtChannels, 5, "Text3", QStringLiteral("Digi 2"), "Text1_0", "Text3"},
+        // A roaming channel without a receive frequency.
+        {LtRoamChannels, 10, "TextBox1_1", QStringLiteral("438.5"), "TextBox1_2", "TextBox1_0"},
+    };
+    for (const Case& c : cases) {
+        QString focused;
+        test::whenShown<RecordWindow>([&](RecordWindow& w) {
+            auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(c.box));
+            box->setFocus();
+            box->selectAll();
+            box->insert(c.text);
+            w.findChild<QWidget*>(QString::fromLatin1(c.left))->setFocus();
+            w.button(RecordWindow::Button::Ok).click();
+            focused = w.focusWidget() ? w.focusWidget()->objectName() : QString();
+            w.reject();
+        });
+        window->recordEditors().openRow(c.listType, c.row);
+        EXPECT_EQ(focused.toStdString(), c.refused) << "list type " << c.listType;
+    }
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ctx.working->Channels[4].Name.text(), u"Ana 5");
+}
+
+TEST_F(RecordEditorCommands, EscapeFromAnyControlAndTheCloseButtonLeaveWithoutStoring)
+{
+    connectChannelDialogs(*window, ctx, ui, tips);
+    const auto before = std::make_unique<DataSet>(*ctx.working);
+    const ChannelData templateBefore = ctx.defaultChannel;
+    // Every record dialog, by what opens it.
+    std::vector<std::pair<std::string, std::function<void()>>> openers;
+    for (int listType = 0; listType < ListTypeCount; ++listType)
+        if (window->recordEditors().hasEditor(listType))
+            openers.emplace_back("list type " + std::to_string(listType),
+                                 [this, listType] { window->recordEditors().openRow(listType, 2); });
+    for (const char* command : {"MnuToolDefaultCH", "Frm_TxAlias"})
+        openers.emplace_back(command, [this, command] { window->runCommand(command); });
+
+    for (const auto& [dialog, open] : openers) {
+        QStringList kept;  // the controls on which Escape left the dialog open
+        bool closed = false;
+        test::whenShown<RecordWindow>([&](RecordWindow& w) {
+            // Emptied boxes: a store would take the record out of use or
+            // change it.
+            for (QLineEdit* box : w.findChildren<QLineEdit*>()) {
+                box->selectAll();
+                box->del();
+            }
+            for (QWidget* control : w.findChildren<QWidget*>()) {
+                if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(&w) || !control->isEnabled())
+                    continue;
+                w.show();
+                control->setFocus();
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(control, &escape);
+                if (w.isVisible())
+                    kept << control->objectName();
+            }
+            w.show();
+            w.close();  // the window's close button
+            closed = !w.isVisible();
+            w.reject();
+        });
+        open();
+        EXPECT_TRUE(kept.empty()) << dialog << ": " << kept.join(' ').toStdString();
+        EXPECT_TRUE(closed) << dialog;
+    }
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(*ctx.working == *before);
+    EXPECT_TRUE(ctx.defaultChannel == templateBefore);
 }
 
 } // namespace

@@ -134,8 +134,14 @@ TEST_F(SmallDialogs, AboutBoxSwitchesTheLogWithOkOnly)
     for (int langIndex : {1, 4}) {
         useLanguage(langIndex);
         ctx.run.logFlag = true;
+        int logViewer = 0;
+        QWidget* viewerParent = nullptr;
+        const auto showLog = [&](QWidget& parent) {
+            ++logViewer;
+            viewerParent = &parent;
+        };
         {
-            AboutDialog about(ctx, ui, tips, {});
+            AboutDialog about(ctx, ui, tips, showLog);
             EXPECT_EQ(shownTip, windowTip(u"frmAbout"));
             EXPECT_EQ(about.windowTitle(), text(5052));
             EXPECT_EQ(child<QLabel>(about, "lblTitle").text(), "QM73_B");
@@ -145,21 +151,20 @@ TEST_F(SmallDialogs, AboutBoxSwitchesTheLogWithOkOnly)
             EXPECT_EQ(child<QLabel>(about, "lblDescription").text(), text(2101));
             EXPECT_EQ(child<QPushButton>(about, "cmdOK").text(), text(101));
             EXPECT_FALSE(child<QCheckBox>(about, "Check1").isChecked()) << "clear, whatever the log";
-            EXPECT_FALSE(child<QPushButton>(about, "Command1").isEnabled()) << "no log viewer yet";
             test::expectRealTextsShownWhole(about);
             test::saveScreenshot(about, shot("frmAbout", langIndex));
             about.reject();
             EXPECT_TRUE(ctx.run.logFlag) << "closing otherwise keeps the log";
         }
         {
-            AboutDialog about(ctx, ui, tips, {});
+            AboutDialog about(ctx, ui, tips, showLog);
             child<QPushButton>(about, "cmdOK").click();
             EXPECT_FALSE(ctx.run.logFlag) << "OK with the box clear";
         }
-        int logViewer = 0;
-        AboutDialog about(ctx, ui, tips, [&] { ++logViewer; });
+        AboutDialog about(ctx, ui, tips, showLog);
         child<QPushButton>(about, "Command1").click();
         EXPECT_EQ(logViewer, 1);
+        EXPECT_EQ(viewerParent, &about) << "the viewer opens over the box";
         ui.messages.clear();
         child<QPushButton>(about, "cmdSysInfo").click();
         ASSERT_EQ(ui.messages.size(), 1u);

@@ -99,6 +99,7 @@ TEST_F(AprsSettingsWindow, ShowsItsTextsWholeInEveryLanguage)
     for (int langIndex : {1, 2, 3, 4, 5}) {
         useLanguage(langIndex);
         AprsSettingsForm form(ctx, texts, ui, tips);
+        test::showWhole(form);
         test::expectRealTextsShownWhole(form);
         if (langIndex == 1 || langIndex == 4)
             test::saveScreenshot(form, QStringLiteral("Frm_APRS_%1").arg(langIndex == 1 ? "english" : "German"));

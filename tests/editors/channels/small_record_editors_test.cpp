@@ -7,6 +7,7 @@
 
 #include "codeplug/band_table.h"
 #include "codeplug/frequency_text.h"
+#include "platform/utf8.h"
 #include "support/editor_harness.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,42 @@ TEST_F(RoamChannelEditorTest, NamesAreUniqueAndClearingEverythingTakesTheChannel
     Wander_CHData expected = before;
     expected.Valid = 0;
     EXPECT_EQ(d().RoamChannels[0], expected);
+}
+
+TEST_F(RoamChannelEditorTest, RefusingChecksRunBeforeTheBandCorrectionAndFocusTheirBox)
+{
+    const std::u16string band = text(OutOfRangeText);
+    struct Case {
+        std::u16string rx, tx, name;
+        std::vector<std::u16string> messages;
+        std::u16string rxShown, txShown;  // the boxes after the store
+        int focus;                        // -1: the focus is not moved
+        bool stored;
+    };
+    const Case cases[] = {
+        {u"", u"500", u"New", {text(langKey(99122))}, u"", u"500", RoamRxBox, false},
+        {u"500", u"", u"New", {text(langKey(99123))}, u"500", u"", RoamTxBox, false},
+        {u"500", u"600", u"Roam 2", {text(langKey(99000))}, u"500", u"600", RoamNameBox, false},
+        // Both held to the band limit: equal after the correction.
+        {u"500", u"600", u"New", {band, band, text(langKey(99124))}, u"480.00000", u"480.00000", -1, false},
+        {u"438.5", u"500", u"New", {band}, u"438.50000", u"480.00000", -1, true},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        open(LtRoamChannels, 10, [&](RoamChannelEditor& e, RecordEditFrame& frame) {
+            type(e, c.rx, c.tx, c.name);
+            const FocusRequest before = e.form().focusRequest();
+            frame.store(StoreMove::Ok);
+            EXPECT_EQ(e.form()[RoamRxBox].text, c.rxShown);
+            EXPECT_EQ(e.form()[RoamTxBox].text, c.txShown);
+            const FocusRequest after = e.form().focusRequest();
+            EXPECT_EQ(after.serial != before.serial ? after.control : -1, c.focus);
+        });
+        const std::string row = toUtf8(c.rx + u" " + c.tx + u" " + c.name);
+        EXPECT_EQ(messages(), c.messages) << row;
+        EXPECT_EQ(closed, c.stored) << row;
+        EXPECT_EQ(d().RoamChannels[9].Valid, c.stored ? 1 : 0) << row;
+    }
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 // K212RX data files through File > Open: the model and version checks, the
-// body read at every version, the import into the code plug, and loads
-// that fail and change nothing.
+// body read at every version, the import into the code plug, a node the
+// import leaves out, and loads that fail and change nothing.
 
 #include "files/body_walk.h"
 #include "files/change_detection.h"
 #include "files/data_file.h"
 #include "import/k212rx/k212rx_family.h"
 #include "import/k212rx/k212rx_layout.h"
+#include "platform/utf8.h"
+#include "program/language.h"
 #include "program/new_code_plug.h"
 #include "support/k212rx_files.h"
 #include "support/program_folder.h"
+#include "support/save_and_write.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +140,15 @@ TEST_F(K212RxFile, OpensIntoTheCodePlug)
     EXPECT_NE(ctx.otherModelBodies.find("K212RX"), ctx.otherModelBodies.end());
 }
 
+// Random values in every field, as the file's encodings hold them: they
+// open, and then save and write.
+TEST_F(K212RxFile, RandomValuesOpenAndCanBeSavedAndWritten)
+{
+    body = test::randomK212Body(8, 0.02);
+    ASSERT_TRUE(open()) << testing::PrintToString(ui.texts());
+    EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
+}
+
 TEST_F(K212RxFile, ModelAndVersionChecks)
 {
     const auto& row = k212rx::familyRow;
@@ -206,8 +218,6 @@ TEST_F(K212RxFile, FailedLoadsChangeNothing)
              at[1] = 251;
          },
          "Get_FileData_Ver_Error"},
-        {"a node the import cannot take", [](k212rx::Body& b) { b.Flags.KeyVoiceSet = 16; }, {},
-         "Option, KeyVoiceSet \"16\""},
     };
     for (const Case& c : cases) {
         auto saved = std::make_unique<k212rx::Body>(*body);
@@ -226,6 +236,22 @@ TEST_F(K212RxFile, FailedLoadsChangeNothing)
         expectUnchanged(before, c.what);
         EXPECT_EQ(ctx.working->Channels[0].Name.text(), u"edited") << c.what;
     }
+}
+
+// A node the import cannot take is left out, and the load goes on; what
+// was left out is said before the load is reported done.
+TEST_F(K212RxFile, ANodeTheImportCannotTakeIsLeftOut)
+{
+    body->Option.TOT = 5;
+    body->Flags.KeyVoiceSet = 16;  // beyond the four bits it has in the flag byte
+    ASSERT_TRUE(open()) << testing::PrintToString(ui.texts());
+    std::string leftOut = toUtf8(getLangText(ctx, langKey(302535))) +
+                          "\r\nOption, KeyVoiceSet \"16\": the flag's value does not fit its flag byte";
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{leftOut, "Load File OK"}));
+    EXPECT_EQ(ctx.working->Globe.Option.TOT, 5);
+    EXPECT_EQ(ctx.working->Channels[0].Name.text(), u"CH");
+    EXPECT_FALSE(ctx.noFileName);
+    EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
 }
 
 // The K212RX fields persist from one load to the next: a start code of no

@@ -198,10 +198,20 @@ TEST_F(StandardImport, ANodeErrorEndsOnlyItsOwnTopLevelNode)
         EXPECT_EQ(data->FM[0].Valid, 1) << c.what << ": the next top-level node is still imported";
     }
     // What stays: fields before the error, the next records out of use.
+    // The record the error came in is as it was before its node: none is
+    // left half from the file, half from before.
     data = makeDataSet();
-    import({cases[0].node, cases[1].node});
+    data->RadioIDs[0].Code = 7;
+    data->RoamChannels[2].Valid = 1;
+    data->RoamChannels[2].RX_Freq = 430.0;
+    import({cases[0].node, cases[1].node,
+            {u"Wander_CHs", u"", {{u"Wander_CH", u"2", {{u"RX_Freq", u"431"}, {u"TX_Freq", u"x"}}}}}});
+    EXPECT_EQ(data->RadioIDs[0].Valid, 0);
+    EXPECT_EQ(data->RadioIDs[0].Code, 7);
     EXPECT_EQ(data->RadioIDs[1].Valid, 0);
     EXPECT_EQ(data->Globe.Option.TOT, 3);
+    EXPECT_EQ(data->RoamChannels[2].Valid, 1);
+    EXPECT_EQ(data->RoamChannels[2].RX_Freq, 430.0);
 }
 
 TEST_F(StandardImport, OptionFieldsAndFlagBytes)

@@ -1,5 +1,6 @@
 #include "radio/link/comm_log.h"
 
+#include "platform/utf8.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
 
@@ -85,23 +86,26 @@ TEST(CommLog, SaveWritesQuotedLinesWithCrLf)
     log.clear();
     log.addLogBytes(ByteVector{0x45, 0x4E}, CommLog::Direction::Sent);
     log.addLogBytes(ByteVector{0x06}, CommLog::Direction::Received);
-    ASSERT_TRUE(log.save(dir.path(), 1252));
+    log.addLog(u"发送联机指令");  // in UTF-8, whatever the system's code page
+    ASSERT_TRUE(log.save(dir.path()));
 
     std::ifstream in(dir / "Log_Str.txt", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(), "\"PC Tx:45 4E \"\r\n\"PC Rx:06 \"\r\n");
+    const std::string lines = "\"PC Tx:45 4E \"\r\n\"PC Rx:06 \"\r\n\"" + toUtf8(u"发送联机指令") + ":";
+    EXPECT_EQ(text.str().substr(0, lines.size()), lines);
+    EXPECT_EQ(text.str().substr(text.str().size() - 3), "\"\r\n");
 }
 
 TEST(CommLog, SaveKeepsQuotesInsideLinesAndWritesAnEmptyLogAsAnEmptyFile)
 {
     test::TempDir dir;
     CommLog log;
-    ASSERT_TRUE(log.save(dir.path(), 1252));
+    ASSERT_TRUE(log.save(dir.path()));
     EXPECT_EQ(std::filesystem::file_size(dir / "Log_Str.txt"), 0u);
 
     log.addLog(u"say \"hi\"");
-    ASSERT_TRUE(log.save(dir.path(), 1252));
+    ASSERT_TRUE(log.save(dir.path()));
     std::ifstream in(dir / "Log_Str.txt", std::ios::binary);
     std::string line;
     std::getline(in, line);
@@ -113,7 +117,7 @@ TEST(CommLog, SaveFailureIsReported)
     CommLog log;
     test::ScriptedUi ui;
     log.ui = &ui;
-    EXPECT_FALSE(log.save("/nonexistent-folder/for/the/log", 1252));
+    EXPECT_FALSE(log.save("/nonexistent-folder/for/the/log"));
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"Save_Log Error!"});
 }
 

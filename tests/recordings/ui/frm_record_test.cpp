@@ -1,6 +1,8 @@
 #include "recordings/ui/frm_record.h"
 
+#include "program/language.h"
 #include "program/program_context.h"
+#include "program/settings.h"
 #include "support/fake_audio_player.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
@@ -17,6 +19,10 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace qm {
 namespace {
@@ -39,12 +45,13 @@ ToolUnit unit(std::int32_t index, int minute, std::uint8_t kind)
     return u;
 }
 
-class FrmRecordTest : public ::testing::TestWithParam<bool> {
+// The window in the program's language: English or simplified Chinese.
+class FrmRecordTest : public ::testing::TestWithParam<int> {
 protected:
     FrmRecordTest()
     {
         test::qtApplication();
-        ctx.settings.editionFlag = GetParam();
+        ctx.settings.language = languageOfIndex(GetParam());
         ctx.settings.user.comPort = u"/dev/ttyUSB1";
     }
 
@@ -66,7 +73,7 @@ protected:
 TEST_P(FrmRecordTest, ShowsItsTextsWholeWithAListRead)
 {
     auto window = open();
-    const char* language = GetParam() ? "chinese" : "english";
+    const char* language = GetParam() == 2 ? "chinese" : "english";
     test::expectRealTextsShownWhole(*window);
     EXPECT_EQ(window->findChild<QComboBox*>("Combo2")->currentText(), "/dev/ttyUSB1");
     EXPECT_FALSE(window->findChild<QGroupBox*>("Frame2")->isEnabled());
@@ -109,7 +116,42 @@ TEST_P(FrmRecordTest, FilterBoxesTakeDigitsAndSortTheirBoundsOnFocusLoss)
     EXPECT_EQ(high->text(), "500");
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, FrmRecordTest, ::testing::Values(false, true));
+// The window switches the communication log off, so its Log button stays
+// hidden; the button saves the log as it stands.
+TEST_P(FrmRecordTest, SwitchesTheLogOffAndItsHiddenLogButtonSavesTheLog)
+{
+    ctx.run.logFlag = true;
+    ctx.commLog.addLog(u"read start");
+    auto window = open();
+    EXPECT_FALSE(ctx.run.logFlag);
+    auto* log = window->findChild<QPushButton*>("Command_Log");
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isHidden());
+    EXPECT_EQ(log->text(), "Log");
+
+    log->click();
+    std::ifstream saved(ctx.configFile("Log_Str.txt"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("\"read start:", 0), 0u) << text;
+}
+
+TEST_P(FrmRecordTest, PortBoxTakesAListedPortOrATypedPath)
+{
+    auto window = open();
+    auto* box = window->findChild<QComboBox*>("Combo2");
+    box->setCurrentIndex(0);
+    emit box->activated(0);
+    EXPECT_EQ(window->model().toolPort(), u"/dev/ttyUSB0");
+    box->setEditText(QStringLiteral("/dev/serial/by-id/usb-radio-if00-port0"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box->lineEdit(), &enter);
+    EXPECT_EQ(window->model().toolPort(), u"/dev/serial/by-id/usb-radio-if00-port0");
+    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/serial/by-id/usb-radio-if00-port0");
+    EXPECT_EQ(box->currentText(), QStringLiteral("/dev/serial/by-id/usb-radio-if00-port0"));
+    EXPECT_EQ(box->count(), 2) << "a typed path does not join the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FrmRecordTest, ::testing::Values(1, 2));
 
 } // namespace
 } // namespace qm

@@ -6,14 +6,17 @@
 
 #include "program/language.h"
 #include "program/program_context.h"
+#include "program/settings.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/scripted_ui.h"
 #include "support/window_check.h"
 #include "update/update_blocks.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,12 +102,24 @@ TEST_F(FrmUpdateTest, ControlsDriveTheLogic)
     child<QComboBox>(w, "Combo2").setCurrentIndex(2);
     emit child<QComboBox>(w, "Combo2").activated(2);
     child<QCheckBox>(w, "Check2").setChecked(false);
+    // The port box: a listed port picked, then a path typed in and Enter.
+    auto& ports = child<QComboBox>(w, "Combo1");
+    EXPECT_EQ(ports.currentText(), QStringLiteral("/dev/ttyUSB0")) << "no port saved: the first listed";
+    ports.setCurrentIndex(1);
+    emit ports.activated(1);
+    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyACM0");
+    ports.setEditText(QStringLiteral("/dev/serial/by-id/usb-radio-if00-port0"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ports.lineEdit(), &enter);
     child<QPushButton>(w, "CommandWrite").click();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].set->blocks[1].startAddr, 0x08040020);
     EXPECT_EQ(requests[0].baudRate, 115200);
     EXPECT_FALSE(requests[0].duplex);
     EXPECT_FALSE(ctx.run.duplexMode);
+    EXPECT_EQ(requests[0].portPath, u"/dev/serial/by-id/usb-radio-if00-port0");
+    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/serial/by-id/usb-radio-if00-port0");
+    EXPECT_EQ(ports.count(), 2) << "a typed path does not join the list";
 
     child<QPushButton>(w, "CommandDelBolck").click();
     EXPECT_EQ(deletions, 1);

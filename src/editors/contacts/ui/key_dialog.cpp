@@ -9,8 +9,8 @@
 namespace qm {
 namespace {
 
-// Keys typed on a list choose nothing; Tab moves on, and the keys that
-// open the list's pop-up still open it.
+// Keys typed on a list choose nothing; Tab moves on, Escape leaves the
+// dialog, and the keys that open the list's pop-up still open it.
 class ChooseFromListOnly final : public QObject {
 public:
     explicit ChooseFromListOnly(QComboBox& list) : QObject(&list) { list.installEventFilter(this); }
@@ -24,7 +24,8 @@ protected:
         const bool opensList =
             key.key() == Qt::Key_F4 || key.key() == Qt::Key_Space ||
             ((key.key() == Qt::Key_Down || key.key() == Qt::Key_Up) && key.modifiers() & Qt::AltModifier);
-        return !(opensList || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
+        return !(opensList || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab ||
+                 key.key() == Qt::Key_Escape);
     }
 };
 

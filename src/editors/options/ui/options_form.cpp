@@ -4,12 +4,12 @@
 #include "common/ui/control_tag.h"
 #include "common/ui/help_tip_watch.h"
 #include "common/ui/qt_text.h"
+#include "common/ui/screen_fit.h"
 #include "editors/options/option_checks.h"
 #include "editors/options/ui/page_tabs.h"
 #include "editors/options/ui/qt_tone_sink.h"
 
 #include <QComboBox>
-#include <QShowEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,13 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QAbstractButton>
 #include <QTimer>
 #include <QValidator>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -106,15 +104,12 @@ OptionsForm::OptionsForm(ProgramContext& ctx, const LangTexts& texts, HelpTipReq
     watchHelpTips(*this, tips);
     shownRevision_.fill(std::numeric_limits<std::uint32_t>::max());
 
-    content_ = new QWidget;
-    auto* layout = new QVBoxLayout(content_);
     tabs_ = new PageTabs(TabsPerRow);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     for (int page = 0; page < OptionPageCount; ++page) {
         tabs_->addPage(buildPage(page), qtext(texts_.text(optionPages()[static_cast<std::size_t>(page)].caption)));
         tabs_->tab(page).installEventFilter(this);
     }
-    layout->addWidget(tabs_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -126,15 +121,7 @@ OptionsForm::OptionsForm(ProgramContext& ctx, const LangTexts& texts, HelpTipReq
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
-    layout->addLayout(buttons);
-
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(content_);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    scrollControls(*this, *buttons).setWidget(tabs_);
 
     nextCell_ = new QTimer(this);
     nextCell_->setSingleShot(true);
@@ -153,21 +140,6 @@ OptionsForm::OptionsForm(ProgramContext& ctx, const LangTexts& texts, HelpTipReq
 
     model_.open();
     showModel();
-}
-
-// The whole window at its first showing, once its font and style are
-// known, as far as the screen takes it; the rest scrolls.
-void OptionsForm::showEvent(QShowEvent* event)
-{
-    if (!sized_) {
-        sized_ = true;
-        tabs_->updatePageSizes();
-        QSize size = content_->sizeHint();
-        if (const QScreen* s = screen())
-            size = size.boundedTo(s->availableGeometry().size());
-        resize(size);
-    }
-    QDialog::showEvent(event);
 }
 
 OptionsForm::~OptionsForm()

@@ -44,7 +44,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildPage(int page);
@@ -67,8 +66,6 @@ private:
     PageTabs* tabs_ = nullptr;
     QPushButton* ok_ = nullptr;
     QGroupBox* bluetooth_ = nullptr;
-    QWidget* content_ = nullptr;
-    bool sized_ = false;
     QTimer* nextCell_ = nullptr;
     int nextCellIndex_ = 0;
     std::array<QComboBox*, OptionElementCount> combos_{};

@@ -62,18 +62,6 @@ void PageTabs::setCurrentIndex(int index)
     emit currentChanged(index);
 }
 
-void PageTabs::updatePageSizes()
-{
-    for (int i = 0; i < pages_->count(); ++i) {
-        QWidget* page = pages_->widget(i);
-        if (QLayout* layout = page->layout()) {
-            layout->invalidate();
-            layout->activate();
-        }
-        page->updateGeometry();
-    }
-}
-
 QString PageTabs::tabText(int index) const { return tab(index).text(); }
 
 bool PageTabs::eventFilter(QObject* watched, QEvent* event)

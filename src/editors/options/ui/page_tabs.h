@@ -28,9 +28,6 @@ public:
     // The widget that holds the tabs, and the tab of a page.
     QWidget& strip() const { return *strip_; }
     QAbstractButton& tab(int index) const { return *tabs_[static_cast<std::size_t>(index)]; }
-    // Pages not shown do not tell their changes of size; this asks every
-    // page again, before the size of the whole is taken.
-    void updatePageSizes();
 
 signals:
     void currentChanged(int index);

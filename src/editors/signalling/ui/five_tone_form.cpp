@@ -4,6 +4,7 @@
 #include "common/help_tip_requests.h"
 #include "common/lang_texts.h"
 #include "common/ui/help_tip_watch.h"
+#include "common/ui/screen_fit.h"
 #include "common/user_interface.h"
 #include "editors/signalling/signalling_boxes.h"
 #include "editors/signalling/ui/five_tone_user_tones_dialog.h"
@@ -11,7 +12,6 @@
 #include "program/program_context.h"
 #include "program/ui/box_keys.h"
 #include "program/ui/cell_overlay.h"
-#include "program/ui/dialog_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -94,25 +93,10 @@ FiveToneForm::FiveToneForm(ProgramContext& ctx, const LangTexts& texts, UserInte
     setWindowTitle(qtext(texts_.text(langKey(60052, Option))));
     watchHelpTips(*this, tips);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("Frame23Scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    QWidget* content = buildContent();
-    scroll->setWidget(content);
-    layout->addWidget(scroll);
-    // The buttons are the window's only now.
-    setOkCancelCaption(*this, ctx_);
-
+    auto* buttons = new QHBoxLayout;
+    scrollControls(*this, *buttons).setWidget(buildContent());
+    addButtons(*buttons);
     showModel();
-    // Sized to show everything, or the screen with scroll bars.
-    const QSize wanted = content->sizeHint() + QSize(2, 2);
-    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const int bar = scroll->verticalScrollBar()->sizeHint().width();
-    resize(wanted.width() <= screen.width() ? wanted.width() : screen.width() - bar,
-           wanted.height() <= screen.height() ? wanted.height() : screen.height() - bar);
 
     // The grid answers the user only from here on.
     grid_->setCurrentCell(0, 2, QItemSelectionModel::NoUpdate);
@@ -133,6 +117,7 @@ QWidget* FiveToneForm::buildContent()
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("Frame23"));
     auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);  // within the window's
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
     top->addWidget(buildDecodeFrame(), 0, Qt::AlignTop);
@@ -153,19 +138,21 @@ QWidget* FiveToneForm::buildContent()
 
     layout->addWidget(buildGrid());
     buildEditors();
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
+    return content;
+}
+
+void FiveToneForm::addButtons(QHBoxLayout& buttons)
+{
     QPushButton* special = newButton(texts_.text(SpecialCaption), QStringLiteral("Command1"));
     special->setEnabled(static_cast<bool>(openSpecial_));
     connect(special, &QPushButton::clicked, this, [this] { openSpecial(SpecialCallTarget::EncodeEntry); });
-    buttons->addWidget(special);
+    buttons.addWidget(special);
     QPushButton* userTones = newButton(texts_.text(langKey(3104)), QStringLiteral("Command4"));
     connect(userTones, &QPushButton::clicked, this, &FiveToneForm::openUserTones);
-    buttons->addWidget(userTones);
-    buttons->addStretch();
-    QPushButton& okButton = addOkCancel(*this, *buttons, ctx_);
+    buttons.addWidget(userTones);
+    buttons.addStretch();
+    QPushButton& okButton = addOkCancel(*this, buttons, ctx_);
     connect(&okButton, &QPushButton::clicked, this, &FiveToneForm::ok);
-    return content;
 }
 
 QComboBox* FiveToneForm::newSettingChoice(int element)

@@ -24,6 +24,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -56,6 +57,8 @@ protected:
 
 private:
     QWidget* buildContent();
+    // Special, User tones, OK and Cancel, below the controls.
+    void addButtons(QHBoxLayout& buttons);
     QGroupBox* buildDecodeFrame();
     QGroupBox* buildEncodeFrame();
     QGroupBox* buildPttFrame(int k);

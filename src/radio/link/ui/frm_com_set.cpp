@@ -3,9 +3,9 @@
 #include "program/program_context.h"
 #include "radio/link/port_choice.h"
 #include "radio/link/ui/link_window.h"
+#include "radio/link/ui/port_box.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,7 +20,7 @@ FrmComSet::FrmComSet(ProgramContext& ctx, PortSource listPorts, HelpTipRequests*
 
     auto* caption = new QLabel(langText(ctx, langKey(1402)));
     caption->setObjectName(QStringLiteral("Label2"));
-    list_ = new QListWidget;
+    list_ = new PortBox;
     list_->setObjectName(QStringLiteral("List1"));
     caption->setBuddy(list_);
     QPushButton* ok = namedButton("CommandOK", langText(ctx, langKey(90000)));
@@ -34,7 +34,7 @@ FrmComSet::FrmComSet(ProgramContext& ctx, PortSource listPorts, HelpTipRequests*
     connect(ok, &QPushButton::clicked, this, &FrmComSet::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    fill(listPorts_ ? listPorts_() : std::vector<std::u16string>{});
+    list_->showPorts(listPorts_ ? listPorts_() : std::vector<std::u16string>{}, ctx_.settings.user.comPort);
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("ReShowComPortTimer"));
     connect(timer_, &QTimer::timeout, this, &FrmComSet::refresh);
@@ -45,27 +45,14 @@ FrmComSet::FrmComSet(ProgramContext& ctx, PortSource listPorts, HelpTipRequests*
 
 void FrmComSet::refresh()
 {
-    std::vector<std::u16string> ports = listPorts_ ? listPorts_() : std::vector<std::u16string>{};
-    if (ports != shown_)
-        fill(std::move(ports));
-}
-
-void FrmComSet::fill(std::vector<std::u16string> ports)
-{
-    const PortListing listing = portListing(std::move(ports), ctx_.settings.user.comPort);
-    list_->clear();
-    for (const std::u16string& port : listing.ports)
-        list_->addItem(qtext(port));
-    list_->setCurrentRow(listing.selected);
-    shown_ = listing.ports;
+    const std::vector<std::u16string> ports = listPorts_ ? listPorts_() : std::vector<std::u16string>{};
+    if (ports != list_->ports())
+        list_->showPorts(ports, ctx_.settings.user.comPort);
 }
 
 void FrmComSet::accept()
 {
-    const QListWidgetItem* chosen = list_->currentItem();
-    acceptPortChoice(ctx_, chosen && chosen->isSelected()
-                               ? std::optional<std::u16string>(chosen->text().toStdU16String())
-                               : std::nullopt);
+    acceptPortChoice(ctx_, list_->port());
     QDialog::accept();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// "FrmComSet": the choice of the radio's serial port. The list holds every
-// port found, by device path, with the saved port selected; every 3 s it
-// looks again, and when the ports present changed it is rebuilt with the
-// selection back on the saved port. OK keeps the choice (acceptPortChoice);
-// Cancel keeps nothing.
+// "FrmComSet": the choice of the radio's serial port. The port box lists
+// every port found, by device path, and shows the saved port, listed or
+// not; another path may be typed. Every 3 s it looks again, and when the
+// ports present changed the list is rebuilt and the box goes back to the
+// saved port. OK keeps the port in the box (acceptPortChoice); Cancel keeps
+// nothing.
 
 #include <QDialog>
 
@@ -11,12 +12,12 @@
 #include <string>
 #include <vector>
 
-class QListWidget;
 class QTimer;
 
 namespace qm {
 
 class HelpTipRequests;
+class PortBox;
 struct ProgramContext;
 
 class FrmComSet : public QDialog {
@@ -32,13 +33,11 @@ public:
     void refresh();
 
 private:
-    void fill(std::vector<std::u16string> ports);
     void accept() override;
 
     ProgramContext& ctx_;
     PortSource listPorts_;
-    std::vector<std::u16string> shown_;
-    QListWidget* list_ = nullptr;
+    PortBox* list_ = nullptr;
     QTimer* timer_ = nullptr;
 };
 

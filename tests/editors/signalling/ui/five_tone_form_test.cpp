@@ -145,8 +145,7 @@ TEST_F(FiveToneWindow, BothDialogsShowTheirTextsWhole)
             QString::fromStdString(languageOfIndex(langIndex).langFile).section('.', 0, 0);
         const bool picture = langIndex == 1 || langIndex == 5;
         FiveToneForm f(ctx, texts, ui, tips, {}, [](QWidget&, SpecialCallHost&, SpecialCallTarget) {});
-        // The whole content, as on a screen it fits.
-        f.resize(child<QWidget>(f, QStringLiteral("Frame23")).sizeHint());
+        test::showWhole(f);
         test::expectRealTextsShownWhole(f);
         if (picture)
             test::saveScreenshot(f, QStringLiteral("Frm5Tone_") + language);

@@ -8,14 +8,17 @@
 #include "radio/link/ui/frm_normal.h"
 #include "radio/link/ui/frm_pass_word.h"
 #include "radio/link/ui/frm_progress.h"
+#include "radio/link/ui/frm_show_log.h"
 
 #include "codeplug/band_table.h"
 #include "common/help_tip_requests.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
+#include "radio/link/comm_log.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/wait_until.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,14 +53,6 @@ protected:
         EXPECT_TRUE(window.grab().save(test::screenshotPath(name))) << name;
     }
 
-    // Runs the event loop for a while, as the user would wait.
-    void wait(int ms)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-
     template <class W>
     static W* child(const QWidget& window, const char* name)
     {
@@ -89,8 +84,9 @@ TEST_F(LinkWindows, ProgressWindowShowsItsDisplayStartsItsTransferAndCancels)
         EXPECT_EQ(child<QLabel>(window, "Label2")->text(), "37%");
         picture(window, lang == 1 ? "frm_progress_english.png" : "frm_progress_german.png");
 
-        wait(3 * FrmProgress::StartDelayMs);
+        EXPECT_TRUE(test::waitUntil([&started] { return started > 0; }));
         EXPECT_EQ(started, 1);
+        EXPECT_FALSE(child<QTimer>(window, "Timer_Comm")->isActive()) << "started once";
 
         // Cancel, Escape and the title bar's close all ask the transfer to
         // end; the window stays until the transfer closes it.
@@ -265,41 +261,95 @@ TEST_F(LinkWindows, PortDialogListsThePortsAndKeepsTheChoiceOnOk)
         FrmComSet window(ctx, [&] { return present; });
         EXPECT_EQ(window.windowTitle(), text(1401));
         EXPECT_EQ(child<QLabel>(window, "Label2")->text(), text(1402));
-        auto* list = child<QListWidget>(window, "List1");
-        ASSERT_EQ(list->count(), 2);
-        EXPECT_EQ(list->item(1)->text(), "/dev/ttyUSB0");
-        EXPECT_EQ(list->currentRow(), 1) << "the saved port selected";
+        auto* box = child<QComboBox>(window, "List1");
+        ASSERT_EQ(box->count(), 2);
+        EXPECT_EQ(box->itemText(1), "/dev/ttyUSB0");
+        EXPECT_EQ(box->currentIndex(), 1) << "the saved port chosen";
         picture(window, lang == 1 ? "frm_com_set_english.png" : "frm_com_set_tchinese.png");
     }
 
     FrmComSet window(ctx, [&] { return present; });
-    auto* list = child<QListWidget>(window, "List1");
-    list->setCurrentRow(0);
-    window.refresh();  // nothing changed: the user's selection stays
-    EXPECT_EQ(list->currentRow(), 0);
+    auto* box = child<QComboBox>(window, "List1");
+    box->setCurrentIndex(0);
+    window.refresh();  // nothing changed: the user's choice stays
+    EXPECT_EQ(box->currentText(), "/dev/ttyS0");
     present = {u"/dev/ttyS0", u"/dev/ttyACM0"};  // one port gone, another come
     window.refresh();
-    ASSERT_EQ(list->count(), 2);
-    EXPECT_EQ(list->item(1)->text(), "/dev/ttyACM0");
-    EXPECT_EQ(list->currentRow(), -1) << "back on the saved port, which is gone";
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(1), "/dev/ttyACM0");
+    EXPECT_EQ(box->currentText(), "/dev/ttyUSB0") << "back on the saved port, which is gone";
     present.push_back(u"/dev/ttyUSB0");
     window.refresh();
-    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(box->currentIndex(), 2);
 
-    list->setCurrentRow(1);
+    box->setCurrentIndex(1);
     child<QPushButton>(window, "CommandOK")->click();
     EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyACM0");
     EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyACM0");
 
-    // Cancel keeps nothing; OK without a choice means no port, the file left alone.
+    // Cancel keeps nothing; OK with an empty box means no port, the file left alone.
     FrmComSet again(ctx, [&] { return present; });
-    child<QListWidget>(again, "List1")->setCurrentRow(0);
+    child<QComboBox>(again, "List1")->setCurrentIndex(0);
     child<QPushButton>(again, "CommandCancel")->click();
     EXPECT_EQ(ctx.settings.user.comPort, u"/dev/ttyACM0");
-    FrmComSet none(ctx, [] { return std::vector<std::u16string>{u"/dev/ttyS0"}; });
+    FrmComSet none(ctx, [&] { return present; });
+    child<QComboBox>(none, "List1")->setEditText(" ");
     child<QPushButton>(none, "CommandOK")->click();
     EXPECT_EQ(ctx.settings.user.comPort, u"");
     EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/ttyACM0");
+}
+
+// A device path the system does not list (a udev link, a pseudo-terminal):
+// a saved one is shown and kept, and one typed in is taken.
+TEST_F(LinkWindows, PortDialogTakesAndKeepsPathsItDoesNotList)
+{
+    ctx.settings.user.comPort = u"/dev/serial/by-id/usb-radio-if00-port0";
+    std::vector<std::u16string> present{u"/dev/ttyS0"};
+    FrmComSet window(ctx, [&] { return present; });
+    auto* box = child<QComboBox>(window, "List1");
+    EXPECT_EQ(box->currentText(), "/dev/serial/by-id/usb-radio-if00-port0");
+    picture(window, "frm_com_set_unlisted.png");
+    EXPECT_GE(box->lineEdit()->width(), box->fontMetrics().horizontalAdvance(box->currentText()))
+        << "the saved path shown whole";
+    child<QPushButton>(window, "CommandOK")->click();
+    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/serial/by-id/usb-radio-if00-port0");
+
+    FrmComSet typed(ctx, [&] { return present; });
+    box = child<QComboBox>(typed, "List1");
+    box->setEditText(" /dev/pts/7 ");
+    typed.refresh();  // the ports as they were: the typing stays
+    child<QPushButton>(typed, "CommandOK")->click();
+    EXPECT_EQ(ctx.settings.user.comPort, u"/dev/pts/7");
+    EXPECT_EQ(readSetupText(ctx, "comPort"), u"/dev/pts/7");
+    EXPECT_EQ(box->count(), 1) << "a typed path does not join the list";
+}
+
+TEST_F(LinkWindows, LogViewerOffersAPageBeyondEveryFullThousandAndListsEachPagesLines)
+{
+    struct Case {
+        std::size_t lines;
+        int pages;
+        int linesOnLastPage;
+    };
+    const Case cases[] = {{0, 1, 0}, {1, 1, 1}, {999, 1, 999}, {1000, 2, 0}, {2001, 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        CommLog log;
+        for (std::size_t i = 0; i < c.lines; ++i)
+            log.addLogBytes(std::vector<std::uint8_t>{static_cast<std::uint8_t>(i)}, CommLog::Direction::Received);
+        FrmShowLog window(ctx, log);
+        auto* pages = child<QComboBox>(window, "Combo1");
+        auto* list = child<QListWidget>(window, "List1");
+        ASSERT_EQ(pages->count(), c.pages);
+        EXPECT_EQ(list->count(), std::min<int>(static_cast<int>(c.lines), FrmShowLog::PageLines));
+        pages->setCurrentIndex(c.pages - 1);
+        ASSERT_EQ(list->count(), c.linesOnLastPage);
+        if (c.linesOnLastPage > 0) {
+            const std::size_t last = c.lines - 1;
+            EXPECT_EQ(list->item(c.linesOnLastPage - 1)->text(),
+                      QString::number(last) + "--" + qs(log.lines()[last]));
+        }
+    }
 }
 
 } // namespace
