@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <set>
 #include <utility>
 
@@ -277,20 +278,27 @@ FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::files
 
 bool openFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet)
 {
-    FileCheck check = checkFileData(ctx, ui, path);
     bool loaded = false;
-    switch (check.kind) {
-    case FileCheck::Own:
-        loaded = loadFileData(ctx, ui, path, LoadMode::Open, quiet);
-        break;
-    case FileCheck::Unversioned:
-        loaded = openLegacyFile(ctx, ui, path, quiet);
-        break;
-    case FileCheck::OtherModel:
-        loaded = openOtherModelFile(ctx, ui, path, check);
-        break;
-    case FileCheck::Refused:
-        break;
+    // Every reader works on copies and takes them over once the whole file
+    // was read; memory that runs short on the way leaves the data as it was.
+    try {
+        FileCheck check = checkFileData(ctx, ui, path);
+        switch (check.kind) {
+        case FileCheck::Own:
+            loaded = loadFileData(ctx, ui, path, LoadMode::Open, quiet);
+            break;
+        case FileCheck::Unversioned:
+            loaded = openLegacyFile(ctx, ui, path, quiet);
+            break;
+        case FileCheck::OtherModel:
+            loaded = openOtherModelFile(ctx, ui, path, check);
+            break;
+        case FileCheck::Refused:
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        ui.message(fileError(u"OpenFileData", u"The file " + pathText(path) + u" cannot be read."));
+        return false;
     }
     if (loaded) {
         OptionData& option = ctx.working->Globe.Option;

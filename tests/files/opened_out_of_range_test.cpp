@@ -95,7 +95,7 @@ TEST_F(OpenedOutOfRange, EveryNumberOfAnOwnFileAtTheEndOfItsBytes)
         }
         ASSERT_TRUE(writeFileData(ui, path, patched));
 
-        EXPECT_EQ(open(readFileBytes(path).value()), std::vector<std::u16string>{u"Load File OK"});
+        EXPECT_EQ(open(readFileBytes(path, MaxDataFileBytes).value()), std::vector<std::u16string>{u"Load File OK"});
         EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
         // The repeater frequency of the issue: FF FF FF FF is -0.00001 MHz.
         if (allOnes) {
