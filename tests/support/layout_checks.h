@@ -49,6 +49,24 @@ inline Bytes operator+(Bytes a, const Bytes& b)
 // The characters' bytes, without an end.
 inline Bytes text(std::string_view s) { return {s.begin(), s.end()}; }
 
+// The records the gate tables of the K414RX's kind count bytes with: one
+// channel, one zone, one roaming channel and one roaming zone in use, their
+// names and the talker alias empty, and a decode tone text of seven
+// characters.
+template <class Body>
+void putGateCountedRecords(Body& body)
+{
+    body.Channels[0].Valid = 1;
+    body.Channels[0].Name.assign(u"");
+    body.Zones[0].Valid = 1;
+    body.RoamChannels[0].Valid = 1;
+    body.RoamChannels[0].WCName.assign(u"");
+    body.RoamZones[0].Valid = 1;
+    body.RoamZones[0].Name.assign(u"");
+    body.TxAlias.ExTxTalkAliasName.assign(u"");
+    body.Tone5.UncodeTones.assign(u"1234567");
+}
+
 // A version and the bytes a body grows by from the version before it in a
 // table of steps.
 struct GateStep {

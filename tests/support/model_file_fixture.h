@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,6 +49,12 @@ void putSharedRecords(Body& body, std::size_t receivedSlot)
 void addByteAfterLastField(std::vector<std::uint8_t>& file);
 // A data file whose body ends `n` bytes early, the body's length matching.
 void cutBodyShort(std::vector<std::uint8_t>& file, std::size_t n);
+
+// A damage done to a data file, by what it is.
+struct FileDamage {
+    const char* what;
+    std::function<void(std::vector<std::uint8_t>&)> damage;
+};
 
 // A version tag and what the version check gives for it.
 struct VersionCase {

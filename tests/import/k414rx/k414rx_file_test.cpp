@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace qm {
 namespace {
 
@@ -93,15 +91,11 @@ TEST_F(K414RxFile, FailedLoadsChangeNothing)
     std::shared_ptr<void> model = ctx.otherModelBodies.at("K414RX");
     body->Head.Band = static_cast<std::int16_t>(ctx.band.BandCode == 5 ? 6 : 5);
 
-    struct Case {
-        const char* what;
-        std::function<void(Bytes&)> damage;
-    };
-    const Case cases[] = {
+    const test::FileDamage cases[] = {
         {"a byte after the last field", test::addByteAfterLastField},
         {"a body cut short", [](Bytes& f) { test::cutBodyShort(f, 40); }},
     };
-    for (const Case& c : cases) {
+    for (const test::FileDamage& c : cases) {
         Bytes file = test::k414DataFile(*body, 1298);
         c.damage(file);
         expectRefused(file, c.what);

@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace qm {
 namespace {
 
@@ -89,15 +87,11 @@ TEST_F(K414RxmkFile, FailedLoadsChangeNothing)
     std::shared_ptr<void> model = ctx.otherModelBodies.at("K414RXMK");
     body->Head.Band = static_cast<std::int16_t>(ctx.band.BandCode == 5 ? 6 : 5);
 
-    struct Case {
-        const char* what;
-        std::function<void(Bytes&)> damage;
-    };
-    const Case cases[] = {
+    const test::FileDamage cases[] = {
         {"a byte after the last field", test::addByteAfterLastField},
         {"a body cut short inside the ARC4 keys", [](Bytes& f) { test::cutBodyShort(f, 40); }},
     };
-    for (const Case& c : cases) {
+    for (const test::FileDamage& c : cases) {
         Bytes file = test::k414mkDataFile(*body, 1299);
         c.damage(file);
         expectRefused(file, c.what);

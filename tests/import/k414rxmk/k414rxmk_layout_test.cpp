@@ -45,15 +45,7 @@ TEST(K414RxmkBody, EveryVersionReadsBackWhatItWrote)
 TEST(K414RxmkBody, EveryGateAddsItsBytes)
 {
     auto body = emptyBody();
-    body->Channels[0].Valid = 1;
-    body->Channels[0].Name.assign(u"");
-    body->Zones[0].Valid = 1;
-    body->RoamChannels[0].Valid = 1;
-    body->RoamChannels[0].WCName.assign(u"");
-    body->RoamZones[0].Valid = 1;
-    body->RoamZones[0].Name.assign(u"");
-    body->TxAlias.ExTxTalkAliasName.assign(u"");
-    body->Tone5.UncodeTones.assign(u"1234567");
+    test::putGateCountedRecords(*body);
     const test::GateStep steps[] = {
         {1232, 4},           {1233, 2 + 2 + 10},  {1234, 2},         {1235, 1},     {1236, 5 + 2 + 1},
         {1237, 2 + 1},       {1238, 1 + 1},       {1239, 1},         {1240, 23},    {1241, 17},

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace qm {
 namespace {
 
@@ -70,15 +68,11 @@ TEST_F(PlWq7File, FailedLoadsChangeNothing)
     ctx.working->Channels[0].Name.assign(u"edited");
     std::shared_ptr<void> model = ctx.otherModelBodies.at("PL-WQ7");
 
-    struct Case {
-        const char* what;
-        std::function<void(Bytes&)> damage;
-    };
-    const Case cases[] = {
+    const test::FileDamage cases[] = {
         {"a byte after the last field", test::addByteAfterLastField},
         {"a body cut short", [](Bytes& f) { test::cutBodyShort(f, 40); }},
     };
-    for (const Case& c : cases) {
+    for (const test::FileDamage& c : cases) {
         Bytes file = test::plWq7DataFile(*body, 1243);
         c.damage(file);
         expectRefused(file, c.what);

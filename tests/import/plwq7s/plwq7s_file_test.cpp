@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace qm {
 namespace {
 
@@ -77,15 +75,11 @@ TEST_F(Plwq7sFile, FailedLoadsChangeNothing)
     std::shared_ptr<void> model = ctx.otherModelBodies.at("PLWQ7S");
     body->Head.Band = static_cast<std::int16_t>(ctx.band.BandCode == 5 ? 6 : 5);
 
-    struct Case {
-        const char* what;
-        std::function<void(Bytes&)> damage;
-    };
-    const Case cases[] = {
+    const test::FileDamage cases[] = {
         {"a byte after the last field", test::addByteAfterLastField},
         {"a body cut short inside the keys", [](Bytes& f) { test::cutBodyShort(f, 245); }},
     };
-    for (const Case& c : cases) {
+    for (const test::FileDamage& c : cases) {
         Bytes file = test::plwq7sDataFile(*body, 1274);
         c.damage(file);
         expectRefused(file, c.what);
