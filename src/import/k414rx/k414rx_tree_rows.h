@@ -14,9 +14,9 @@ using namespace k212rx::tree_rows;
 
 // ---- Option ----
 
-// From BlueToothOn to KeyVoiceSet.
+// From BlueToothOn to SideKey_Lock, which the PL-WQ7 holds alike.
 template <class B>
-inline constexpr NodeRow<B> optionLaterRows[] = {
+inline constexpr NodeRow<B> optionBlueToothRows[] = {
     QM_NODE_AT(BlueToothOn, Option.BlueToothOn),
     QM_NODE_AT(MicInBlueTooth, Option.MicInBlueTooth),
     QM_NODE_AT(SpkInBlueTooth, Option.SpkInBlueTooth),
@@ -33,13 +33,25 @@ inline constexpr NodeRow<B> optionLaterRows[] = {
     QM_BITS_NODE(Knob_Lock, Option.LockFlags, 3, 1),
     QM_BITS_NODE(Keyboard_Lock, Option.LockFlags, 4, 1),
     QM_BITS_NODE(SideKey_Lock, Option.LockFlags, 5, 1),
+};
+// The lock flag byte's top bits and WanderEffectWait, where the PL-WQ7
+// has AutoRepeaterB.
+template <class B>
+inline constexpr NodeRow<B> lockFlagTailRows[] = {
     QM_BITS_NODE(WorkCharDisColour, Option.LockFlags, 6, 1),
     QM_BITS_NODE(WorkBackPic, Option.LockFlags, 7, 1),
     QM_NODE_AT(WanderEffectWait, Option.WanderEffectWait),
+};
+// The display flag byte's nodes, which the PL-WQ7 holds alike.
+template <class B>
+inline constexpr NodeRow<B> displayFlagRows[] = {
     QM_BITS_NODE(TxLastCallDis, Option.DisplayFlags, 0, 1),
     QM_BITS_NODE(SmsFormat, Option.DisplayFlags, 1, 1),
     QM_BITS_NODE(KeyVoiceSet, Option.DisplayFlags, 4, 15),
 };
+// From BlueToothOn to KeyVoiceSet.
+template <class B>
+inline constexpr auto optionLaterRows = joinArrays(optionBlueToothRows<B>, lockFlagTailRows<B>, displayFlagRows<B>);
 
 // The further options in four runs, between which the K414RX has nodes of
 // its own, and the talker alias.

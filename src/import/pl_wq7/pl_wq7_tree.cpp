@@ -1,4 +1,4 @@
-#include "import/k212rx/k212rx_tree_rows.h"
+#include "import/k414rx/k414rx_tree_rows.h"
 #include "import/pl_wq7/pl_wq7_family.h"
 
 namespace qm::pl_wq7 {
@@ -14,27 +14,11 @@ inline constexpr auto oldFieldTone5Rows = joinArrays(tone5SettingRows, oldUncode
 
 // ---- Option ----
 
+// After the K414RX's option nodes up to SideKey_Lock, the lock flag byte's
+// top bits as AutoRepeaterB; after the display flag byte, the repeater
+// offsets and the closing fields.
+inline constexpr NodeRow<Body> autoRepeaterBRows[] = {QM_BITS_NODE(AutoRepeaterB, Option.LockFlags, 6, 3)};
 inline constexpr NodeRow<Body> optionTailRows[] = {
-    QM_NODE_AT(BlueToothOn, Option.BlueToothOn),
-    QM_NODE_AT(MicInBlueTooth, Option.MicInBlueTooth),
-    QM_NODE_AT(SpkInBlueTooth, Option.SpkInBlueTooth),
-    QM_NODE_AT(WtRecordNote, Option.WtRecordNote),
-    QM_NODE_AT(MeasurePeriod, Option.MeasurePeriod),
-    QM_NODE_AT(BhtMicGain, Option.BhtMicGain),
-    QM_NODE_AT(BhtSpkGain, Option.BhtSpkGain),
-    QM_NODE_AT(ChanNumDisKind, Option.ChanNumDisKind),
-    QM_NODE_AT(MenuDisWorkContact, Option.MenuDisWorkContact),
-    QM_NODE_AT(WanderPerod, Option.WanderPerod),
-    QM_BITS_NODE(ForcedLock, Option.LockFlags, 0, 1),
-    QM_BITS_NODE(CallSignRedDis, Option.LockFlags, 1, 1),
-    QM_BITS_NODE(DisUnitSet, Option.LockFlags, 2, 1),
-    QM_BITS_NODE(Knob_Lock, Option.LockFlags, 3, 1),
-    QM_BITS_NODE(Keyboard_Lock, Option.LockFlags, 4, 1),
-    QM_BITS_NODE(SideKey_Lock, Option.LockFlags, 5, 1),
-    QM_BITS_NODE(AutoRepeaterB, Option.LockFlags, 6, 3),
-    QM_BITS_NODE(TxLastCallDis, Option.DisplayFlags, 0, 1),
-    QM_BITS_NODE(SmsFormat, Option.DisplayFlags, 1, 1),
-    QM_BITS_NODE(KeyVoiceSet, Option.DisplayFlags, 4, 15),
     QM_NODE_AT(AutoRepFreq0, OptionEx.AutoRepFreq0),
     QM_NODE_AT(AutoRepFreq1, OptionEx.AutoRepFreq1),
     QM_NODE_AT(AutoRepFreq2, OptionEx.AutoRepFreq2),
@@ -42,7 +26,9 @@ inline constexpr NodeRow<Body> optionTailRows[] = {
     QM_NODE_AT(ResetEn, Closing.ResetEn),
     QM_NODE_AT(TimeTotForbid, Closing.TimeTotForbid),
 };
-inline constexpr auto optionRows = joinArrays(optionHeadRows<Body>, optionMiddleRows<Body>, optionTailRows);
+inline constexpr auto optionRows =
+    joinArrays(optionHeadRows<Body>, optionMiddleRows<Body>, k414rx::tree_rows::optionBlueToothRows<Body>,
+               autoRepeaterBRows, k414rx::tree_rows::displayFlagRows<Body>, optionTailRows);
 
 // ---- the record lists ----
 
