@@ -7,11 +7,6 @@ namespace {
 using namespace engine;
 using namespace tree_rows;
 
-// ---- 5Tone ----
-
-inline constexpr NodeRow<Tone5Data> uncodeTonesRows[] = {QM_NODE_AT(UncodeTones2, UncodeTones)};
-inline constexpr auto tone5Rows = joinArrays(tone5SettingRows, uncodeTonesRows, tone5ListRows);
-
 // ---- Option ----
 
 inline constexpr NodeRow<Body> optionExRows[] = {
@@ -54,28 +49,7 @@ inline constexpr NodeRow<Channel> channelTailRows[] = {
 };
 inline constexpr auto k212ChannelRows = joinArrays(channelRows, channelTailRows);
 
-inline constexpr List<Body, Channel> channelList{
-    u"CH", {[](const Body& b) { return listOf(b.Channels); }, 0, true, k212ChannelRows}};
-inline constexpr List<Body, RadioId> radioIdList{
-    u"PC", {[](const Body& b) { return listOf(b.RadioIDs); }, 0, true, radioIdRows}};
-inline constexpr List<Body, ZoneData> zoneList{u"Zone", {[](const Body& b) { return listOf(b.Zones); }, 0, true, zoneRows}};
-inline constexpr List<Body, ScanData> scanList{
-    u"Scan", {[](const Body& b) { return listOf(b.ScanLists); }, 0, true, scanRows}};
-inline constexpr List<Body, CBData> addressBookList{
-    u"CB", {[](const Body& b) { return listOf(b.AddressBook); }, 0, true, addressBookRows}};
-inline constexpr List<Body, ContactData> contactList{
-    u"Contact", {[](const Body& b) { return listOf(b.Contacts); }, 0, true, contactRows}};
-inline constexpr List<Body, PreSMSData> smsList{
-    u"PreSMS", {[](const Body& b) { return listOf(b.Sms); }, 0, true, smsRows}};
-inline constexpr List<Body, FMData> fmList{u"FM", {[](const Body& b) { return listOf(b.FM); }, 0, true, fmRows}};
-inline constexpr List<Body, GCallData> groupList{
-    u"GCall", {[](const Body& b) { return listOf(b.GroupLists); }, 0, true, groupListRows}};
-inline constexpr List<Body, EMG_CodeData> codePairList{
-    u"EMG_Code", {[](const Body& b) { return listOf(b.CodePairs); }, 0, false, codePairRows}};
-inline constexpr List<Body, Tone2_DecodeData> tone2DecodeList{
-    u"Tone2_Decode", {[](const Body& b) { return listOf(b.Tone2Decode); }, 0, true, tone2DecodeRows}};
-
-inline constexpr NodeRow<Body> autoRepFreqsRows[] = {QM_ELEMENTS("", AutoRepFreqs)};
+inline constexpr List<Body, Channel> channelList{u"CH", recordsOf<Body, Channel, &Body::Channels>(k212ChannelRows)};
 
 // ---- Opt_ToneTip, AutoRepFreq, APRS ----
 
@@ -114,46 +88,36 @@ inline constexpr NodeRow<APRSData> aprsRows[] = {
 
 // ---- the top level ----
 
-template <class Sub>
-using BodyGroup = Group<Body, Sub>;
-
-inline constexpr BodyGroup<Tone5Data> tone5Group{[](const Body& b) -> const Tone5Data& { return b.Tone5; }, tone5Rows};
-inline constexpr BodyGroup<DTMFData> dtmfGroup{[](const Body& b) -> const DTMFData& { return b.DTMF; }, dtmfRows};
-inline constexpr BodyGroup<Tone2Data> tone2Group{[](const Body& b) -> const Tone2Data& { return b.Tone2; }, tone2Rows};
-inline constexpr BodyGroup<Body> optionGroup{self<Body>, optionRows};
-inline constexpr BodyGroup<AlarmData> alertGroup{[](const Body& b) -> const AlarmData& { return b.Alarm; }, alertRows};
-inline constexpr BodyGroup<OneKeyData> oneKeyGroup{[](const Body& b) -> const OneKeyData& { return b.OneKey; },
-                                                   oneKeyRows};
-inline constexpr BodyGroup<Body> autoRepFreqsGroup{self<Body>, autoRepFreqsRows};
-inline constexpr BodyGroup<OptionToneTips> toneTipGroup{
-    [](const Body& b) -> const OptionToneTips& { return b.ToneTips; }, toneTipRowsAll};
-inline constexpr BodyGroup<OptionDataEx> autoRepFreqGroup{
+inline constexpr Group<Body, Body> optionGroup{self<Body>, optionRows};
+inline constexpr Group<Body, OneKeyData> oneKeyGroup{[](const Body& b) -> const OneKeyData& { return b.OneKey; },
+                                                     oneKeyRows};
+inline constexpr Group<Body, OptionDataEx> autoRepFreqGroup{
     [](const Body& b) -> const OptionDataEx& { return b.OptionEx; }, autoRepFreqRows};
-inline constexpr BodyGroup<APRSData> aprsGroup{[](const Body& b) -> const APRSData& { return b.Aprs; }, aprsRows};
+inline constexpr Group<Body, APRSData> aprsGroup{[](const Body& b) -> const APRSData& { return b.Aprs; }, aprsRows};
 
 inline constexpr NodeRow<Body> topRows[] = {
     QM_NODE_AT(Model, Head.Model),
     QM_BAND_NODE(Head.Band),
     QM_NODE_AT(Version, Head.Version),
-    groupRow(u"5Tone", tone5Group).carriedBy(CarriesSettings),
-    groupRow(u"DTMF", dtmfGroup).carriedBy(CarriesSettings),
-    groupRow(u"2Tone", tone2Group).carriedBy(CarriesSettings),
+    groupRow(u"5Tone", tone5Group<Body>).carriedBy(CarriesSettings),
+    groupRow(u"DTMF", dtmfGroup<Body>).carriedBy(CarriesSettings),
+    groupRow(u"2Tone", tone2Group<Body>).carriedBy(CarriesSettings),
     groupRow(u"Option", optionGroup).carriedBy(CarriesSettings | CarriesExtras),
-    groupRow(u"Alert", alertGroup).carriedBy(CarriesSettings),
+    groupRow(u"Alert", alertGroup<Body>).carriedBy(CarriesSettings),
     groupRow(u"OneKey", oneKeyGroup).carriedBy(CarriesSettings),
     listRow(u"Channel", channelList).carriedBy(CarriesLists),
-    listRow(u"Person", radioIdList).carriedBy(CarriesLists),
-    listRow(u"Zones", zoneList).carriedBy(CarriesLists),
-    listRow(u"Scans", scanList).carriedBy(CarriesLists),
-    listRow(u"CBs", addressBookList).carriedBy(CarriesLists),
-    listRow(u"Contacts", contactList).carriedBy(CarriesLists),
-    listRow(u"PreSMSs", smsList).carriedBy(CarriesLists),
-    listRow(u"FMDadas", fmList).carriedBy(CarriesLists),
-    listRow(u"GCall_List", groupList).carriedBy(CarriesLists),
-    listRow(u"EMG_Codes", codePairList).carriedBy(CarriesLists),
-    groupRow(u"AutoRepFreqs", autoRepFreqsGroup).carriedBy(CarriesLists),
-    listRow(u"Tone2_Decodes", tone2DecodeList).carriedBy(CarriesLists),
-    groupRow(u"Opt_ToneTip", toneTipGroup).carriedBy(CarriesExtras),
+    listRow(u"Person", radioIdList<Body>).carriedBy(CarriesLists),
+    listRow(u"Zones", zoneList<Body>).carriedBy(CarriesLists),
+    listRow(u"Scans", scanList<Body>).carriedBy(CarriesLists),
+    listRow(u"CBs", addressBookList<Body>).carriedBy(CarriesLists),
+    listRow(u"Contacts", contactList<Body>).carriedBy(CarriesLists),
+    listRow(u"PreSMSs", smsList<Body>).carriedBy(CarriesLists),
+    listRow(u"FMDadas", fmList<Body>).carriedBy(CarriesLists),
+    listRow(u"GCall_List", groupList<Body>).carriedBy(CarriesLists),
+    listRow(u"EMG_Codes", codePairList<Body>).carriedBy(CarriesLists),
+    groupRow(u"AutoRepFreqs", autoRepFreqsGroup<Body>).carriedBy(CarriesLists),
+    listRow(u"Tone2_Decodes", tone2DecodeList<Body>).carriedBy(CarriesLists),
+    groupRow(u"Opt_ToneTip", toneTipGroup<Body>).carriedBy(CarriesExtras),
     NodeRow<Body>(QM_NODE_AT(GpsExampleText, GpsExampleText)).carriedBy(CarriesExtras),
     groupRow(u"AutoRepFreq", autoRepFreqGroup).carriedBy(CarriesExtras),
     groupRow(u"APRS", aprsGroup).carriedBy(CarriesExtras),

@@ -1,7 +1,9 @@
 #pragma once
 // The parts of the K212RX tree that related models' trees share: the rows
-// of the signalling, alert, one-touch key and record-list nodes, and the
-// runs of Option children that every such body holds alike.
+// of the signalling, alert, one-touch key and record-list nodes, the runs
+// of Option children that every such body holds alike, and the record
+// lists and top-level groups of any body that keeps the program's records
+// under the same member names.
 
 #include "codeplug/data_set.h"
 #include "common/joined_arrays.h"
@@ -69,6 +71,9 @@ inline constexpr NodeRow<Tone5Data> tone5ListRows[] = {
     runRow(u"Info", infoRun),
     groupRow(u"DefineTS", defineTsGroup),
 };
+// The decode tones in their 7-character field.
+inline constexpr NodeRow<Tone5Data> uncodeTonesRows[] = {QM_NODE_AT(UncodeTones2, UncodeTones)};
+inline constexpr auto tone5Rows = joinArrays(tone5SettingRows, uncodeTonesRows, tone5ListRows);
 
 // ---- DTMF ----
 
@@ -358,5 +363,73 @@ inline constexpr NodeRow<OptionToneTips> toneTipRowsAll[] = {
     runRow(u"E", toneTipERun),
     runRow(u"O", toneTipORun),
 };
+
+// ---- Wander_CHs ----
+
+inline constexpr NodeRow<Wander_CHData> roamChannelRows[] = {
+    QM_NODE(Valid), QM_NODE(RX_Freq), QM_NODE(TX_Freq), QM_NODE(CC), QM_NODE(Slot), QM_NODE(WCName),
+};
+
+// ---- the record lists of a body B ----
+
+// A list of a body B, each record node with its slot as value.
+template <class B, class Item, auto Records>
+inline constexpr Run<B, Item> recordsOf(std::span<const NodeRow<Item>> rows, bool inUseOnly = true)
+{
+    return {[](const B& b) { return listOf(b.*Records); }, 0, inUseOnly, rows};
+}
+
+// The radio-ID record of a body B.
+template <class B>
+using RadioIdOf = typename decltype(B::RadioIDs)::value_type;
+
+template <class B>
+inline constexpr List<B, RadioIdOf<B>> radioIdList{
+    u"PC", recordsOf<B, RadioIdOf<B>, &B::RadioIDs>(radioIdRowsOf<RadioIdOf<B>>)};
+template <class B>
+inline constexpr List<B, ZoneData> zoneList{u"Zone", recordsOf<B, ZoneData, &B::Zones>(zoneRows)};
+template <class B>
+inline constexpr List<B, ScanData> scanList{u"Scan", recordsOf<B, ScanData, &B::ScanLists>(scanRows)};
+template <class B>
+inline constexpr List<B, CBData> addressBookList{u"CB", recordsOf<B, CBData, &B::AddressBook>(addressBookRows)};
+template <class B>
+inline constexpr List<B, ContactData> contactList{u"Contact", recordsOf<B, ContactData, &B::Contacts>(contactRows)};
+template <class B>
+inline constexpr List<B, ContactData> rxContactList{u"RX_Contact",
+                                                    recordsOf<B, ContactData, &B::RxContacts>(contactRows)};
+template <class B>
+inline constexpr List<B, PreSMSData> smsList{u"PreSMS", recordsOf<B, PreSMSData, &B::Sms>(smsRows)};
+template <class B>
+inline constexpr List<B, FMData> fmList{u"FM", recordsOf<B, FMData, &B::FM>(fmRows)};
+template <class B>
+inline constexpr List<B, GCallData> groupList{u"GCall", recordsOf<B, GCallData, &B::GroupLists>(groupListRows)};
+template <class B>
+inline constexpr List<B, EMG_CodeData> codePairList{
+    u"EMG_Code", recordsOf<B, EMG_CodeData, &B::CodePairs>(codePairRows, false)};
+template <class B>
+inline constexpr List<B, Tone2_DecodeData> tone2DecodeList{
+    u"Tone2_Decode", recordsOf<B, Tone2_DecodeData, &B::Tone2Decode>(tone2DecodeRows)};
+template <class B>
+inline constexpr List<B, Wander_CHData> roamChannelList{
+    u"Wander_CH", recordsOf<B, Wander_CHData, &B::RoamChannels>(roamChannelRows)};
+
+// ---- the top-level groups of a body B ----
+
+template <class B>
+inline constexpr NodeRow<B> autoRepFreqsRows[] = {QM_ELEMENTS("", AutoRepFreqs)};
+
+template <class B>
+inline constexpr Group<B, Tone5Data> tone5Group{[](const B& b) -> const Tone5Data& { return b.Tone5; }, tone5Rows};
+template <class B>
+inline constexpr Group<B, DTMFData> dtmfGroup{[](const B& b) -> const DTMFData& { return b.DTMF; }, dtmfRows};
+template <class B>
+inline constexpr Group<B, Tone2Data> tone2Group{[](const B& b) -> const Tone2Data& { return b.Tone2; }, tone2Rows};
+template <class B>
+inline constexpr Group<B, AlarmData> alertGroup{[](const B& b) -> const AlarmData& { return b.Alarm; }, alertRows};
+template <class B>
+inline constexpr Group<B, B> autoRepFreqsGroup{self<B>, autoRepFreqsRows<B>};
+template <class B>
+inline constexpr Group<B, OptionToneTips> toneTipGroup{
+    [](const B& b) -> const OptionToneTips& { return b.ToneTips; }, toneTipRowsAll};
 
 } // namespace qm::k212rx::tree_rows

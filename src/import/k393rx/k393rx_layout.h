@@ -189,16 +189,16 @@ inline constexpr auto oneKeyBlock = k212rx::oneKeyBlockIn<Body>;
 
 // ---- 19-24: channels, radio IDs, zones, scan lists, address book ----
 
-// After R2ToneDecGroup: the APRS bytes, a signed fine offset, the roaming
-// zone and response in every version, then the extension bytes no node
-// carries.
+// After R2ToneDecGroup, in every version: the link and APRS bytes up to
+// the fine offset, which the WQ900 carries alike.
+template <class Ch>
+inline constexpr Field<Ch> channelTailFieldsUpToDigiAprsUpNum[] = {
+    QM_BODY(link_measure, B),       QM_BODY(simplex, B),    QM_BODY(AprsUpDate, B),
+    QM_BODY(DigiAprsUpDate, BMax1), QM_BODY(AprsUpKind, B), QM_BODY(DigiAprsUpNum, B),
+};
+// Then a signed fine offset, the roaming zone and response in every
+// version, and the extension bytes no node carries.
 inline constexpr Field<ChannelData> channelTailFields[] = {
-    QM_BODY(link_measure, B),
-    QM_BODY(simplex, B),
-    QM_BODY(AprsUpDate, B),
-    QM_BODY(DigiAprsUpDate, BMax1),
-    QM_BODY(AprsUpKind, B),
-    QM_BODY(DigiAprsUpNum, B),
     QM_BODY(Offset_Fre_Ex, S16),
     QM_BODY(CurRoamZone, B),
     QM_BODY(Response, B),
@@ -215,7 +215,8 @@ inline constexpr Field<ChannelData> channelTailFields[] = {
     QM_BODY_RECORD("ChExt18-19", Skip<2>).above(1042),
     QM_BODY_RECORD("ChExt20-21", Skip<2>).above(1052),
 };
-inline constexpr auto channelFields = joinArrays(channelCoreFields<ChannelData>, channelTailFields);
+inline constexpr auto channelFields = joinArrays(channelCoreFields<ChannelData>,
+                                                 channelTailFieldsUpToDigiAprsUpNum<ChannelData>, channelTailFields);
 inline constexpr auto channelBlock =
     inUseList<ChannelData, Body>(19, "channels", QM_RECORDS_IN(Body, Channels), channelFields, body::reset::channel,
                                  Number::N2, Number::U16);
@@ -294,9 +295,9 @@ inline constexpr auto roamZoneBlock =
     inUseList<RomaZoneData, Body>(38, "roaming zones", QM_RECORDS_IN(Body, RoamZones), roamZoneFields,
                                   body::reset::roamZone, Number::N2, Number::U16);
 
-// The digital report settings in every version, then extension bytes no
-// node carries.
-inline constexpr Field<APRSData> aprsFurtherFields[] = {
+// The digital report settings in every version, which the WQ900 carries
+// alike.
+inline constexpr Field<APRSData> aprsFurtherFieldsUpToBsEnWait[] = {
     QM_BODY(AprsUpKind, B),
     QM_BODY(DigiAprsUpDate, B),
     QM_BODY(DigiUpNum, B),
@@ -306,6 +307,9 @@ inline constexpr Field<APRSData> aprsFurtherFields[] = {
     QM_BODY(AprsRoamSet, B),
     QM_BODY(DigiAprsSlot, Each<B>),
     QM_BODY(AprsBsEnWait, B),
+};
+// Then extension bytes no node carries.
+inline constexpr Field<APRSData> aprsExtFields[] = {
     QM_BODY_RECORD("AprsExt3-4", Skip<8 * 4 + 8>).above(1013),
     QM_BODY_RECORD("AprsExt5-6", Skip<1 + 32 * 7>).above(1029),
     QM_BODY_RECORD("AprsExt6-7", Skip<32 + 36>).above(1030),
@@ -316,12 +320,15 @@ inline constexpr Field<APRSData> aprsFurtherFields[] = {
     QM_BODY_RECORD("AprsExt13", Skip<8 * 4>).above(1042),
     QM_BODY_RECORD("AprsExt14", Skip<1>).above(1047),
 };
+inline constexpr auto aprsFurtherFields = joinArrays(aprsFurtherFieldsUpToBsEnWait, aprsExtFields);
 inline constexpr RecordBlock<APRSData, Body> aprsFurtherBlock{39, "further APRS settings", QM_RECORD_IN(Body, Aprs),
                                                               aprsFurtherFields};
 
 // ---- 40-42: further options, talker alias, trailing lists ----
 
-inline constexpr Field<OptionDataEx> optionExFields[] = {
+// The further options up to CurRoamZone in every version, which the WQ900
+// carries alike.
+inline constexpr Field<OptionDataEx> optionExFieldsUpToCurRoamZone[] = {
     QM_BODY(AutoRepeaterB, B),
     QM_BODY(AutoRepFreq0, D<5, 4>),
     QM_BODY(AutoRepFreq1, D<5, 4>),
@@ -345,6 +352,9 @@ inline constexpr Field<OptionDataEx> optionExFields[] = {
     QM_BODY(RxDimWait, B),
     QM_BODY(TimeRoamOn, B),
     QM_BODY(CurRoamZone, B),
+};
+// Then the extension bytes, of which only bkpic reaches a node.
+inline constexpr Field<OptionDataEx> optionExTailFields[] = {
     QM_BODY_RECORD("ExOpt1001", Skip<4>).above(1000),
     QM_BODY_RECORD("ExOpt1005", Skip<1>).above(1004),
     QM_BODY_RECORD("ExOpt1007", Skip<1>).above(1006),
@@ -375,6 +385,7 @@ inline constexpr Field<OptionDataEx> optionExFields[] = {
     QM_BODY_RECORD("ExOpt1050", Skip<2>).above(1049),
     QM_BODY_RECORD("ExOpt1052", Skip<1>).above(1051),
 };
+inline constexpr auto optionExFields = joinArrays(optionExFieldsUpToCurRoamZone, optionExTailFields);
 inline constexpr RecordBlock<OptionDataEx, Body> optionExBlock{40, "further options", QM_RECORD_IN(Body, OptionEx),
                                                                optionExFields};
 

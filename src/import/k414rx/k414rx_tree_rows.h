@@ -1,8 +1,9 @@
 #pragma once
-// The tree rows the K414RX and the K393RX share: their bodies keep the same
-// record types under the same member names, so each row is written once
-// for either body B. Where the two trees differ, each family joins the
-// runs below with rows of its own.
+// The tree rows the K414RX shares with the later models (the K393RX, the
+// PLWQ7S, the WQ900): their bodies keep the same record types under the
+// same member names, so each row is written once for any such body B, and
+// their top-level lists are one. Where the trees differ, each family joins
+// the runs below with rows of its own.
 
 #include "import/k212rx/k212rx_tree_rows.h"
 
@@ -11,16 +12,11 @@ namespace qm::k414rx::tree_rows {
 using namespace engine;
 using namespace k212rx::tree_rows;
 
-// ---- 5Tone: the decode tones in their 7-character field ----
-
-inline constexpr NodeRow<Tone5Data> uncodeTonesRows[] = {QM_NODE_AT(UncodeTones2, UncodeTones)};
-inline constexpr auto tone5Rows = joinArrays(tone5SettingRows, uncodeTonesRows, tone5ListRows);
-
 // ---- Option ----
 
-// From BlueToothOn to KeyVoiceSet.
+// From BlueToothOn to SideKey_Lock, which the PL-WQ7 holds alike.
 template <class B>
-inline constexpr NodeRow<B> optionLaterRows[] = {
+inline constexpr NodeRow<B> optionBlueToothRows[] = {
     QM_NODE_AT(BlueToothOn, Option.BlueToothOn),
     QM_NODE_AT(MicInBlueTooth, Option.MicInBlueTooth),
     QM_NODE_AT(SpkInBlueTooth, Option.SpkInBlueTooth),
@@ -37,13 +33,25 @@ inline constexpr NodeRow<B> optionLaterRows[] = {
     QM_BITS_NODE(Knob_Lock, Option.LockFlags, 3, 1),
     QM_BITS_NODE(Keyboard_Lock, Option.LockFlags, 4, 1),
     QM_BITS_NODE(SideKey_Lock, Option.LockFlags, 5, 1),
+};
+// The lock flag byte's top bits and WanderEffectWait, where the PL-WQ7
+// has AutoRepeaterB.
+template <class B>
+inline constexpr NodeRow<B> lockFlagTailRows[] = {
     QM_BITS_NODE(WorkCharDisColour, Option.LockFlags, 6, 1),
     QM_BITS_NODE(WorkBackPic, Option.LockFlags, 7, 1),
     QM_NODE_AT(WanderEffectWait, Option.WanderEffectWait),
+};
+// The display flag byte's nodes, which the PL-WQ7 holds alike.
+template <class B>
+inline constexpr NodeRow<B> displayFlagRows[] = {
     QM_BITS_NODE(TxLastCallDis, Option.DisplayFlags, 0, 1),
     QM_BITS_NODE(SmsFormat, Option.DisplayFlags, 1, 1),
     QM_BITS_NODE(KeyVoiceSet, Option.DisplayFlags, 4, 15),
 };
+// From BlueToothOn to KeyVoiceSet.
+template <class B>
+inline constexpr auto optionLaterRows = joinArrays(optionBlueToothRows<B>, lockFlagTailRows<B>, displayFlagRows<B>);
 
 // The further options in four runs, between which the K414RX has nodes of
 // its own, and the talker alias.
@@ -87,9 +95,6 @@ inline constexpr NodeRow<ChannelData> channelTailRows[] = {
     QM_NODE(DigiAprsUpNum),  QM_NODE(Offset_Fre_Ex), QM_NODE(CurRoamZone), QM_NODE(Response),
 };
 
-inline constexpr NodeRow<Wander_CHData> roamChannelRows[] = {
-    QM_NODE(Valid), QM_NODE(RX_Freq), QM_NODE(TX_Freq), QM_NODE(CC), QM_NODE(Slot), QM_NODE(WCName),
-};
 inline constexpr MemberColumn<RomaZoneData> roamZoneMemberColumns[] = {QM_MEMBER(RomaCH_Index)};
 inline constexpr Members<RomaZoneData> roamZoneMembers{[](const RomaZoneData& z) { return z.RomaCH_Count; },
                                                        roamZoneMemberColumns};
@@ -97,47 +102,9 @@ inline constexpr NodeRow<RomaZoneData> roamZoneRows[] = {
     QM_NODE(ID), QM_NODE(Valid), QM_NODE(Name), membersRow(u"RomaCH_Count", roamZoneMembers),
 };
 
-// The lists of a body B, each record node with its slot as value.
-template <class B, class Item, auto Records>
-inline constexpr Run<B, Item> recordsOf(std::span<const NodeRow<Item>> rows, bool inUseOnly = true)
-{
-    return {[](const B& b) { return listOf(b.*Records); }, 0, inUseOnly, rows};
-}
-
-template <class B>
-inline constexpr List<B, PersonData> radioIdList{u"PC", recordsOf<B, PersonData, &B::RadioIDs>(radioIdRowsOf<PersonData>)};
-template <class B>
-inline constexpr List<B, ZoneData> zoneList{u"Zone", recordsOf<B, ZoneData, &B::Zones>(zoneRows)};
-template <class B>
-inline constexpr List<B, ScanData> scanList{u"Scan", recordsOf<B, ScanData, &B::ScanLists>(scanRows)};
-template <class B>
-inline constexpr List<B, CBData> addressBookList{u"CB", recordsOf<B, CBData, &B::AddressBook>(addressBookRows)};
-template <class B>
-inline constexpr List<B, ContactData> contactList{u"Contact", recordsOf<B, ContactData, &B::Contacts>(contactRows)};
-template <class B>
-inline constexpr List<B, ContactData> rxContactList{u"RX_Contact",
-                                                    recordsOf<B, ContactData, &B::RxContacts>(contactRows)};
-template <class B>
-inline constexpr List<B, PreSMSData> smsList{u"PreSMS", recordsOf<B, PreSMSData, &B::Sms>(smsRows)};
-template <class B>
-inline constexpr List<B, FMData> fmList{u"FM", recordsOf<B, FMData, &B::FM>(fmRows)};
-template <class B>
-inline constexpr List<B, GCallData> groupList{u"GCall", recordsOf<B, GCallData, &B::GroupLists>(groupListRows)};
-template <class B>
-inline constexpr List<B, EMG_CodeData> codePairList{
-    u"EMG_Code", recordsOf<B, EMG_CodeData, &B::CodePairs>(codePairRows, false)};
-template <class B>
-inline constexpr List<B, Tone2_DecodeData> tone2DecodeList{
-    u"Tone2_Decode", recordsOf<B, Tone2_DecodeData, &B::Tone2Decode>(tone2DecodeRows)};
-template <class B>
-inline constexpr List<B, Wander_CHData> roamChannelList{
-    u"Wander_CH", recordsOf<B, Wander_CHData, &B::RoamChannels>(roamChannelRows)};
 template <class B>
 inline constexpr List<B, RomaZoneData> roamZoneList{u"RomaZone",
                                                     recordsOf<B, RomaZoneData, &B::RoamZones>(roamZoneRows)};
-
-template <class B>
-inline constexpr NodeRow<B> autoRepFreqsRows[] = {QM_ELEMENTS("", AutoRepFreqs)};
 
 // ---- APRS ----
 
@@ -164,20 +131,40 @@ inline constexpr NodeRow<APRSData> aprsSlotRows[] = {
     QM_NODE_AT(DigiAprsSlot6, DigiAprsSlot[6]), QM_NODE_AT(DigiAprsSlot7, DigiAprsSlot[7]),
 };
 
-// ---- the top-level groups of a body B ----
+// ---- the top level ----
 
-template <class B>
-inline constexpr Group<B, Tone5Data> tone5Group{[](const B& b) -> const Tone5Data& { return b.Tone5; }, tone5Rows};
-template <class B>
-inline constexpr Group<B, DTMFData> dtmfGroup{[](const B& b) -> const DTMFData& { return b.DTMF; }, dtmfRows};
-template <class B>
-inline constexpr Group<B, Tone2Data> tone2Group{[](const B& b) -> const Tone2Data& { return b.Tone2; }, tone2Rows};
-template <class B>
-inline constexpr Group<B, AlarmData> alertGroup{[](const B& b) -> const AlarmData& { return b.Alarm; }, alertRows};
-template <class B>
-inline constexpr Group<B, B> autoRepFreqsGroup{self<B>, autoRepFreqsRows<B>};
-template <class B>
-inline constexpr Group<B, OptionToneTips> toneTipGroup{
-    [](const B& b) -> const OptionToneTips& { return b.ToneTips; }, toneTipRowsAll};
+// The top-level rows of a body B: one list for the K414RX and the later
+// models that build its tree (the K393RX, the PLWQ7S, the WQ900), around
+// the family's own Option, OneKey, Channel and APRS groups.
+template <class B, const auto& Option, const auto& OneKey, const auto& Channels, const auto& Aprs>
+inline constexpr NodeRow<B> laterTopRows[] = {
+    QM_NODE_AT(Model, Head.Model),
+    QM_BAND_NODE(Head.Band),
+    QM_NODE_AT(Version, Head.Version),
+    groupRow(u"5Tone", tone5Group<B>),
+    groupRow(u"DTMF", dtmfGroup<B>),
+    groupRow(u"2Tone", tone2Group<B>),
+    groupRow(u"Option", Option),
+    groupRow(u"Alert", alertGroup<B>),
+    groupRow(u"OneKey", OneKey),
+    listRow(u"Channel", Channels),
+    listRow(u"Person", radioIdList<B>),
+    listRow(u"Zones", zoneList<B>),
+    listRow(u"Scans", scanList<B>),
+    listRow(u"CBs", addressBookList<B>),
+    listRow(u"Contacts", contactList<B>),
+    listRow(u"RX_Contacts", rxContactList<B>),
+    listRow(u"PreSMSs", smsList<B>),
+    listRow(u"FMDadas", fmList<B>),
+    listRow(u"GCall_List", groupList<B>),
+    listRow(u"EMG_Codes", codePairList<B>),
+    groupRow(u"AutoRepFreqs", autoRepFreqsGroup<B>),
+    listRow(u"Tone2_Decodes", tone2DecodeList<B>),
+    groupRow(u"Opt_ToneTip", toneTipGroup<B>),
+    QM_NODE_AT(GpsExampleText, GpsExampleText),
+    listRow(u"Wander_CHs", roamChannelList<B>),
+    listRow(u"RomaZones", roamZoneList<B>),
+    groupRow(u"APRS", Aprs),
+};
 
 } // namespace qm::k414rx::tree_rows

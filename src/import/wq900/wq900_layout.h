@@ -45,16 +45,10 @@ inline constexpr auto oneKeyBlock = k212rx::oneKeyBlockIn<Body>;
 
 // ---- channels, radio IDs, zones, scan lists, address book ----
 
-// After R2ToneDecGroup: the APRS bytes, an unsigned fine offset, the
+// After the K393RX's link and APRS bytes: an unsigned fine offset, the
 // roaming zone and response in every version, then the later channel bytes
 // in the file's order, of which ChOpt10 is kept.
 inline constexpr Field<Channel> channelTailFields[] = {
-    QM_BODY(link_measure, B),
-    QM_BODY(simplex, B),
-    QM_BODY(AprsUpDate, B),
-    QM_BODY(DigiAprsUpDate, BMax1),
-    QM_BODY(AprsUpKind, B),
-    QM_BODY(DigiAprsUpNum, B),
     QM_BODY(Offset_Fre_Ex, U16),
     QM_BODY(CurRoamZone, B),
     QM_BODY(Response, B),
@@ -65,7 +59,8 @@ inline constexpr Field<Channel> channelTailFields[] = {
     QM_BODY_RECORD("ChOpt11", Skip<1>).above(1020),
     QM_BODY_RECORD("ChOpt12", Skip<1>).above(1024),
 };
-inline constexpr auto channelFields = joinArrays(channelCoreFields<Channel>, channelTailFields);
+inline constexpr auto channelFields =
+    joinArrays(channelCoreFields<Channel>, k393rx::channelTailFieldsUpToDigiAprsUpNum<Channel>, channelTailFields);
 inline constexpr ListBlock<Channel, Body> channelBlock{
     .section = 19,
     .title = "channels",
@@ -124,52 +119,22 @@ inline constexpr auto roamZoneBlock =
     inUseList<RomaZoneData, Body>(38, "roaming zones", QM_RECORDS_IN(Body, RoamZones), roamZoneFields,
                                   body::reset::roamZone, Number::N2, Number::U16);
 
-// The digital report settings in every version; from V1014 on eight values
+// After the K393RX's digital report settings: from V1014 on eight values
 // of four bytes and eight extension bytes that no node carries.
-inline constexpr Field<APRSData> aprsFurtherFields[] = {
-    QM_BODY(AprsUpKind, B),
-    QM_BODY(DigiAprsUpDate, B),
-    QM_BODY(DigiUpNum, B),
-    QM_BODY(DigiUpAttr, B),
-    QM_BODY(DigiUpId, N<3>),
-    QM_BODY(DigiUpChan, Each<U16>),
-    QM_BODY(AprsRoamSet, B),
-    QM_BODY(DigiAprsSlot, Each<B>),
-    QM_BODY(AprsBsEnWait, B),
+inline constexpr Field<APRSData> aprsExtFields[] = {
     QM_BODY_RECORD("eight values of four bytes", Skip<8 * 4>).above(1013),
     QM_BODY_RECORD("AprsExt", Skip<8>).above(1013),
 };
+inline constexpr auto aprsFurtherFields = joinArrays(k393rx::aprsFurtherFieldsUpToBsEnWait, aprsExtFields);
 inline constexpr RecordBlock<APRSData, Body> aprsFurtherBlock{39, "further APRS settings", QM_RECORD_IN(Body, Aprs),
                                                               aprsFurtherFields};
 
 // ---- option extension, talker alias, key list ----
 
-// Of the later option bytes only bkpic reaches a node; it lies in the file
-// before OptExt18 to OptExt21, which older versions carry.
-inline constexpr Field<OptionDataEx> optionExFields[] = {
-    QM_BODY(AutoRepeaterB, B),
-    QM_BODY(AutoRepFreq0, D<5, 4>),
-    QM_BODY(AutoRepFreq1, D<5, 4>),
-    QM_BODY(AutoRepFreq2, D<5, 4>),
-    QM_BODY(AutoRepFreq3, D<5, 4>),
-    QM_BODY(BookOwnId, B),
-    QM_BODY(StartChUse, B),
-    QM_BODY(StartZone1, B),
-    QM_BODY(StartZone2, B),
-    QM_BODY(StartCurChan1, B),
-    QM_BODY(StartCurChan2, B),
-    QM_BODY(BsModeCheck, B),
-    QM_BODY(TimeBsCheck, B),
-    QM_BODY(BsCheckTimes, B),
-    QM_BODY(FixRomanStartOp, B),
-    QM_BODY(TxDimWait, B),
-    QM_BODY(DiviDisEn, B),
-    QM_BODY(LastHeardChanSet, B),
-    QM_BODY(ChanNameColour, B),
-    QM_BODY(OutRepNote, B),
-    QM_BODY(RxDimWait, B),
-    QM_BODY(TimeRoamOn, B),
-    QM_BODY(CurRoamZone, B),
+// After the K393RX's further options up to CurRoamZone, the later option
+// bytes, of which only bkpic reaches a node; it lies in the file before
+// OptExt18 to OptExt21, which older versions carry.
+inline constexpr Field<OptionDataEx> optionExTailFields[] = {
     QM_BODY_RECORD("OptExt1-4", Skip<4>).above(1000),
     QM_BODY_RECORD("OptExt5", Skip<1>).above(1005),
     QM_BODY_RECORD("OptExt6", Skip<1>).above(1006),
@@ -190,6 +155,7 @@ inline constexpr Field<OptionDataEx> optionExFields[] = {
     QM_BODY_RECORD("OptExt30-33", Skip<4>).above(1026),
     QM_BODY_RECORD("OptExt34", Skip<1>).above(1027),
 };
+inline constexpr auto optionExFields = joinArrays(k393rx::optionExFieldsUpToCurRoamZone, optionExTailFields);
 inline constexpr RecordBlock<OptionDataEx, Body> optionExBlock{40, "further options", QM_RECORD_IN(Body, OptionEx),
                                                                optionExFields};
 inline constexpr RecordBlock<TxAliasData, Body> txAliasBlock{41, "talker alias", QM_RECORD_IN(Body, TxAlias),

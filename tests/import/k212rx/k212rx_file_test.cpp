@@ -9,11 +9,9 @@
 #include "import/k212rx/k212rx_layout.h"
 #include "platform/utf8.h"
 #include "program/language.h"
-#include "program/new_code_plug.h"
 #include "support/k212rx_files.h"
-#include "support/program_folder.h"
+#include "support/model_file_fixture.h"
 #include "support/save_and_write.h"
-#include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +41,10 @@ TEST(K212RxBody, EveryVersionReadsBackWhatItWrote)
     }
 }
 
-class K212RxFile : public ::testing::Test {
+class K212RxFile : public test::ModelFileTest {
 protected:
-    K212RxFile()
+    K212RxFile() : ModelFileTest("k212.rdt")
     {
-        initAllData(ctx);
-        ctx.curFileName = u"mine.rdt";
         body = test::randomK212Body(7, 0.0);
         for (int i = 0; i < 3; ++i) {
             k212rx::Channel& ch = body->Channels[static_cast<std::size_t>(i)];
@@ -71,40 +67,27 @@ protected:
             std::copy(tag.begin(), tag.end(), file.begin());
             std::copy(tag.begin(), tag.end(), file.end() - 5);
         }
-        test::writeBytes(path, file);
-        ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFile(file);
     }
 
-    // Everything a failed open must leave as it was.
+    // Everything a failed open must leave as it was, the K212RX's fields
+    // with it.
     struct State {
-        std::unique_ptr<DataSet> working, fileImage;
-        std::u16string curFileName;
-        bool noFileName;
+        LoadState load;
         std::shared_ptr<void> k212;
-        std::int16_t band;
     };
     State state() const
     {
         auto k212 = ctx.otherModelBodies.find("K212RX");
-        return {std::make_unique<DataSet>(*ctx.working), std::make_unique<DataSet>(*ctx.fileImage), ctx.curFileName,
-                ctx.noFileName, k212 == ctx.otherModelBodies.end() ? nullptr : k212->second, ctx.band.BandCode};
+        return {loadState(), k212 == ctx.otherModelBodies.end() ? nullptr : k212->second};
     }
     void expectUnchanged(const State& before, std::string_view what) const
     {
-        EXPECT_TRUE(*ctx.working == *before.working) << what;
-        EXPECT_TRUE(*ctx.fileImage == *before.fileImage) << what;
-        EXPECT_EQ(ctx.curFileName, before.curFileName) << what;
-        EXPECT_EQ(ctx.noFileName, before.noFileName) << what;
+        ModelFileTest::expectUnchanged(before.load, what);
         auto k212 = ctx.otherModelBodies.find("K212RX");
         EXPECT_EQ(k212 == ctx.otherModelBodies.end() ? nullptr : k212->second, before.k212) << what;
-        EXPECT_EQ(ctx.band.BandCode, before.band) << what;
     }
 
-    test::ProgramFolder folder;
-    ProgramContext ctx{folder.path(), folder.config()};
-    test::ScriptedUi ui;
-    std::filesystem::path path = folder / "k212.rdt";
     std::unique_ptr<k212rx::Body> body;
 };
 
@@ -158,29 +141,16 @@ TEST_F(K212RxFile, ModelAndVersionChecks)
     EXPECT_EQ(engine::checkFileModel(row, u"k212rxp", u"V101"), 1);
     EXPECT_EQ(engine::checkFileModel(row, u"K212RXP", u"V103"), 2);
 
-    struct Case {
-        std::string_view tag;
-        int result;
-        std::vector<std::string> shown;
+    const test::VersionCase cases[] = {
+        {"V1231", 0}, {"V1244", 0}, {"V1245", 3}, {"V1230", 3}, {"V1220", 3}, {"X1244", 1},
     };
-    auto refused = [](std::string_view tag) {
-        return std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1244\r\nOpen FileVersion:" +
-                                        std::string(tag)};
-    };
-    const Case cases[] = {
-        {"V1231", 0, {}}, {"V1244", 0, {}}, {"V1245", 3, refused("V1245")}, {"V1230", 3, refused("V1230")},
-        {"V1220", 3, refused("V1220")}, {"X1244", 1, {}},
-    };
-    for (const Case& c : cases) {
-        ui.messages.clear();
-        EXPECT_EQ(engine::isFileDataVer(row, ui, std::u16string(c.tag.begin(), c.tag.end())), c.result) << c.tag;
-        EXPECT_EQ(ui.texts(), c.shown) << c.tag;
-    }
+    expectVersionChecks(row, "V1244", cases);
 
     // Through File > Open: a refused version is not read.
     State before = state();
     EXPECT_FALSE(open(1244, "V1245"));
-    EXPECT_EQ(ui.texts(), refused("V1245"));
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1244\r\n"
+                                                   "Open FileVersion:V1245"});
     expectUnchanged(before, "V1245");
 }
 
@@ -197,16 +167,8 @@ TEST_F(K212RxFile, FailedLoadsChangeNothing)
         std::string message;  // the start of the one message shown
     };
     const Case cases[] = {
-        {"a byte after the last field", {}, [](Bytes& f) {
-             f.insert(f.end() - 5, 0);
-             test::setBodyLength(f, f.size() - 14);
-         },
-         "Get_FileData_Ver_Error"},
-        {"a body cut short", {}, [](Bytes& f) {
-             f.erase(f.end() - 45, f.end() - 5);
-             test::setBodyLength(f, f.size() - 14);
-         },
-         "Get_FileData_Ver_Error"},
+        {"a byte after the last field", {}, test::addByteAfterLastField, "Get_FileData_Ver_Error"},
+        {"a body cut short", {}, [](Bytes& f) { test::cutBodyShort(f, 40); }, "Get_FileData_Ver_Error"},
         {"a zone of more members than a zone holds", [](k212rx::Body& b) {
              b.Zones[5].Valid = 1;
              b.Zones[5].CHs = 250;
@@ -226,11 +188,9 @@ TEST_F(K212RxFile, FailedLoadsChangeNothing)
         Bytes file = test::k212DataFile(*body, 1244);
         if (c.damage)
             c.damage(file);
-        test::writeBytes(path, file);
         body = std::move(saved);
         State before = state();
-        ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.what;
+        EXPECT_FALSE(openFile(file)) << c.what;
         ASSERT_EQ(ui.texts().size(), 1u) << c.what;
         EXPECT_EQ(ui.texts()[0].substr(0, c.message.size()), c.message) << c.what;
         expectUnchanged(before, c.what);

@@ -6,6 +6,7 @@
 #include "import/k393rx/k393rx_layout.h"
 #include "support/code_plugs.h"
 #include "support/k393rx_files.h"
+#include "support/layout_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -54,11 +55,7 @@ TEST(K393RxBody, EveryGateAddsItsBytes)
     body->Zones[0].Valid = 1;
     body->ScanLists[0].Valid = 1;
     body->RxContacts[0] = test::numberedContact(0);
-    struct Step {
-        int version;
-        std::size_t added;  // against the version before it (V1006 for V1008)
-    };
-    const Step steps[] = {
+    const test::GateStep steps[] = {
         {1001, 4},      {1002, 5},     {1003, 5},        {1004, 1},       {1005, 1 + 255 * 34},
         {1006, 0},      {1008, 1 + 2}, {1009, 4},        {1010, 1},       {1011, 4 + 255 * 32},
         {1012, 0},      {1013, 1},     {1014, 40},       {1015, 2},       {1016, 1 + 3},
@@ -71,25 +68,7 @@ TEST(K393RxBody, EveryGateAddsItsBytes)
         {1047, 1},      {1048, 1},     {1049, 2},        {1050, 2},       {1051, 40},
         {1052, 1},      {1053, 2 + 255 * 11},
     };
-    int before = 1000;
-    for (const Step& s : steps) {
-        std::size_t a = test::k393Body(*body, before).size();
-        std::size_t b = test::k393Body(*body, s.version).size();
-        EXPECT_EQ(b - a, s.added) << "V" << s.version;
-        before = s.version;
-    }
-}
-
-// The bytes a block writes for the version.
-template <class Block>
-std::size_t blockBytes(k393rx::Body& b, int version, const Block& block)
-{
-    FileBody bytes(Bytes{}, 1252);
-    bytes.setVersion(version);
-    body::Writer<k393rx::Body> writer(b, bytes, 1);
-    FileBodyResult r = body::writeLayout(std::make_tuple(block), writer, bytes);
-    EXPECT_TRUE(r.ok()) << r.error;
-    return r.body.size();
+    test::expectGateSteps(1000, steps, [&](int version) { return test::k393Body(*body, version).size(); });
 }
 
 // Sizes in hand-written numbers: empty option texts (one byte each), one
@@ -103,8 +82,8 @@ TEST(K393RxBody, SectionSizes)
     body->Channels[0].Valid = 1;
     body->Channels[0].Name.assign(u"ABC");
     auto options = [&](int version) {
-        return blockBytes(*body, version, k393rx::optionHeadBlock) + blockBytes(*body, version, k393rx::sideKeyBlock) +
-               blockBytes(*body, version, k393rx::optionRestBlock);
+        return test::blockSize(*body, version, k393rx::optionHeadBlock) + test::blockSize(*body, version, k393rx::sideKeyBlock) +
+               test::blockSize(*body, version, k393rx::optionRestBlock);
     };
     using k393rx::alarmBlock, k393rx::channelBlock, k393rx::trailingBlock;
     struct Case {
@@ -115,11 +94,11 @@ TEST(K393RxBody, SectionSizes)
     const Case cases[] = {
         {options(1000), 118 + 3, "first option section, V1000"},
         {options(1053), 118 + 3, "first option section, V1053"},
-        {blockBytes(*body, 1053, alarmBlock), 27, "alert"},
-        {blockBytes(*body, 1002, channelBlock), 2 + 59 + 4, "channel count and entry, V1002"},
-        {blockBytes(*body, 1053, channelBlock), 2 + 80 + 4, "channel count and entry, V1053"},
-        {blockBytes(*body, 1001, trailingBlock), 0, "trailing lists, V1001"},
-        {blockBytes(*body, 1053, trailingBlock), 5 + 16'830 + 1 + 384 + 2'805, "trailing lists, V1053"},
+        {test::blockSize(*body, 1053, alarmBlock), 27, "alert"},
+        {test::blockSize(*body, 1002, channelBlock), 2 + 59 + 4, "channel count and entry, V1002"},
+        {test::blockSize(*body, 1053, channelBlock), 2 + 80 + 4, "channel count and entry, V1053"},
+        {test::blockSize(*body, 1001, trailingBlock), 0, "trailing lists, V1001"},
+        {test::blockSize(*body, 1053, trailingBlock), 5 + 16'830 + 1 + 384 + 2'805, "trailing lists, V1053"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.bytes, c.expected) << c.what;

@@ -3,46 +3,28 @@
 // flag, a second load after a first, and loads that fail and change
 // nothing, the band included.
 
-#include "files/change_detection.h"
-#include "files/data_file.h"
 #include "import/k414rx/k414rx_family.h"
-#include "program/new_code_plug.h"
-#include "support/code_plugs.h"
 #include "support/k414rx_files.h"
-#include "support/program_folder.h"
-#include "support/scripted_ui.h"
+#include "support/model_file_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace qm {
 namespace {
 
 using test::Bytes;
 
-class K414RxFile : public ::testing::Test {
+class K414RxFile : public test::ModelFileTest {
 protected:
-    K414RxFile()
+    K414RxFile() : ModelFileTest("k414.rdt")
     {
-        initAllData(ctx);
-        ctx.curFileName = u"mine.rdt";
         body = test::randomK414Body(7, 0.0);
-        body->Channels[0].Valid = 1;
-        body->Channels[0].Dup = 0;
-        body->Channels[0].RX_Fre = 435.0;
-        body->Channels[0].Name.assign(u"CH");
-        body->Contacts[4] = test::numberedContact(4);
-        body->RxContacts[199'999] = test::numberedContact(199'999);
-        body->Option.MsgRing = 1;
-        body->Option.CallRing = 0;
+        test::putSharedRecords(*body, 199'999);
     }
 
     bool open(int version = 1298, std::int16_t packFlag = 1)
     {
-        test::writeBytes(path, test::k414DataFile(*body, version, packFlag));
-        ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFile(test::k414DataFile(*body, version, packFlag));
     }
 
     const k414rx::Body& kept() const
@@ -50,10 +32,6 @@ protected:
         return *std::static_pointer_cast<const k414rx::Body>(ctx.otherModelBodies.at("K414RX"));
     }
 
-    test::ProgramFolder folder;
-    ProgramContext ctx{folder.path(), folder.config()};
-    test::ScriptedUi ui;
-    std::filesystem::path path = folder / "k414.rdt";
     std::unique_ptr<k414rx::Body> body;
 };
 
@@ -63,15 +41,7 @@ TEST_F(K414RxFile, OpensVersionsIntoTheCodePlug)
     for (const auto& [version, packFlag] : cases) {
         SCOPED_TRACE(testing::Message() << "V" << version << ", packing flag " << packFlag);
         ASSERT_TRUE(open(version, packFlag)) << testing::PrintToString(ui.texts());
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{"Load File OK"});
-        const DataSet& w = *ctx.working;
-        EXPECT_EQ(w.Channels[0].Valid, 1);
-        EXPECT_EQ(w.Channels[0].Name.text(), u"CH");
-        EXPECT_EQ(w.Contacts[4].Name.text(), u"Contact 4");
-        EXPECT_EQ(w.RxContacts[199'999].Name.text(), u"Contact 199999");
-        EXPECT_EQ(w.Globe.Option.MsgRing, 1);
-        EXPECT_FALSE(ctx.noFileName);
-        EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
+        expectSharedRecordsLoaded(199'999);
     }
 }
 
@@ -102,18 +72,10 @@ TEST_F(K414RxFile, ModelAndVersionChecks)
     EXPECT_EQ(engine::checkFileModel(row, u"K414RX", u"V110"), 2);
     EXPECT_EQ(engine::checkFileModel(row, u"K393RX", u"V101"), 1);
 
-    auto refused = [](std::string_view tag) {
-        return std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1298\r\nOpen FileVersion:" +
-                                        std::string(tag)};
-    };
-    const std::pair<std::string_view, int> cases[] = {
+    const test::VersionCase cases[] = {
         {"V1231", 0}, {"V1264", 0}, {"V1298", 0}, {"V1299", 3}, {"V1230", 3}, {"V1220", 3}, {"X1298", 1},
     };
-    for (const auto& [tag, result] : cases) {
-        ui.messages.clear();
-        EXPECT_EQ(engine::isFileDataVer(row, ui, std::u16string(tag.begin(), tag.end())), result) << tag;
-        EXPECT_EQ(ui.texts(), result == 3 ? refused(tag) : std::vector<std::string>{}) << tag;
-    }
+    expectVersionChecks(row, "V1298", cases);
 
     // A K414RX file of hardware V110 is no file any reader takes.
     body->Head.Version.assign(u"V110");
@@ -126,38 +88,18 @@ TEST_F(K414RxFile, FailedLoadsChangeNothing)
 {
     ASSERT_TRUE(open());
     ctx.working->Channels[0].Name.assign(u"edited");
-    auto working = std::make_unique<DataSet>(*ctx.working);
-    auto fileImage = std::make_unique<DataSet>(*ctx.fileImage);
     std::shared_ptr<void> model = ctx.otherModelBodies.at("K414RX");
-    std::int16_t band = ctx.band.BandCode;
-    body->Head.Band = static_cast<std::int16_t>(band == 5 ? 6 : 5);
+    body->Head.Band = static_cast<std::int16_t>(ctx.band.BandCode == 5 ? 6 : 5);
 
-    struct Case {
-        const char* what;
-        std::function<void(Bytes&)> damage;
+    const test::FileDamage cases[] = {
+        {"a byte after the last field", test::addByteAfterLastField},
+        {"a body cut short", [](Bytes& f) { test::cutBodyShort(f, 40); }},
     };
-    const Case cases[] = {
-        {"a byte after the last field", [](Bytes& f) {
-             f.insert(f.end() - 5, 0);
-             test::setBodyLength(f, f.size() - 14);
-         }},
-        {"a body cut short", [](Bytes& f) {
-             f.erase(f.end() - 45, f.end() - 5);
-             test::setBodyLength(f, f.size() - 14);
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const test::FileDamage& c : cases) {
         Bytes file = test::k414DataFile(*body, 1298);
         c.damage(file);
-        test::writeBytes(path, file);
-        ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.what;
-        ASSERT_EQ(ui.texts().size(), 1u) << c.what;
-        EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error")) << c.what;
-        EXPECT_TRUE(*ctx.working == *working) << c.what;
-        EXPECT_TRUE(*ctx.fileImage == *fileImage) << c.what;
+        expectRefused(file, c.what);
         EXPECT_EQ(ctx.otherModelBodies.at("K414RX"), model) << c.what;
-        EXPECT_EQ(ctx.band.BandCode, band) << c.what;
     }
 }
 

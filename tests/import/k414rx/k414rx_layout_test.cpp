@@ -7,6 +7,7 @@
 #include "import/tree/node_text.h"
 #include "support/code_plugs.h"
 #include "support/k414rx_files.h"
+#include "support/layout_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -49,20 +50,8 @@ TEST(K414RxBody, EveryVersionReadsBackWhatItWrote)
 TEST(K414RxBody, EveryGateAddsItsBytes)
 {
     auto body = emptyBody();
-    body->Channels[0].Valid = 1;
-    body->Channels[0].Name.assign(u"");
-    body->Zones[0].Valid = 1;
-    body->RoamChannels[0].Valid = 1;
-    body->RoamChannels[0].WCName.assign(u"");
-    body->RoamZones[0].Valid = 1;
-    body->RoamZones[0].Name.assign(u"");
-    body->TxAlias.ExTxTalkAliasName.assign(u"");
-    body->Tone5.UncodeTones.assign(u"1234567");
-    struct Step {
-        int version;  // against version - 1
-        std::size_t added;
-    };
-    const Step steps[] = {
+    test::putGateCountedRecords(*body);
+    const test::GateStep steps[] = {
         {1232, 4},          {1233, 2 + 2 + 10},  {1234, 2},     {1235, 1},     {1236, 5 + 2 + 1},
         {1237, 2 + 1},      {1238, 1 + 1},       {1239, 1},     {1240, 23},    {1241, 17},
         {1242, 1 + 4},      {1243, 1},           {1244, 1},     {1245, 6 + 2 + 1}, {1246, 7},
@@ -78,24 +67,7 @@ TEST(K414RxBody, EveryGateAddsItsBytes)
         {1292, 1},          {1293, 1 + 32},      {1294, 1 + 192}, {1295, 40}, {1296, 1},
         {1297, 255 * 11 + 2}, {1298, 1},
     };
-    for (const Step& s : steps) {
-        std::size_t before = test::k414Body(*body, s.version - 1).size();
-        std::size_t after = test::k414Body(*body, s.version).size();
-        EXPECT_EQ(after - before, s.added) << "V" << s.version;
-    }
-}
-
-// The bytes the blocks of the sections write for the version.
-// The bytes a block writes for the version.
-template <class Block>
-std::size_t blockBytes(k414rx::Body& b, int version, const Block& block)
-{
-    FileBody bytes(Bytes{}, 1252);
-    bytes.setVersion(version);
-    body::Writer<k414rx::Body> writer(b, bytes, 1);
-    FileBodyResult r = body::writeLayout(std::make_tuple(block), writer, bytes);
-    EXPECT_TRUE(r.ok()) << r.error;
-    return r.body.size();
+    test::expectGateSteps(1231, steps, [&](int version) { return test::k414Body(*body, version).size(); });
 }
 
 // Sizes in hand-written numbers, so that the writer cannot hide a layout
@@ -116,17 +88,17 @@ TEST(K414RxBody, SectionSizes)
         const char* what;
     };
     const Case cases[] = {
-        {blockBytes(*body, 1231, optionBlock), 105 + 3, "first option section, V1231"},
-        {blockBytes(*body, 1238, optionBlock), 118 + 3, "first option section, V1238"},
-        {blockBytes(*body, 1298, optionBlock), 118 + 3, "first option section, V1298"},
-        {blockBytes(*body, 1231, alarmBlock), 27, "alert, V1231"},
-        {blockBytes(*body, 1298, alarmBlock), 27, "alert, V1298"},
-        {blockBytes(*body, 1231, channelBlock), 2 + 49 + 4, "channel count and entry, V1231"},
-        {blockBytes(*body, 1236, channelBlock), 2 + 49 + 4, "channel count and entry, V1236"},
-        {blockBytes(*body, 1297, channelBlock), 2 + 75 + 4, "channel count and entry, V1297"},
-        {blockBytes(*body, 1298, channelBlock), 2 + 75 + 4, "channel count and entry, V1298"},
-        {blockBytes(*body, 1260, trailingBlock), 0, "trailing lists, V1260"},
-        {blockBytes(*body, 1298, trailingBlock), 20'019, "trailing lists, V1298"},
+        {test::blockSize(*body, 1231, optionBlock), 105 + 3, "first option section, V1231"},
+        {test::blockSize(*body, 1238, optionBlock), 118 + 3, "first option section, V1238"},
+        {test::blockSize(*body, 1298, optionBlock), 118 + 3, "first option section, V1298"},
+        {test::blockSize(*body, 1231, alarmBlock), 27, "alert, V1231"},
+        {test::blockSize(*body, 1298, alarmBlock), 27, "alert, V1298"},
+        {test::blockSize(*body, 1231, channelBlock), 2 + 49 + 4, "channel count and entry, V1231"},
+        {test::blockSize(*body, 1236, channelBlock), 2 + 49 + 4, "channel count and entry, V1236"},
+        {test::blockSize(*body, 1297, channelBlock), 2 + 75 + 4, "channel count and entry, V1297"},
+        {test::blockSize(*body, 1298, channelBlock), 2 + 75 + 4, "channel count and entry, V1298"},
+        {test::blockSize(*body, 1260, trailingBlock), 0, "trailing lists, V1260"},
+        {test::blockSize(*body, 1298, trailingBlock), 20'019, "trailing lists, V1298"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.bytes, c.expected) << c.what;

@@ -3,65 +3,36 @@
 // first 200,000, and loads that fail and change nothing, the band
 // included.
 
-#include "files/change_detection.h"
-#include "files/data_file.h"
 #include "import/k414rxmk/k414rxmk_family.h"
-#include "program/language.h"
-#include "program/new_code_plug.h"
-#include "support/code_plugs.h"
 #include "support/k414rxmk_files.h"
-#include "support/program_folder.h"
-#include "support/scripted_ui.h"
+#include "support/model_file_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace qm {
 namespace {
 
 using test::Bytes;
 
-class K414RxmkFile : public ::testing::Test {
+class K414RxmkFile : public test::ModelFileTest {
 protected:
-    K414RxmkFile()
+    K414RxmkFile() : ModelFileTest("k414mk.rdt")
     {
-        initAllData(ctx);
-        ctx.curFileName = u"mine.rdt";
         body = test::randomK414mkBody(7, 0.0);
-        body->Channels[0].Valid = 1;
-        body->Channels[0].Dup = 0;
-        body->Channels[0].RX_Fre = 435.0;
-        body->Channels[0].Name.assign(u"CH");
+        test::putSharedRecords(*body, 199'999);
         body->Zones[3].Valid = 1;
         body->Zones[3].CHs = 1;
         body->Zones[3].CH_Index[0] = 0;
         body->Zones[3].ZoneName.assign(u"Zone");
-        body->Contacts[4] = test::numberedContact(4);
-        body->RxContacts[199'999] = test::numberedContact(199'999);
         body->RxContacts[199'999].Call_Type = 0;  // a private call: a friend
         body->RxContacts[199'999].MyFriend = 1;
-        body->Option.MsgRing = 1;
-        body->Option.CallRing = 0;
     }
 
     bool open(int version = 1299, std::int16_t packFlag = 1, std::span<const ContactData> beyond = {})
     {
-        test::writeBytes(path, test::k414mkDataFile(*body, version, packFlag, beyond));
-        ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFile(test::k414mkDataFile(*body, version, packFlag, beyond));
     }
 
-    std::string warning() const
-    {
-        std::u16string text = getLangText(ctx, langKey(302536));
-        return std::string(text.begin(), text.end());
-    }
-
-    test::ProgramFolder folder;
-    ProgramContext ctx{folder.path(), folder.config()};
-    test::ScriptedUi ui;
-    std::filesystem::path path = folder / "k414mk.rdt";
     std::unique_ptr<k414rxmk::Body> body;
 };
 
@@ -72,16 +43,10 @@ TEST_F(K414RxmkFile, OpensVersionsIntoTheCodePlug)
     for (const auto& [version, packFlag] : cases) {
         SCOPED_TRACE(testing::Message() << "V" << version << ", packing flag " << packFlag);
         ASSERT_TRUE(open(version, packFlag)) << testing::PrintToString(ui.texts());
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{"Load File OK"});
+        expectSharedRecordsLoaded(199'999);
         const DataSet& w = *ctx.working;
-        EXPECT_EQ(w.Channels[0].Name.text(), u"CH");
         EXPECT_EQ(w.Zones[3].ZoneName.text(), u"Zone");
-        EXPECT_EQ(w.Contacts[4].Name.text(), u"Contact 4");
-        EXPECT_EQ(w.RxContacts[199'999].Name.text(), u"Contact 199999");
         EXPECT_EQ(w.RxContacts[199'999].MyFriend, version > 1235 ? 1 : 0);
-        EXPECT_EQ(w.Globe.Option.MsgRing, 1);
-        EXPECT_FALSE(ctx.noFileName);
-        EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
     }
 }
 
@@ -108,7 +73,7 @@ TEST_F(K414RxmkFile, WarnsOfReceivedContactsBeyondTheFirst200000)
         ASSERT_TRUE(open(c.version, 1, c.beyond)) << c.what << testing::PrintToString(ui.texts());
         std::vector<std::string> expected;
         if (c.warned)
-            expected.push_back(warning());
+            expected.push_back(beyondKeptWarning());
         expected.push_back("Load File OK");
         EXPECT_EQ(ui.texts(), expected) << c.what;
         EXPECT_EQ(ctx.working->RxContacts[199'999].Valid, 1) << c.what;
@@ -119,41 +84,18 @@ TEST_F(K414RxmkFile, FailedLoadsChangeNothing)
 {
     ASSERT_TRUE(open());
     ctx.working->Channels[0].Name.assign(u"edited");
-    auto working = std::make_unique<DataSet>(*ctx.working);
-    auto fileImage = std::make_unique<DataSet>(*ctx.fileImage);
     std::shared_ptr<void> model = ctx.otherModelBodies.at("K414RXMK");
-    std::int16_t band = ctx.band.BandCode;
-    body->Head.Band = static_cast<std::int16_t>(band == 5 ? 6 : 5);
+    body->Head.Band = static_cast<std::int16_t>(ctx.band.BandCode == 5 ? 6 : 5);
 
-    struct Case {
-        const char* what;
-        std::function<void(Bytes&)> damage;
+    const test::FileDamage cases[] = {
+        {"a byte after the last field", test::addByteAfterLastField},
+        {"a body cut short inside the ARC4 keys", [](Bytes& f) { test::cutBodyShort(f, 40); }},
     };
-    const Case cases[] = {
-        {"a byte after the last field",
-         [](Bytes& f) {
-             f.insert(f.end() - 5, 0);
-             test::setBodyLength(f, f.size() - 14);
-         }},
-        {"a body cut short inside the ARC4 keys",
-         [](Bytes& f) {
-             f.erase(f.end() - 45, f.end() - 5);
-             test::setBodyLength(f, f.size() - 14);
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const test::FileDamage& c : cases) {
         Bytes file = test::k414mkDataFile(*body, 1299);
         c.damage(file);
-        test::writeBytes(path, file);
-        ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.what;
-        ASSERT_EQ(ui.texts().size(), 1u) << c.what;
-        EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error")) << c.what;
-        EXPECT_TRUE(*ctx.working == *working) << c.what;
-        EXPECT_TRUE(*ctx.fileImage == *fileImage) << c.what;
+        expectRefused(file, c.what);
         EXPECT_EQ(ctx.otherModelBodies.at("K414RXMK"), model) << c.what;
-        EXPECT_EQ(ctx.band.BandCode, band) << c.what;
-        EXPECT_EQ(ctx.curFileName, u"mine.rdt") << c.what;
     }
 }
 

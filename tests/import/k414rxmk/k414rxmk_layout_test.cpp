@@ -7,6 +7,7 @@
 #include "import/k414rxmk/k414rxmk_layout.h"
 #include "support/code_plugs.h"
 #include "support/k414rxmk_files.h"
+#include "support/layout_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,23 +15,9 @@ namespace qm {
 namespace {
 
 using test::Bytes;
+using test::operator+, test::readBlocks, test::text;
 
 std::unique_ptr<k414rxmk::Body> emptyBody() { return test::randomK414mkBody(3, 0.0); }
-
-// Reads bytes into the body with the blocks given.
-template <class... Blocks>
-BodyReadResult readBlocks(k414rxmk::Body& into, const Bytes& bytes, int version, const Blocks&... blocks)
-{
-    return body::readLayout(std::make_tuple(blocks...), into, bytes, {version, 1252, {}});
-}
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes text(std::string_view s) { return {s.begin(), s.end()}; }
 
 TEST(K414RxmkBody, EveryVersionReadsBackWhatItWrote)
 {
@@ -58,20 +45,8 @@ TEST(K414RxmkBody, EveryVersionReadsBackWhatItWrote)
 TEST(K414RxmkBody, EveryGateAddsItsBytes)
 {
     auto body = emptyBody();
-    body->Channels[0].Valid = 1;
-    body->Channels[0].Name.assign(u"");
-    body->Zones[0].Valid = 1;
-    body->RoamChannels[0].Valid = 1;
-    body->RoamChannels[0].WCName.assign(u"");
-    body->RoamZones[0].Valid = 1;
-    body->RoamZones[0].Name.assign(u"");
-    body->TxAlias.ExTxTalkAliasName.assign(u"");
-    body->Tone5.UncodeTones.assign(u"1234567");
-    struct Step {
-        int version;  // against version - 1
-        std::size_t added;
-    };
-    const Step steps[] = {
+    test::putGateCountedRecords(*body);
+    const test::GateStep steps[] = {
         {1232, 4},           {1233, 2 + 2 + 10},  {1234, 2},         {1235, 1},     {1236, 5 + 2 + 1},
         {1237, 2 + 1},       {1238, 1 + 1},       {1239, 1},         {1240, 23},    {1241, 17},
         {1242, 1 + 4},       {1243, 1},           {1244, 1},         {1245, 6 + 2 + 1}, {1246, 7},
@@ -87,11 +62,7 @@ TEST(K414RxmkBody, EveryGateAddsItsBytes)
         {1292, 1 + 1 + 1 + 192}, {1293, 1},       {1294, 1 + 32},    {1295, 1 + 192}, {1296, 1},
         {1297, 40},          {1298, 1},           {1299, 2 + 255 * 11},
     };
-    for (const Step& s : steps) {
-        std::size_t before = test::k414mkBody(*body, s.version - 1).size();
-        std::size_t after = test::k414mkBody(*body, s.version).size();
-        EXPECT_EQ(after - before, s.added) << "V" << s.version;
-    }
+    test::expectGateSteps(1231, steps, [&](int version) { return test::k414mkBody(*body, version).size(); });
 }
 
 // The head, with the packing byte from V1253 on, and the 5-tone settings
@@ -277,18 +248,6 @@ TEST(K414RxmkBody, FriendMarks)
     }
 }
 
-// The bytes a block writes for the version.
-template <class Block>
-std::size_t blockBytes(k414rxmk::Body& b, int version, const Block& block)
-{
-    FileBody bytes(Bytes{}, 1252);
-    bytes.setVersion(version);
-    body::Writer<k414rxmk::Body> writer(b, bytes, 1);
-    FileBodyResult r = body::writeLayout(std::make_tuple(block), writer, bytes);
-    EXPECT_TRUE(r.ok()) << r.error;
-    return r.body.size();
-}
-
 // Sizes in hand-written numbers: the 5-tone extension bytes and the keys
 // and auxiliary records at the body's end.
 TEST(K414RxmkBody, ExtensionBytesAndTrailingLists)
@@ -312,8 +271,8 @@ TEST(K414RxmkBody, ExtensionBytesAndTrailingLists)
         {1299, 2, 255 * 66 + 32 * 12 + 255 * 11},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(blockBytes(*body, c.version, k414rxmk::tone5ExtBlock), c.tone5Ext) << c.version;
-        EXPECT_EQ(blockBytes(*body, c.version, k414rxmk::trailingBlock), c.trailing) << c.version;
+        EXPECT_EQ(test::blockSize(*body, c.version, k414rxmk::tone5ExtBlock), c.tone5Ext) << c.version;
+        EXPECT_EQ(test::blockSize(*body, c.version, k414rxmk::trailingBlock), c.trailing) << c.version;
     }
 }
 

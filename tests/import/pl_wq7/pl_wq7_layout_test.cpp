@@ -4,6 +4,7 @@
 #include "files/body_walk.h"
 #include "import/pl_wq7/pl_wq7_layout.h"
 #include "support/code_plugs.h"
+#include "support/layout_checks.h"
 #include "support/pl_wq7_files.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,7 @@ TEST(PlWq7Body, EveryGateAddsItsBytes)
     body->RoamChannels[0].Valid = 1;
     body->RoamChannels[0].WCName.assign(u"");
     body->AutoRepFreqs[0].RepFreq = 5;
-    struct Step {
-        int version;       // against version - 1
-        std::size_t added;
-        const char* what;
-    };
-    const Step steps[] = {
+    const test::GateStep steps[] = {
         {1232, 4, "four Bluetooth bytes"},
         {1233, 2 + 2 + 10, "APRS power and preamble, roaming count and one roaming channel"},
         {1234, 2, "roaming CC and slot"},
@@ -65,11 +61,7 @@ TEST(PlWq7Body, EveryGateAddsItsBytes)
         {1242, 2, "two extra options"},
         {1243, 1, "the last extra option"},
     };
-    for (const Step& s : steps) {
-        std::size_t before = test::plWq7Body(*body, s.version - 1).size();
-        std::size_t after = test::plWq7Body(*body, s.version).size();
-        EXPECT_EQ(after - before, s.added) << "V" << s.version << ": " << s.what;
-    }
+    test::expectGateSteps(1231, steps, [&](int version) { return test::plWq7Body(*body, version).size(); });
 }
 
 TEST(PlWq7Body, ValuesOlderVersionsLack)

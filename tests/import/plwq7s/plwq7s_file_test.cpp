@@ -3,60 +3,38 @@
 // of 0 shown once per load, and loads that fail and change nothing, the
 // band included.
 
-#include "files/change_detection.h"
-#include "files/data_file.h"
 #include "import/plwq7s/plwq7s_family.h"
-#include "program/new_code_plug.h"
-#include "support/code_plugs.h"
+#include "support/model_file_fixture.h"
 #include "support/plwq7s_files.h"
-#include "support/program_folder.h"
-#include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace qm {
 namespace {
 
 using test::Bytes;
 
-class Plwq7sFile : public ::testing::Test {
+class Plwq7sFile : public test::ModelFileTest {
 protected:
-    Plwq7sFile()
+    Plwq7sFile() : ModelFileTest("plwq7s.rdt")
     {
-        initAllData(ctx);
-        ctx.curFileName = u"mine.rdt";
         body = test::randomPlwq7sBody(7, 0.0);
-        body->Channels[0].Valid = 1;
-        body->Channels[0].Dup = 0;
-        body->Channels[0].RX_Fre = 435.0;
-        body->Channels[0].Name.assign(u"CH");
+        test::putSharedRecords(*body, 199'999);
         body->Channels[0].rec_only = 1;
         body->Zones[3].Valid = 1;
         body->Zones[3].CHs = 1;
         body->Zones[3].CH_Index[0] = 0;
         body->Zones[3].ZoneName.assign(u"Zone");
-        body->Contacts[4] = test::numberedContact(4);
-        body->RxContacts[199'999] = test::numberedContact(199'999);
         body->RxContacts[199'999].Call_Type = 0;  // a private call: a friend
         body->RxContacts[199'999].MyFriend = 1;
-        body->Option.MsgRing = 1;
-        body->Option.CallRing = 0;
         body->TxAlias.SctTxTalkAliasEn = 1;
     }
 
     bool open(int version = 1274, std::int16_t packFlag = 1)
     {
-        test::writeBytes(path, test::plwq7sDataFile(*body, version, packFlag));
-        ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFile(test::plwq7sDataFile(*body, version, packFlag));
     }
 
-    test::ProgramFolder folder;
-    ProgramContext ctx{folder.path(), folder.config()};
-    test::ScriptedUi ui;
-    std::filesystem::path path = folder / "plwq7s.rdt";
     std::unique_ptr<plwq7s::Body> body;
 };
 
@@ -66,18 +44,12 @@ TEST_F(Plwq7sFile, OpensVersionsIntoTheCodePlug)
     for (const auto& [version, packFlag] : cases) {
         SCOPED_TRACE(testing::Message() << "V" << version << ", packing flag " << packFlag);
         ASSERT_TRUE(open(version, packFlag)) << testing::PrintToString(ui.texts());
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{"Load File OK"});
+        expectSharedRecordsLoaded(199'999);
         const DataSet& w = *ctx.working;
-        EXPECT_EQ(w.Channels[0].Name.text(), u"CH");
         EXPECT_DOUBLE_EQ(w.Channels[0].RX_Fre, 435.0);
         EXPECT_EQ(w.Zones[3].ZoneName.text(), u"Zone");
-        EXPECT_EQ(w.Contacts[4].Name.text(), u"Contact 4");
-        EXPECT_EQ(w.RxContacts[199'999].Name.text(), u"Contact 199999");
         EXPECT_EQ(w.RxContacts[199'999].MyFriend, version > 1235 ? 1 : 0);
-        EXPECT_EQ(w.Globe.Option.MsgRing, 1);
         EXPECT_EQ(w.TxAlias.SctTxTalkAliasEn, version > 1253 ? 1 : 0);
-        EXPECT_FALSE(ctx.noFileName);
-        EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
         const auto& kept = *std::static_pointer_cast<const plwq7s::Body>(ctx.otherModelBodies.at("PLWQ7S"));
         EXPECT_EQ(kept.Channels[0].rec_only, version > 1272 ? 1 : 0);
     }
@@ -100,41 +72,18 @@ TEST_F(Plwq7sFile, FailedLoadsChangeNothing)
 {
     ASSERT_TRUE(open());
     ctx.working->Channels[0].Name.assign(u"edited");
-    auto working = std::make_unique<DataSet>(*ctx.working);
-    auto fileImage = std::make_unique<DataSet>(*ctx.fileImage);
     std::shared_ptr<void> model = ctx.otherModelBodies.at("PLWQ7S");
-    std::int16_t band = ctx.band.BandCode;
-    body->Head.Band = static_cast<std::int16_t>(band == 5 ? 6 : 5);
+    body->Head.Band = static_cast<std::int16_t>(ctx.band.BandCode == 5 ? 6 : 5);
 
-    struct Case {
-        const char* what;
-        std::function<void(Bytes&)> damage;
+    const test::FileDamage cases[] = {
+        {"a byte after the last field", test::addByteAfterLastField},
+        {"a body cut short inside the keys", [](Bytes& f) { test::cutBodyShort(f, 245); }},
     };
-    const Case cases[] = {
-        {"a byte after the last field",
-         [](Bytes& f) {
-             f.insert(f.end() - 5, 0);
-             test::setBodyLength(f, f.size() - 14);
-         }},
-        {"a body cut short inside the keys",
-         [](Bytes& f) {
-             f.erase(f.end() - 250, f.end() - 5);
-             test::setBodyLength(f, f.size() - 14);
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const test::FileDamage& c : cases) {
         Bytes file = test::plwq7sDataFile(*body, 1274);
         c.damage(file);
-        test::writeBytes(path, file);
-        ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.what;
-        ASSERT_EQ(ui.texts().size(), 1u) << c.what;
-        EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error")) << c.what;
-        EXPECT_TRUE(*ctx.working == *working) << c.what;
-        EXPECT_TRUE(*ctx.fileImage == *fileImage) << c.what;
+        expectRefused(file, c.what);
         EXPECT_EQ(ctx.otherModelBodies.at("PLWQ7S"), model) << c.what;
-        EXPECT_EQ(ctx.band.BandCode, band) << c.what;
-        EXPECT_EQ(ctx.curFileName, u"mine.rdt") << c.what;
     }
 }
 

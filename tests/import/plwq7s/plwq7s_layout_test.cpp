@@ -8,6 +8,7 @@
 #include "import/k414rxmk/k414rxmk_layout.h"
 #include "import/plwq7s/plwq7s_layout.h"
 #include "support/code_plugs.h"
+#include "support/layout_checks.h"
 #include "support/plwq7s_files.h"
 
 #include <gtest/gtest.h>
@@ -19,36 +20,10 @@ namespace qm {
 namespace {
 
 using test::Bytes;
+using test::blockBytes, test::operator+, test::readBlocks, test::text;
 using plwq7s::Body;
 
 std::unique_ptr<Body> emptyBody() { return test::randomPlwq7sBody(3, 0.0); }
-
-// Reads bytes into the body with the blocks given.
-template <class... Blocks>
-BodyReadResult readBlocks(Body& into, const Bytes& bytes, int version, const Blocks&... blocks)
-{
-    return body::readLayout(std::make_tuple(blocks...), into, bytes, {version, 1252, {}});
-}
-
-// The bytes one block of a body writes for the version.
-template <class B, class Block>
-Bytes blockBytes(B& data, int version, const Block& block)
-{
-    FileBody bytes(Bytes{}, 1252);
-    bytes.setVersion(version);
-    body::Writer<B> writer(data, bytes, 1);
-    FileBodyResult r = body::writeLayout(std::make_tuple(block), writer, bytes);
-    EXPECT_TRUE(r.ok()) << r.error;
-    return r.body;
-}
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes text(std::string_view s) { return {s.begin(), s.end()}; }
 
 TEST(Plwq7sBody, EveryVersionReadsBackWhatItWrote)
 {
@@ -75,20 +50,8 @@ TEST(Plwq7sBody, EveryVersionReadsBackWhatItWrote)
 TEST(Plwq7sBody, EveryGateAddsItsBytes)
 {
     auto body = emptyBody();
-    body->Channels[0].Valid = 1;
-    body->Channels[0].Name.assign(u"");
-    body->Zones[0].Valid = 1;
-    body->RoamChannels[0].Valid = 1;
-    body->RoamChannels[0].WCName.assign(u"");
-    body->RoamZones[0].Valid = 1;
-    body->RoamZones[0].Name.assign(u"");
-    body->TxAlias.ExTxTalkAliasName.assign(u"");
-    body->Tone5.UncodeTones.assign(u"1234567");
-    struct Step {
-        int version;  // against version - 1
-        std::size_t added;
-    };
-    const Step steps[] = {
+    test::putGateCountedRecords(*body);
+    const test::GateStep steps[] = {
         {1232, 4},         {1233, 2 + 2 + 10}, {1234, 2},     {1235, 1},       {1236, 5 + 2 + 1}, {1237, 2 + 1},
         {1238, 1 + 1},     {1239, 1},          {1240, 23},    {1241, 17},      {1242, 4 + 1},     {1243, 1},
         {1244, 1},         {1245, 2 + 1 + 6},  {1246, 7},     {1247, 2},       {1248, 2 + 2 + 4}, {1249, 1},
@@ -98,11 +61,7 @@ TEST(Plwq7sBody, EveryGateAddsItsBytes)
         {1268, 2 + 192},   {1269, 255 * 32},   {1270, 1},     {1271, 1 + 2},   {1272, 4},         {1273, 1},
         {1274, 1},
     };
-    for (const Step& s : steps) {
-        std::size_t before = test::plwq7sBody(*body, s.version - 1).size();
-        std::size_t after = test::plwq7sBody(*body, s.version).size();
-        EXPECT_EQ(after - before, s.added) << "V" << s.version;
-    }
+    test::expectGateSteps(1231, steps, [&](int version) { return test::plwq7sBody(*body, version).size(); });
 }
 
 // The sections the PLWQ7S reads from the K414RXMK's tables (or from the

@@ -3,14 +3,8 @@
 // ChOpt10, the warning of received contacts from slot 200,000 on, and a
 // refused load that changes nothing.
 
-#include "files/change_detection.h"
-#include "files/data_file.h"
 #include "import/wq900/wq900_family.h"
-#include "program/language.h"
-#include "program/new_code_plug.h"
-#include "support/code_plugs.h"
-#include "support/program_folder.h"
-#include "support/scripted_ui.h"
+#include "support/model_file_fixture.h"
 #include "support/wq900_files.h"
 
 #include <gtest/gtest.h>
@@ -20,44 +14,22 @@ namespace {
 
 using test::Bytes;
 
-class Wq900File : public ::testing::Test {
+class Wq900File : public test::ModelFileTest {
 protected:
-    Wq900File()
+    Wq900File() : ModelFileTest("wq900.rdt")
     {
-        initAllData(ctx);
-        ctx.curFileName = u"mine.rdt";
         body = test::randomWq900Body(7, 0.0);
-        wq900::Channel& ch = body->Channels[0];
-        ch.Valid = 1;
-        ch.Dup = 0;
-        ch.RX_Fre = 435.0;
-        ch.Name.assign(u"CH");
-        ch.Response = 4;
-        ch.ChOpt10 = 1;
-        body->Contacts[4] = test::numberedContact(4);
-        body->RxContacts[199'999] = test::numberedContact(199'999);
-        body->Option.MsgRing = 1;
-        body->Option.CallRing = 0;
+        test::putSharedRecords(*body, 199'999);
+        body->Channels[0].Response = 4;
+        body->Channels[0].ChOpt10 = 1;
         body->SideKeys[0] = 3;
     }
 
     bool open(int version = 1028, std::int16_t packFlag = 1)
     {
-        test::writeBytes(path, test::wq900DataFile(*body, version, packFlag));
-        ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFile(test::wq900DataFile(*body, version, packFlag));
     }
 
-    std::string warning() const
-    {
-        std::u16string text = getLangText(ctx, langKey(302536));
-        return std::string(text.begin(), text.end());
-    }
-
-    test::ProgramFolder folder;
-    ProgramContext ctx{folder.path(), folder.config()};
-    test::ScriptedUi ui;
-    std::filesystem::path path = folder / "wq900.rdt";
     std::unique_ptr<wq900::Body> body;
 };
 
@@ -69,16 +41,10 @@ TEST_F(Wq900File, OpensVersionsIntoTheCodePlug)
     for (const auto& [version, packFlag] : cases) {
         SCOPED_TRACE(testing::Message() << "V" << version << ", packing flag " << packFlag);
         ASSERT_TRUE(open(version, packFlag)) << testing::PrintToString(ui.texts());
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{"Load File OK"});
+        expectSharedRecordsLoaded(199'999);
         const DataSet& w = *ctx.working;
-        EXPECT_EQ(w.Channels[0].Name.text(), u"CH");
         EXPECT_EQ(w.Channels[0].Response, version > 1012 ? 1 : 0);
-        EXPECT_EQ(w.Contacts[4].Name.text(), u"Contact 4");
-        EXPECT_EQ(w.RxContacts[199'999].Name.text(), u"Contact 199999");
-        EXPECT_EQ(w.Globe.Option.MsgRing, 1);
         EXPECT_EQ(w.Globe.Option.PF1_S, 3);
-        EXPECT_FALSE(ctx.noFileName);
-        EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
     }
 }
 
@@ -106,12 +72,12 @@ TEST_F(Wq900File, WarnsOfReceivedContactsFromSlot200000On)
         ASSERT_TRUE(open()) << c.what;
         std::vector<std::string> expected;
         if (c.warned)
-            expected.push_back(warning());
+            expected.push_back(beyondKeptWarning());
         expected.push_back("Load File OK");
         EXPECT_EQ(ui.texts(), expected) << c.what;
         EXPECT_EQ(ctx.working->RxContacts[199'999].Valid, 1) << c.what;
     }
-    EXPECT_EQ(warning(), "Received contacts beyond the first 200,000 were not imported.");
+    EXPECT_EQ(beyondKeptWarning(), "Received contacts beyond the first 200,000 were not imported.");
 }
 
 TEST_F(Wq900File, ModelAndVersionChecks)
@@ -120,18 +86,10 @@ TEST_F(Wq900File, ModelAndVersionChecks)
     EXPECT_EQ(engine::checkFileModel(row, u"WQ900", u"V100"), 0);
     EXPECT_EQ(engine::checkFileModel(row, u"WQ900", u"V110"), 2);
     EXPECT_EQ(engine::checkFileModel(row, u"K393RX", u"V101"), 1);
-    const std::pair<std::string_view, int> cases[] = {
+    const test::VersionCase cases[] = {
         {"V1000", 0}, {"V1006", 0}, {"V1007", 3}, {"V1008", 0}, {"V1028", 0}, {"V1029", 3}, {"X1028", 1},
     };
-    for (const auto& [tag, result] : cases) {
-        ui.messages.clear();
-        EXPECT_EQ(engine::isFileDataVer(row, ui, std::u16string(tag.begin(), tag.end())), result) << tag;
-        if (result == 3) {
-            EXPECT_EQ(ui.texts(), std::vector<std::string>{"IsFileData_Ver_Error!\r\nSoft FileVersion:V1028\r\n"
-                                                           "Open FileVersion:" +
-                                                           std::string(tag)});
-        }
-    }
+    expectVersionChecks(row, "V1028", cases);
 }
 
 // One byte more at the end of the body: the load is refused and the code
@@ -140,19 +98,10 @@ TEST_F(Wq900File, ARefusedLoadChangesNothing)
 {
     ASSERT_TRUE(open());
     ctx.working->Channels[0].Name.assign(u"edited");
-    auto working = std::make_unique<DataSet>(*ctx.working);
-    auto fileImage = std::make_unique<DataSet>(*ctx.fileImage);
     std::shared_ptr<void> modelBody = ctx.otherModelBodies.at("WQ900");
     Bytes file = test::wq900DataFile(*body, 1028);
-    file.insert(file.end() - 5, 0);
-    test::setBodyLength(file, file.size() - 14);
-    test::writeBytes(path, file);
-    ui.messages.clear();
-    EXPECT_FALSE(openFileData(ctx, ui, path, false));
-    ASSERT_EQ(ui.texts().size(), 1u);
-    EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error"));
-    EXPECT_TRUE(*ctx.working == *working);
-    EXPECT_TRUE(*ctx.fileImage == *fileImage);
+    test::addByteAfterLastField(file);
+    expectRefused(file, "a byte after the last field");
     EXPECT_EQ(ctx.otherModelBodies.at("WQ900"), modelBody);
 }
 

@@ -6,6 +6,7 @@
 #include "files/body_walk.h"
 #include "import/wq900/wq900_layout.h"
 #include "support/code_plugs.h"
+#include "support/layout_checks.h"
 #include "support/wq900_files.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +17,10 @@ namespace qm {
 namespace {
 
 using test::Bytes;
+using test::operator+, test::readBlocks, test::text;
 using wq900::Body;
 
 std::unique_ptr<Body> emptyBody() { return test::randomWq900Body(3, 0.0); }
-
-// Reads bytes into the body with the blocks given.
-template <class... Blocks>
-BodyReadResult readBlocks(Body& into, const Bytes& bytes, int version, const Blocks&... blocks)
-{
-    return body::readLayout(std::make_tuple(blocks...), into, bytes, {version, 1252, {}});
-}
-
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Bytes text(std::string_view s) { return {s.begin(), s.end()}; }
 
 const int Versions[] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015,
                         1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028};
@@ -68,23 +55,13 @@ TEST(Wq900Body, EveryGateAddsItsBytes)
 {
     auto body = emptyBody();
     body->Channels[0].Valid = 1;
-    struct Step {
-        int version;
-        std::size_t added;  // against the version before it (V1006 for V1008)
-    };
-    const Step steps[] = {
+    const test::GateStep steps[] = {
         {1001, 4},  {1002, 5},  {1003, 5},  {1004, 1},     {1005, 255 * 34}, {1006, 1},  {1008, 1 + 2},
         {1009, 4},  {1010, 1},  {1011, 4 + 255 * 32},      {1012, 0},        {1013, 1},  {1014, 40},
         {1015, 2},  {1016, 3 + 1}, {1017, 1}, {1018, 1},   {1019, 1},        {1020, 1},  {1021, 1},
         {1022, 1},  {1023, 1},  {1024, 3},  {1025, 1},     {1026, 1},        {1027, 4},  {1028, 1},
     };
-    int before = 1000;
-    for (const Step& s : steps) {
-        std::size_t a = test::wq900Body(*body, before).size();
-        std::size_t b = test::wq900Body(*body, s.version).size();
-        EXPECT_EQ(b - a, s.added) << "V" << s.version;
-        before = s.version;
-    }
+    test::expectGateSteps(1000, steps, [&](int version) { return test::wq900Body(*body, version).size(); });
 }
 
 // One channel entry: 59 bytes after its index up to V1002 (the name empty),
