@@ -4,12 +4,12 @@
 #include "codeplug/member_repair.h"
 #include "files/body_reader.h"
 #include "files/body_writer.h"
-#include "files/data_sets.h"
 #include "files/other_data_files.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
+#include "program/data_sets.h"
 #include "program/language.h"
 
 #include <algorithm>

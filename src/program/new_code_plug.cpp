@@ -1,7 +1,7 @@
 #include "program/new_code_plug.h"
 
 #include "codeplug/defaults.h"
-#include "files/data_sets.h"
+#include "program/data_sets.h"
 #include "program/default_channel.h"
 
 namespace qm {

@@ -3,7 +3,7 @@
 
 #include "app/file_commands.h"
 #include "files/data_file.h"
-#include "files/data_sets.h"
+#include "program/data_sets.h"
 #include "program/new_code_plug.h"
 #include "program/settings.h"
 #include "support/program_folder.h"

@@ -4,7 +4,7 @@
 #include "body_field_tables.h"
 
 #include "files/change_detection.h"
-#include "files/data_sets.h"
+#include "program/data_sets.h"
 #include "support/code_plugs.h"
 #include "support/temp_dir.h"
 

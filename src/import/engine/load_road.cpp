@@ -2,9 +2,9 @@
 
 #include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
-#include "files/data_sets.h"
 #include "import/tree/standard_import.h"
 #include "platform/file_io.h"
+#include "program/data_sets.h"
 #include "program/language.h"
 
 namespace qm::engine {

@@ -2,8 +2,8 @@
 
 #include "codeplug/band_table.h"
 #include "codeplug/data_parts.h"
-#include "files/data_sets.h"
 #include "platform/system_code_pages.h"
+#include "program/data_sets.h"
 #include "program/language.h"
 #include "radio/image/whole_image.h"
 #include "radio/link/programming_password.h"
