@@ -6,7 +6,7 @@
 // flat-image export). The Qt window (ui/frm_update.h) shows it.
 
 #include "common/user_interface.h"
-#include "radio/link/update_transfer.h"
+#include "update/update_write.h"
 #include "update/update_set.h"
 
 #include <array>

@@ -18,9 +18,9 @@
 #include "radio/link/ui/frm_com_set.h"
 #include "radio/link/ui/frm_normal.h"
 #include "radio/link/ui/qt_transfer_windows.h"
-#include "radio/link/update_transfer.h"
 #include "update/ui/frm_delete_file_block.h"
 #include "update/ui/frm_update.h"
+#include "update/update_write.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -112,7 +112,7 @@ void connectRadioCommands(MainWindow& window, ProgramContext& ctx, UserInterface
             return;
         files->newFileData();
         FrmUpdate update(
-            ctx, ui, listSerialPorts(), [link](const UpdateWriteRequest& r) { return link->update.write(r); },
+            ctx, ui, listSerialPorts(), [link](const UpdateWriteRequest& r) { return writeUpdateSet(link->update, r); },
             [&ctx, &ui, &window] {
                 FrmDeleteFileBlock deletion(ctx, ui, &window);
                 deletion.exec();
