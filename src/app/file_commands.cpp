@@ -7,6 +7,7 @@
 #include "program/new_code_plug.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 namespace {
