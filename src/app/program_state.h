@@ -3,6 +3,7 @@
 // keeps for the run. One object owns it all, made at start; each part of
 // the program takes what it needs by reference. Tests create a fresh one.
 
+#include "import/other_model_bodies.h"
 #include "pictures/picture_state.h"
 #include "program/program_context.h"
 #include "radio/image/block_marking.h"
@@ -34,6 +35,8 @@ struct ProgramState {
     UpdateState update;
     // The radio's recording list.
     std::vector<RecordingEntry> recordings = newRecordingList();
+    // The related models' body fields, kept from one load to the next.
+    OtherModelBodies otherModels;
 };
 
 } // namespace qm

@@ -17,7 +17,6 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,11 +72,6 @@ struct ProgramContext {
     EditState editState;
     // Values of the run that start-up prepares.
     RunState run;
-
-    // Related models' files: each reader's body fields, kept from one load
-    // of its model to the next and changed only by a load that succeeds;
-    // the reader that owns an entry knows its type.
-    std::map<std::string, std::shared_ptr<void>, std::less<>> otherModelBodies;
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
     std::filesystem::path configFile(std::string_view name) const { return configFolder / name; }

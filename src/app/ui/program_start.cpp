@@ -153,7 +153,9 @@ std::unique_ptr<MainWindow> startProgram(ProgramState& state, QtUserInterface& u
     ProgramContext& ctx = state.ctx;
     StartupServices withParts = services;
     if (!withParts.openFileData)
-        withParts.openFileData = [&ui](ProgramContext& c) { return openFileData(c, ui, c.curFileName, true); };
+        withParts.openFileData = [&ui, &bodies = state.otherModels](ProgramContext& c) {
+            return openFileData(c, bodies, ui, c.curFileName, true);
+        };
     if (!withParts.loadHelpTips)
         withParts.loadHelpTips = [&helpTips](ProgramContext&) { return helpTips.loadHelpTips(); };
     std::unique_ptr<MainWindow> window;
@@ -164,7 +166,7 @@ std::unique_ptr<MainWindow> startProgram(ProgramState& state, QtUserInterface& u
         FileCommandHooks hooks;
         hooks.showListByData = [w = window.get()] { w->grids().showListByData(); };
         hooks.showCaption = [w = window.get()] { w->grids().showCaption(); };
-        auto files = std::make_shared<FileCommands>(ctx, ui, std::move(hooks));
+        auto files = std::make_shared<FileCommands>(ctx, state.otherModels, ui, std::move(hooks));
         connectFileCommands(*window, files);
         connectDialogCommands(*window, state, ui, helpTips, files);
         setRelatedModelExport(*window, files,

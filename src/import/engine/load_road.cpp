@@ -49,8 +49,8 @@ std::optional<ContainerFile> readContainerFile(ProgramContext& ctx, UserInterfac
     return ContainerFile{*version, std::vector<std::uint8_t>(begin, begin + length)};
 }
 
-bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree, std::string_view family,
-                     std::shared_ptr<void> body, std::vector<ImportError> notBuilt)
+bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree,
+                     const std::function<void()>& keepBody, std::vector<ImportError> notBuilt)
 {
     // The working set as GetCurAllData would copy it, with the file-image
     // set's own position zones.
@@ -68,7 +68,7 @@ bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree&
         showCannotLoad(ctx, ui);
         return false;
     }
-    ctx.otherModelBodies[std::string(family)] = std::move(body);
+    keepBody();
     if (!imported.selectedBandText.empty())
         ctx.band.SelectedBandText = imported.selectedBandText;
     checkZoneScanMembers(*ctx.working);

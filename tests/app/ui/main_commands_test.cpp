@@ -66,7 +66,7 @@ protected:
         initAllData(ctx);
         ctx.run.helpTipsOn = tips.loadHelpTips();
         window = std::make_unique<MainWindow>(ctx, ui, tips);
-        files = std::make_shared<FileCommands>(ctx, ui,
+        files = std::make_shared<FileCommands>(ctx, state.otherModels, ui,
                                                FileCommandHooks{[this] { window->grids().showListByData(); },
                                                                 [this] { window->grids().showCaption(); }});
         connectDialogCommands(*window, state, ui, tips, files);

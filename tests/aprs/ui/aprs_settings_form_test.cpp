@@ -129,7 +129,7 @@ protected:
     AprsFromTheTree()
     {
         window = std::make_unique<MainWindow>(ctx, ui, appTips);
-        files = std::make_shared<FileCommands>(ctx, ui,
+        files = std::make_shared<FileCommands>(ctx, state.otherModels, ui,
                                                FileCommandHooks{[this] { window->grids().showListByData(); },
                                                                 [this] { window->grids().showCaption(); }});
         connectDialogCommands(*window, state, ui, appTips, files);

@@ -173,7 +173,7 @@ TEST_F(AprsViewerWindow, ToolsAprsOpensItEmpty)
 {
     HelpTips appTips{ctx};
     MainWindow window(ctx, ui, appTips);
-    auto files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{});
+    auto files = std::make_shared<FileCommands>(ctx, state.otherModels, ui, FileCommandHooks{});
     connectDialogCommands(window, state, ui, appTips, files);
     ASSERT_TRUE(window.hasCommand("MnuToolAprs"));
     bool shown = false;

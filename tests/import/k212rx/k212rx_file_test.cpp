@@ -7,6 +7,7 @@
 #include "files/data_file.h"
 #include "import/k212rx/k212rx_family.h"
 #include "import/k212rx/k212rx_layout.h"
+#include "import/other_model_bodies.h"
 #include "platform/utf8.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
@@ -72,7 +73,7 @@ protected:
         }
         test::writeBytes(path, file);
         ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFileData(ctx, bodies, ui, path, false);
     }
 
     // Everything a failed open must leave as it was.
@@ -80,14 +81,13 @@ protected:
         std::unique_ptr<DataSet> working, fileImage;
         std::u16string curFileName;
         bool noFileName;
-        std::shared_ptr<void> k212;
+        std::shared_ptr<const k212rx::Body> k212;
         std::int16_t band;
     };
     State state() const
     {
-        auto k212 = ctx.otherModelBodies.find("K212RX");
         return {std::make_unique<DataSet>(*ctx.working), std::make_unique<DataSet>(*ctx.fileImage), ctx.curFileName,
-                ctx.noFileName, k212 == ctx.otherModelBodies.end() ? nullptr : k212->second, ctx.band.BandCode};
+                ctx.noFileName, bodies.k212rx, ctx.band.BandCode};
     }
     void expectUnchanged(const State& before, std::string_view what) const
     {
@@ -95,13 +95,13 @@ protected:
         EXPECT_TRUE(*ctx.fileImage == *before.fileImage) << what;
         EXPECT_EQ(ctx.curFileName, before.curFileName) << what;
         EXPECT_EQ(ctx.noFileName, before.noFileName) << what;
-        auto k212 = ctx.otherModelBodies.find("K212RX");
-        EXPECT_EQ(k212 == ctx.otherModelBodies.end() ? nullptr : k212->second, before.k212) << what;
+        EXPECT_EQ(bodies.k212rx, before.k212) << what;
         EXPECT_EQ(ctx.band.BandCode, before.band) << what;
     }
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path path = folder / "k212.rdt";
     std::unique_ptr<k212rx::Body> body;
@@ -136,7 +136,7 @@ TEST_F(K212RxFile, OpensIntoTheCodePlug)
     EXPECT_EQ(w.Zones[0].ZoneName.text(), u"Zone");
     EXPECT_FALSE(ctx.noFileName);
     EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
-    EXPECT_NE(ctx.otherModelBodies.find("K212RX"), ctx.otherModelBodies.end());
+    EXPECT_NE(bodies.k212rx, nullptr);
 }
 
 TEST_F(K212RxFile, ModelAndVersionChecks)
@@ -220,7 +220,7 @@ TEST_F(K212RxFile, FailedLoadsChangeNothing)
         body = std::move(saved);
         State before = state();
         ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.what;
+        EXPECT_FALSE(openFileData(ctx, bodies, ui, path, false)) << c.what;
         ASSERT_EQ(ui.texts().size(), 1u) << c.what;
         EXPECT_EQ(ui.texts()[0].substr(0, c.message.size()), c.message) << c.what;
         expectUnchanged(before, c.what);

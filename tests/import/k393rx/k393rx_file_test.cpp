@@ -6,6 +6,7 @@
 #include "files/change_detection.h"
 #include "files/data_file.h"
 #include "import/k393rx/k393rx_family.h"
+#include "import/other_model_bodies.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
@@ -42,7 +43,7 @@ protected:
     {
         test::writeBytes(path, test::k393DataFile(*body, version, packFlag, beyond));
         ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFileData(ctx, bodies, ui, path, false);
     }
 
     std::string warning() const
@@ -53,6 +54,7 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path path = folder / "k393.rdt";
     std::unique_ptr<k393rx::Body> body;
@@ -139,7 +141,7 @@ TEST_F(K393RxFile, ARefusedLoadChangesNothing)
     test::setBodyLength(file, file.size() - 14);
     test::writeBytes(path, file);
     ui.messages.clear();
-    EXPECT_FALSE(openFileData(ctx, ui, path, false));
+    EXPECT_FALSE(openFileData(ctx, bodies, ui, path, false));
     ASSERT_EQ(ui.texts().size(), 1u);
     EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error"));
     EXPECT_TRUE(*ctx.working == *working);

@@ -6,6 +6,7 @@
 #include "files/change_detection.h"
 #include "files/data_file.h"
 #include "import/k414rx/k414rx_family.h"
+#include "import/other_model_bodies.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
 #include "support/k414rx_files.h"
@@ -42,16 +43,17 @@ protected:
     {
         test::writeBytes(path, test::k414DataFile(*body, version, packFlag));
         ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFileData(ctx, bodies, ui, path, false);
     }
 
     const k414rx::Body& kept() const
     {
-        return *std::static_pointer_cast<const k414rx::Body>(ctx.otherModelBodies.at("K414RX"));
+        return *bodies.k414rx;
     }
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path path = folder / "k414.rdt";
     std::unique_ptr<k414rx::Body> body;
@@ -128,7 +130,8 @@ TEST_F(K414RxFile, FailedLoadsChangeNothing)
     ctx.working->Channels[0].Name.assign(u"edited");
     auto working = std::make_unique<DataSet>(*ctx.working);
     auto fileImage = std::make_unique<DataSet>(*ctx.fileImage);
-    std::shared_ptr<void> model = ctx.otherModelBodies.at("K414RX");
+    std::shared_ptr<const k414rx::Body> model = bodies.k414rx;
+    ASSERT_NE(model, nullptr);
     std::int16_t band = ctx.band.BandCode;
     body->Head.Band = static_cast<std::int16_t>(band == 5 ? 6 : 5);
 
@@ -151,12 +154,12 @@ TEST_F(K414RxFile, FailedLoadsChangeNothing)
         c.damage(file);
         test::writeBytes(path, file);
         ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.what;
+        EXPECT_FALSE(openFileData(ctx, bodies, ui, path, false)) << c.what;
         ASSERT_EQ(ui.texts().size(), 1u) << c.what;
         EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error")) << c.what;
         EXPECT_TRUE(*ctx.working == *working) << c.what;
         EXPECT_TRUE(*ctx.fileImage == *fileImage) << c.what;
-        EXPECT_EQ(ctx.otherModelBodies.at("K414RX"), model) << c.what;
+        EXPECT_EQ(bodies.k414rx, model) << c.what;
         EXPECT_EQ(ctx.band.BandCode, band) << c.what;
     }
 }

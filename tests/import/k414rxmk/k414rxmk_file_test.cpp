@@ -6,6 +6,7 @@
 #include "files/change_detection.h"
 #include "files/data_file.h"
 #include "import/k414rxmk/k414rxmk_family.h"
+#include "import/other_model_bodies.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
@@ -49,7 +50,7 @@ protected:
     {
         test::writeBytes(path, test::k414mkDataFile(*body, version, packFlag, beyond));
         ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFileData(ctx, bodies, ui, path, false);
     }
 
     std::string warning() const
@@ -60,6 +61,7 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path path = folder / "k414mk.rdt";
     std::unique_ptr<k414rxmk::Body> body;
@@ -121,7 +123,8 @@ TEST_F(K414RxmkFile, FailedLoadsChangeNothing)
     ctx.working->Channels[0].Name.assign(u"edited");
     auto working = std::make_unique<DataSet>(*ctx.working);
     auto fileImage = std::make_unique<DataSet>(*ctx.fileImage);
-    std::shared_ptr<void> model = ctx.otherModelBodies.at("K414RXMK");
+    std::shared_ptr<const k414rxmk::Body> model = bodies.k414rxmk;
+    ASSERT_NE(model, nullptr);
     std::int16_t band = ctx.band.BandCode;
     body->Head.Band = static_cast<std::int16_t>(band == 5 ? 6 : 5);
 
@@ -146,12 +149,12 @@ TEST_F(K414RxmkFile, FailedLoadsChangeNothing)
         c.damage(file);
         test::writeBytes(path, file);
         ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.what;
+        EXPECT_FALSE(openFileData(ctx, bodies, ui, path, false)) << c.what;
         ASSERT_EQ(ui.texts().size(), 1u) << c.what;
         EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error")) << c.what;
         EXPECT_TRUE(*ctx.working == *working) << c.what;
         EXPECT_TRUE(*ctx.fileImage == *fileImage) << c.what;
-        EXPECT_EQ(ctx.otherModelBodies.at("K414RXMK"), model) << c.what;
+        EXPECT_EQ(bodies.k414rxmk, model) << c.what;
         EXPECT_EQ(ctx.band.BandCode, band) << c.what;
         EXPECT_EQ(ctx.curFileName, u"mine.rdt") << c.what;
     }

@@ -4,6 +4,7 @@
 
 #include "files/change_detection.h"
 #include "files/data_file.h"
+#include "import/other_model_bodies.h"
 #include "import/pl_wq7/pl_wq7_family.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
@@ -45,11 +46,12 @@ protected:
     {
         test::writeBytes(path, test::plWq7DataFile(*body, version));
         ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFileData(ctx, bodies, ui, path, false);
     }
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path path = folder / "plwq7.rdt";
     std::unique_ptr<pl_wq7::Body> body;
@@ -106,7 +108,8 @@ TEST_F(PlWq7File, FailedLoadsChangeNothing)
     ctx.working->Channels[0].Name.assign(u"edited");
     auto working = std::make_unique<DataSet>(*ctx.working);
     auto fileImage = std::make_unique<DataSet>(*ctx.fileImage);
-    std::shared_ptr<void> model = ctx.otherModelBodies.at("PL-WQ7");
+    std::shared_ptr<const pl_wq7::Body> model = bodies.plWq7;
+    ASSERT_NE(model, nullptr);
 
     struct Case {
         const char* what;
@@ -127,12 +130,12 @@ TEST_F(PlWq7File, FailedLoadsChangeNothing)
         c.damage(file);
         test::writeBytes(path, file);
         ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.what;
+        EXPECT_FALSE(openFileData(ctx, bodies, ui, path, false)) << c.what;
         ASSERT_EQ(ui.texts().size(), 1u) << c.what;
         EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error")) << c.what;
         EXPECT_TRUE(*ctx.working == *working) << c.what;
         EXPECT_TRUE(*ctx.fileImage == *fileImage) << c.what;
-        EXPECT_EQ(ctx.otherModelBodies.at("PL-WQ7"), model) << c.what;
+        EXPECT_EQ(bodies.plWq7, model) << c.what;
     }
 }
 

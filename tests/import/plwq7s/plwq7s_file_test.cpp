@@ -5,6 +5,7 @@
 
 #include "files/change_detection.h"
 #include "files/data_file.h"
+#include "import/other_model_bodies.h"
 #include "import/plwq7s/plwq7s_family.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
@@ -50,11 +51,12 @@ protected:
     {
         test::writeBytes(path, test::plwq7sDataFile(*body, version, packFlag));
         ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFileData(ctx, bodies, ui, path, false);
     }
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path path = folder / "plwq7s.rdt";
     std::unique_ptr<plwq7s::Body> body;
@@ -78,7 +80,7 @@ TEST_F(Plwq7sFile, OpensVersionsIntoTheCodePlug)
         EXPECT_EQ(w.TxAlias.SctTxTalkAliasEn, version > 1253 ? 1 : 0);
         EXPECT_FALSE(ctx.noFileName);
         EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
-        const auto& kept = *std::static_pointer_cast<const plwq7s::Body>(ctx.otherModelBodies.at("PLWQ7S"));
+        const auto& kept = *bodies.plwq7s;
         EXPECT_EQ(kept.Channels[0].rec_only, version > 1272 ? 1 : 0);
     }
 }
@@ -102,7 +104,8 @@ TEST_F(Plwq7sFile, FailedLoadsChangeNothing)
     ctx.working->Channels[0].Name.assign(u"edited");
     auto working = std::make_unique<DataSet>(*ctx.working);
     auto fileImage = std::make_unique<DataSet>(*ctx.fileImage);
-    std::shared_ptr<void> model = ctx.otherModelBodies.at("PLWQ7S");
+    std::shared_ptr<const plwq7s::Body> model = bodies.plwq7s;
+    ASSERT_NE(model, nullptr);
     std::int16_t band = ctx.band.BandCode;
     body->Head.Band = static_cast<std::int16_t>(band == 5 ? 6 : 5);
 
@@ -127,12 +130,12 @@ TEST_F(Plwq7sFile, FailedLoadsChangeNothing)
         c.damage(file);
         test::writeBytes(path, file);
         ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.what;
+        EXPECT_FALSE(openFileData(ctx, bodies, ui, path, false)) << c.what;
         ASSERT_EQ(ui.texts().size(), 1u) << c.what;
         EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error")) << c.what;
         EXPECT_TRUE(*ctx.working == *working) << c.what;
         EXPECT_TRUE(*ctx.fileImage == *fileImage) << c.what;
-        EXPECT_EQ(ctx.otherModelBodies.at("PLWQ7S"), model) << c.what;
+        EXPECT_EQ(bodies.plwq7s, model) << c.what;
         EXPECT_EQ(ctx.band.BandCode, band) << c.what;
         EXPECT_EQ(ctx.curFileName, u"mine.rdt") << c.what;
     }

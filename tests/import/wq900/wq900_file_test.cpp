@@ -5,6 +5,7 @@
 
 #include "files/change_detection.h"
 #include "files/data_file.h"
+#include "import/other_model_bodies.h"
 #include "import/wq900/wq900_family.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
@@ -45,7 +46,7 @@ protected:
     {
         test::writeBytes(path, test::wq900DataFile(*body, version, packFlag));
         ui.messages.clear();
-        return openFileData(ctx, ui, path, false);
+        return openFileData(ctx, bodies, ui, path, false);
     }
 
     std::string warning() const
@@ -56,6 +57,7 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path path = folder / "wq900.rdt";
     std::unique_ptr<wq900::Body> body;
@@ -142,18 +144,19 @@ TEST_F(Wq900File, ARefusedLoadChangesNothing)
     ctx.working->Channels[0].Name.assign(u"edited");
     auto working = std::make_unique<DataSet>(*ctx.working);
     auto fileImage = std::make_unique<DataSet>(*ctx.fileImage);
-    std::shared_ptr<void> modelBody = ctx.otherModelBodies.at("WQ900");
+    std::shared_ptr<const wq900::Body> modelBody = bodies.wq900;
+    ASSERT_NE(modelBody, nullptr);
     Bytes file = test::wq900DataFile(*body, 1028);
     file.insert(file.end() - 5, 0);
     test::setBodyLength(file, file.size() - 14);
     test::writeBytes(path, file);
     ui.messages.clear();
-    EXPECT_FALSE(openFileData(ctx, ui, path, false));
+    EXPECT_FALSE(openFileData(ctx, bodies, ui, path, false));
     ASSERT_EQ(ui.texts().size(), 1u);
     EXPECT_TRUE(ui.texts()[0].starts_with("Get_FileData_Ver_Error"));
     EXPECT_TRUE(*ctx.working == *working);
     EXPECT_TRUE(*ctx.fileImage == *fileImage);
-    EXPECT_EQ(ctx.otherModelBodies.at("WQ900"), modelBody);
+    EXPECT_EQ(bodies.wq900, modelBody);
 }
 
 } // namespace

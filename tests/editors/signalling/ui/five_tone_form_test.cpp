@@ -319,7 +319,7 @@ TEST_F(FiveToneWindow, OpensFromThePageTree)
 {
     HelpTips appTips{ctx};
     MainWindow window(ctx, ui, appTips);
-    auto files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[] {}, [] {}});
+    auto files = std::make_shared<FileCommands>(ctx, state.otherModels, ui, FileCommandHooks{[] {}, [] {}});
     connectDialogCommands(window, state, ui, appTips, files);
     bool opened = false;
     whenShown<FiveToneForm>([&opened](FiveToneForm& f) {
