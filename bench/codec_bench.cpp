@@ -37,10 +37,12 @@ struct Setup {
 void BM_EncodeFullCodePlug(benchmark::State& state)
 {
     Setup s;
+    bench::CopyCounters counters;
     for (auto _ : state) {
         if (!s.encode())
             state.SkipWithError("encode failed");
     }
+    counters.report(state);
 }
 BENCHMARK(BM_EncodeFullCodePlug)->Unit(benchmark::kMillisecond);
 
@@ -63,6 +65,7 @@ BENCHMARK(BM_DecodeFullCodePlug)->Unit(benchmark::kMillisecond);
 void BM_ClearRadioImage(benchmark::State& state)
 {
     RadioImage image;
+    bench::CopyCounters counters;
     for (auto _ : state) {
         state.PauseTiming();
         for (std::uint32_t a = 0; a < RadioAddressSpace; a += 4096)
@@ -70,6 +73,7 @@ void BM_ClearRadioImage(benchmark::State& state)
         state.ResumeTiming();
         image.clear();
     }
+    counters.report(state);
 }
 BENCHMARK(BM_ClearRadioImage)->Unit(benchmark::kMillisecond);
 

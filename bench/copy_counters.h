@@ -1,8 +1,10 @@
 #pragma once
 // Beside the time: the bytes copied between data sets and the page faults,
-// per iteration of a benchmark.
+// per iteration of a benchmark, and the memory the process holds once the
+// benchmark's loop has ended.
 
 #include "codeplug/data_parts.h"
+#include "platform/shared_pages.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +24,8 @@ public:
                                benchmark::Counter::kIs1024);
         state.counters["page_faults"] =
             benchmark::Counter(static_cast<double>(pageFaults() - faults_), benchmark::Counter::kAvgIterations);
+        state.counters["resident_bytes"] = benchmark::Counter(static_cast<double>(residentBytes()),
+                                                              benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/utf8.h"
 #include "program/program_context.h"
 
+#include <new>
 #include <optional>
 
 namespace qm {
@@ -142,16 +143,20 @@ bool HelpTips::loadHelpFile(const std::filesystem::path& file)
 {
     nodes_.clear();
     formNode_ = -1;
-    const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file);
+    const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file, MaxFileBytes);
     if (!bytes)
         return false;
-    const std::u16string text =
-        fromUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    std::optional<std::vector<HelpNode>> nodes = readHelpNodes(text);
-    if (!nodes)
+    try {
+        const std::u16string text =
+            fromUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        std::optional<std::vector<HelpNode>> nodes = readHelpNodes(text);
+        if (!nodes)
+            return false;
+        nodes_ = std::move(*nodes);
+        return true;
+    } catch (const std::bad_alloc&) {
         return false;
-    nodes_ = std::move(*nodes);
-    return true;
+    }
 }
 
 // Every walk along the links takes at most as many steps as there are

@@ -61,6 +61,9 @@ struct HelpTipPane {
 class HelpTips final : public HelpTipRequests {
 public:
     static constexpr std::int32_t MaxNodes = 65536;
+    // A help-tip file longer than this is not read; the files shipped are
+    // a few kilobytes.
+    static constexpr std::size_t MaxFileBytes = std::size_t{4} << 20;
     static constexpr std::size_t MaxTags = 6;  // tagged levels of a control path
 
     explicit HelpTips(const ProgramContext& ctx);

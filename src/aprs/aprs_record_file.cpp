@@ -177,10 +177,7 @@ std::error_code saveAprsRecordFile(const std::filesystem::path& file, const Aprs
 
 std::optional<AprsStore> loadAprsRecordFile(const std::filesystem::path& file, int codePage)
 {
-    std::error_code error;
-    if (std::filesystem::file_size(file, error) != AprsRecordFileBytes || error)
-        return std::nullopt;  // not read at all when its size already tells
-    const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file);
+    const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file, AprsRecordFileBytes);
     if (!bytes)
         return std::nullopt;
     return decodeAprsRecordFile(*bytes, codePage);

@@ -1,6 +1,9 @@
 #include "codeplug/data_parts.h"
 
+#include "platform/shared_pages.h"
+
 #include <atomic>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -45,6 +48,17 @@ void forEachPart(DataParts parts, F f)
     }(std::make_index_sequence<DataPartCount>{});
 }
 
+template <class P>
+void copyPart(P part, const DataSet& from, DataSet& to)
+{
+    part.copy(from, to);
+    bytesCopied.fetch_add(part.bytes(from), std::memory_order_relaxed);
+}
+
+// Every part but the position zones lies in the pages two sets may share,
+// all but the legacy blobs' bytes wholly.
+bool coversSharedPages(DataParts parts) { return (parts | DataParts{DataPart::PositionZones}) == DataParts::all(); }
+
 } // namespace
 
 std::size_t partBytes(const DataSet& d, DataParts parts)
@@ -56,10 +70,19 @@ std::size_t partBytes(const DataSet& d, DataParts parts)
 
 void copyParts(const DataSet& from, DataSet& to, DataParts parts)
 {
-    forEachPart(parts, [&](auto part) {
-        part.copy(from, to);
-        bytesCopied.fetch_add(part.bytes(from), std::memory_order_relaxed);
-    });
+    // A copy of every part in the shared pages makes the two sets share
+    // them, which copies only the pages written since they last shared (or
+    // the source once); then the parts in each set's own pages are copied.
+    if (coversSharedPages(parts)) {
+        if (std::optional<std::size_t> copied = sharePages(&from, &to)) {
+            bytesCopied.fetch_add(*copied, std::memory_order_relaxed);
+            copyPart(Part<&DataSet::LegacyBlobBytes>{}, from, to);
+            if (parts.has(DataPart::PositionZones))
+                copyPart(Part<&DataSet::PositionZones>{}, from, to);
+            return;
+        }
+    }
+    forEachPart(parts, [&](auto part) { copyPart(part, from, to); });
 }
 
 std::unique_ptr<DataSet> scratchWith(const DataSet& from, DataParts parts)

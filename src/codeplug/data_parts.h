@@ -68,7 +68,12 @@ private:
 // Bytes the parts take in a set.
 std::size_t partBytes(const DataSet& d, DataParts parts);
 
-// Copies the parts of from into to.
+// Copies the parts of from into to. A copy of every part but, perhaps, the
+// position zones leaves the two sets sharing the pages of their lists until
+// either writes one, and copies only what sharing takes: the pages from
+// wrote since the two last shared, or, when a third set shares them too or
+// the two share nothing yet, one copy of from. Where the system cannot
+// share pages, every byte is copied.
 void copyParts(const DataSet& from, DataSet& to, DataParts parts);
 
 // A new set holding a copy of the parts of from; every other part is zero
@@ -82,7 +87,7 @@ std::unique_ptr<DataSet> scratchWith(const DataSet& from, DataParts parts);
 void commitScratch(std::unique_ptr<DataSet>& target, std::unique_ptr<DataSet> scratch, DataParts parts);
 
 // The bytes copied between data sets by the functions above since the
-// program started (for the benchmarks).
+// program started, pages copied for sharing included (for the benchmarks).
 std::uint64_t dataBytesCopied();
 
 } // namespace qm

@@ -1,19 +1,42 @@
 #include "codeplug/data_set.h"
 
+#include "platform/shared_pages.h"
 #include "platform/zeroed_pages.h"
 
+#include <cstddef>
 #include <memory>
+#include <new>
 
 namespace qm {
+namespace {
+
+// Every member before the set's own pages may be shared with another set.
+constexpr std::size_t SharedBytes = offsetof(DataSet, LegacyBlobBytes);
+static_assert(SharedBytes % 4096 == 0);
+static_assert(offsetof(DataSet, Arc4Keys) + sizeof(DataSet::Arc4Keys) <= SharedBytes);
+static_assert(offsetof(DataSet, PositionZones) > SharedBytes);
+
+} // namespace
 
 void* DataSet::operator new(std::size_t size)
 {
     // A set is tens of megabytes: mapped afresh in huge pages, its zero pages
     // come without being written and with few faults when first touched.
-    return mapZeroed(size);
+    void* block = mapZeroed(size);
+    try {
+        enrollBlock(block, SharedBytes);
+    } catch (...) {
+        unmapZeroed(block, size);
+        throw;
+    }
+    return block;
 }
 
-void DataSet::operator delete(void* p, std::size_t size) { unmapZeroed(p, size); }
+void DataSet::operator delete(void* p, std::size_t size)
+{
+    withdrawBlock(p);
+    unmapZeroed(p, size);
+}
 
 std::unique_ptr<DataSet> makeDataSet()
 {

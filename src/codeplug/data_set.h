@@ -2,7 +2,8 @@
 // One complete code plug. The program holds two: the working set that the
 // editors, grids and the radio codec change, and the file-image set that the
 // data file reader and writer use and that is also the snapshot for change
-// detection.
+// detection. The two share the pages neither has written since the snapshot
+// (see copyParts), so a snapshot costs no second copy of the code plug.
 
 #include "codeplug/address_book.h"
 #include "codeplug/aprs_settings.h"
@@ -69,7 +70,6 @@ struct DataSet {
     std::array<FMData, FmCount> FM;
     std::array<LegacyList52Data, Legacy52Count> Legacy52;
     std::array<LegacyBlobData, Legacy52Count> LegacyBlobs;  // entry i belongs to Legacy52[i]
-    std::vector<std::uint8_t> LegacyBlobBytes;             // the bytes the blobs point into
     std::array<GCallData, GroupListCount> GroupLists;
     std::array<EMG_CodeData, CodePairCount> CodePairs;
     std::array<double, AutoRepFreqCount> AutoRepFreqs;      // MHz
@@ -83,6 +83,11 @@ struct DataSet {
     TxAliasData TxAlias;
     std::array<AESKeyData, AesKeyCount> AesKeys;
     std::array<ARC4KeyData, Arc4KeyCount> Arc4Keys;
+
+    // The set's own pages: sets share the pages before them, never these.
+    // The bytes the legacy blobs point into (the vector's pointer is this
+    // set's alone).
+    alignas(4096) std::vector<std::uint8_t> LegacyBlobBytes;
     // Position zones: the working set's table goes to and from the radio; the
     // file-image set's table is the one the data file carries. No copy
     // between the sets touches it.
@@ -92,7 +97,7 @@ struct DataSet {
 
     // Data sets come from fresh zero pages of the system, in huge pages, so
     // that making one writes nothing and filling one faults rarely (see
-    // makeDataSet).
+    // makeDataSet); the pages before LegacyBlobBytes may become shared.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
 

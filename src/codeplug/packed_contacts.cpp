@@ -1,5 +1,7 @@
 #include "codeplug/packed_contacts.h"
 
+#include "codeplug/value_fit.h"
+
 #include <stdexcept>
 
 namespace qm {
@@ -72,6 +74,13 @@ std::u16string getCompressionStr(std::span<const std::uint8_t> bytes, BitPositio
         if (code == 0)
             return result;
     }
+}
+
+void fitPackedContact(ContactData& c)
+{
+    fitInto(c.Code, 0, 0xFFFFFF);
+    fitInto(c.Call_Type, 0, 3);
+    fitInto(c.Ring, 0, 3);
 }
 
 bool setContactsCompression(std::span<std::uint8_t> store, std::int32_t& position, const ContactData& c)

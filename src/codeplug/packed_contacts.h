@@ -68,6 +68,10 @@ std::int16_t get2Deep(int n);
 // received contacts.
 PackReport compressContacts(std::span<const ContactData> list, PackedContactStore& store);
 
+// Brings the numbers of a record into what the packed form holds: the
+// radio ID in 24 bits, the call type and the ring in two bits each.
+void fitPackedContact(ContactData& contact);
+
 // Packs one record at position (whose 89 bytes from there must lie in
 // store) and moves position past it. False, with position unchanged, when
 // the record cannot be packed.

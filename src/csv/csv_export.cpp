@@ -55,11 +55,18 @@ void appendHeaderCell(std::u16string& line, const Header& header, const LangText
         line += resolvePiece(header.text.pieces[static_cast<std::size_t>(i)], texts);
 }
 
-bool writeFile(const std::filesystem::path& path, std::u16string_view text, int ansiCodePage)
+bool writeFile(const std::filesystem::path& path, std::u16string_view text, int ansiCodePage,
+               FileAccess access = FileAccess::Kept)
 {
     std::string bytes = encodeFileText(text, ansiCodePage);
     std::span<const std::uint8_t> part(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    return !replaceFile(path, std::span(&part, 1));
+    return !replaceFile(path, std::span(&part, 1), access);
+}
+
+// The encryption keys in clear are for their owner's eyes alone.
+FileAccess accessOf(int kind)
+{
+    return kind == KindAesKeys || kind == KindArc4Keys ? FileAccess::OwnerOnly : FileAccess::Kept;
 }
 
 } // namespace
@@ -109,7 +116,7 @@ std::u16string listFileContent(const ExportSource& source, int kind)
 
 bool exportToFile(const ExportSource& source, UserInterface& ui, int kind, const std::filesystem::path& path)
 {
-    if (isListKind(kind) && writeFile(path, listFileContent(source, kind), source.ansiCodePage))
+    if (isListKind(kind) && writeFile(path, listFileContent(source, kind), source.ansiCodePage, accessOf(kind)))
         return true;
     ui.message(u"ExportToFileError---" + decimalText(kind) + u"--" + path.u16string(), Buttons::Ok, Icon::Critical);
     return false;

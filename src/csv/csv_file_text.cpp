@@ -5,29 +5,139 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace qm::csv {
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr std::size_t BufferBytes = 64 * 1024;
+
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 } // namespace
-
-std::u16string decodeFileText(std::span<const std::uint8_t> bytes, int ansiCodePage)
-{
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.starts_with(Utf8Mark))
-        return fromUtf8(text.substr(Utf8Mark.size()));
-    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii && isUtf8(text))
-        return fromUtf8(text);
-    return codepage::decode(text, ansiCodePage);
-}
 
 std::string encodeFileText(std::u16string_view text, int ansiCodePage)
 {
     if (std::optional<std::string> ansi = codepage::encodeExact(text, ansiCodePage))
         return std::move(*ansi);
     return std::string(Utf8Mark) + toUtf8(text);
+}
+
+TextFileReader::TextFileReader(const std::filesystem::path& path, int ansiCodePage, std::uint64_t maxBytes)
+    : ansiCodePage_(ansiCodePage), maxBytes_(maxBytes)
+{
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path, ec))
+        file_.reset(std::fopen(path.c_str(), "rb"));
+    struct stat st {};
+    if (!file_ || ::fstat(::fileno(file_.get()), &st) != 0) {
+        state_ = State::Unreadable;
+        return;
+    }
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes_) {
+        state_ = State::TooLarge;
+        return;
+    }
+    buffer_.resize(BufferBytes);
+    findCharacters();
+    restart();
+}
+
+// A line end is a byte of its own in every code page and in UTF-8, so
+// the file is valid UTF-8 when each of its lines is, and each line decodes
+// as it would within the whole text.
+void TextFileReader::findCharacters()
+{
+    bool beyondAscii = false;
+    bool valid = true;
+    while (valid && nextBytes(bytes_)) {
+        if (atStart_ && bytes_.starts_with(Utf8Mark)) {
+            mark_ = true;
+            break;
+        }
+        atStart_ = false;
+        if (!isAscii(bytes_)) {
+            beyondAscii = true;
+            valid = isUtf8(bytes_);
+        }
+    }
+    utf8_ = mark_ || (beyondAscii && valid);
+}
+
+void TextFileReader::restart()
+{
+    if (state_ != State::Reading)
+        return;
+    std::rewind(file_.get());
+    pos_ = filled_ = 0;
+    total_ = 0;
+    atStart_ = true;
+}
+
+bool TextFileReader::fill()
+{
+    if (state_ != State::Reading)
+        return false;
+    filled_ = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+    pos_ = 0;
+    total_ += filled_;
+    if (std::ferror(file_.get()))
+        state_ = State::Unreadable;
+    else if (total_ > maxBytes_)
+        state_ = State::TooLarge;
+    if (state_ != State::Reading)
+        filled_ = 0;
+    return filled_ > 0;
+}
+
+bool TextFileReader::nextBytes(std::string& bytes)
+{
+    bytes.clear();
+    bool afterCr = false;
+    for (;;) {
+        if (pos_ == filled_ && !fill())
+            return !bytes.empty() && state_ == State::Reading;
+        if (afterCr) {
+            // An LF right after a CR belongs to the same line end.
+            if (buffer_[pos_] == '\n')
+                bytes.push_back(buffer_[pos_++]);
+            return true;
+        }
+        const char* begin = buffer_.data() + pos_;
+        const char* end = buffer_.data() + filled_;
+        const char* at = std::find_if(begin, end, isLineEnd);
+        if (at == end) {
+            bytes.append(begin, end);
+            pos_ = filled_;
+            continue;
+        }
+        bytes.append(begin, at + 1);
+        pos_ = static_cast<std::size_t>(at + 1 - buffer_.data());
+        if (*at == '\n')
+            return true;
+        afterCr = true;
+    }
+}
+
+bool TextFileReader::next(std::u16string& piece)
+{
+    while (nextBytes(bytes_)) {
+        std::string_view bytes = bytes_;
+        if (atStart_ && mark_)
+            bytes.remove_prefix(Utf8Mark.size());
+        atStart_ = false;
+        if (bytes.empty())
+            continue;  // a mark alone
+        piece = utf8_ ? fromUtf8(bytes) : codepage::decode(bytes, ansiCodePage_);
+        return true;
+    }
+    return false;
 }
 
 } // namespace qm::csv

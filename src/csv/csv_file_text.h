@@ -6,14 +6,65 @@
 // mark, or when it is valid UTF-8 and holds characters beyond ASCII;
 // otherwise in the ANSI code page.
 
+#include "csv/csv_line.h"
+
 #include <cstdint>
-#include <span>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm::csv {
 
-std::u16string decodeFileText(std::span<const std::uint8_t> bytes, int ansiCodePage);
+// The largest CSV file read. No list comes near it: the largest file an
+// export writes, the 200000 received contacts with every text full of
+// characters that take three bytes in UTF-8, has about 70 MB.
+inline constexpr std::uint64_t MaxCsvFileBytes = std::uint64_t{96} << 20;
+// The largest list file (".LST") read: a line per list kind's file.
+inline constexpr std::uint64_t MaxListFileBytes = std::uint64_t{1} << 20;
+
 std::string encodeFileText(std::u16string_view text, int ansiCodePage);
+
+// A CSV or list file read a line at a time, never whole: a first pass over
+// the file tells its characters, the second hands on its lines.
+class TextFileReader final : public TextPieces {
+public:
+    enum class State {
+        Reading,     // read so far without a fault
+        Unreadable,  // missing, no regular file, or a read failed
+        TooLarge,    // more than maxBytes, also when it grew while it was read
+    };
+
+    TextFileReader(const std::filesystem::path& path, int ansiCodePage, std::uint64_t maxBytes);
+
+    State state() const { return state_; }
+
+    // The next line, decoded; false at the end of the file and once the
+    // state is no longer Reading.
+    bool next(std::u16string& piece) override;
+    void restart() override;
+
+private:
+    // The next line's bytes with its line end.
+    bool nextBytes(std::string& bytes);
+    bool fill();
+    void findCharacters();
+
+    using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+    File file_{nullptr, &std::fclose};
+    int ansiCodePage_;
+    std::uint64_t maxBytes_;
+    State state_ = State::Reading;
+    bool utf8_ = false;
+    bool mark_ = false;
+    bool atStart_ = true;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t filled_ = 0;
+    std::uint64_t total_ = 0;
+    std::string bytes_;
+};
 
 } // namespace qm::csv

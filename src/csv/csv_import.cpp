@@ -10,11 +10,11 @@
 #include "csv/csv_file_text.h"
 #include "csv/csv_line.h"
 #include "csv/list_file.h"
-#include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "program/program_context.h"
 
 #include <algorithm>
+#include <new>
 
 namespace qm::csv {
 namespace {
@@ -22,6 +22,7 @@ namespace {
 constexpr auto ImportingText = langKey(30603);
 constexpr auto LineText = langKey(29105);
 constexpr auto LineColumnText = langKey(29106);
+constexpr auto TooLargeText = langKey(29107);
 constexpr auto ListFileQuestion = langKey(29101);
 constexpr auto ListFileFilter = langKey(29104);
 constexpr auto ExtendedGroupMark = langKey(11515);
@@ -37,6 +38,7 @@ struct FileError {
     enum Kind {
         NotThisKind,  // no list kind, or a header that names none of its columns
         Reading,      // the file cannot be read, or a line or cell cannot be stored
+        TooLarge,     // larger than any CSV file the import reads
     } kind = Reading;
     int line = 0;    // 0: not known
     int column = 0;  // 0: not known
@@ -60,8 +62,19 @@ std::u16string replaced(std::u16string text, std::u16string_view mark, std::u16s
     return text;
 }
 
+// A file larger than maxBytes, refused unread.
+void reportTooLarge(ImportRun& run, const std::filesystem::path& path, std::uint64_t maxBytes)
+{
+    std::u16string text = replaced(run.texts.text(TooLargeText), u"%1", decimalText(maxBytes >> 20));
+    run.ui.message(text + u"\n" + path.u16string(), Buttons::Ok, Icon::Critical);
+}
+
 void reportFileError(ImportRun& run, int kind, const std::filesystem::path& path, const FileError& error)
 {
+    if (error.kind == FileError::TooLarge) {
+        reportTooLarge(run, path, MaxCsvFileBytes);
+        return;
+    }
     std::u16string text = error.kind == FileError::NotThisKind ? u"ImportFromFileError---" : u"ImportFromFileErrorr---";
     text += decimalText(kind) + u"--" + path.u16string();
     if (error.line > 0) {
@@ -85,9 +98,9 @@ public:
     FileOutcome read(const std::filesystem::path& path);
 
 private:
-    FileOutcome readCsv(std::u16string_view text);
-    FileOutcome readContactDownload(std::u16string_view text);
-    FileOutcome readSevenFieldRecords(std::u16string_view text, std::int32_t n);
+    FileOutcome readCsv(TextPieces& text);
+    FileOutcome readContactDownload(TextPieces& text);
+    FileOutcome readSevenFieldRecords(TextPieces& text, std::int32_t n);
     FileOutcome storeLine(std::int32_t n, int lineNumber);
 
     // The file's columns: the group lists' extended header when the header
@@ -113,13 +126,21 @@ private:
 
 FileOutcome FileImport::read(const std::filesystem::path& path)
 {
-    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path);
-    if (!bytes)
-        return failed(FileError::Reading);
-    std::u16string text = decodeFileText(*bytes, run_.context.ansiCodePage);
-    if (path.native().ends_with(".cgi"))
-        return readContactDownload(text);
-    return readCsv(text);
+    TextFileReader text(path, run_.context.ansiCodePage, MaxCsvFileBytes);
+    FileOutcome outcome;
+    if (text.state() == TextFileReader::State::Reading)
+        outcome = path.native().ends_with(".cgi") ? readContactDownload(text) : readCsv(text);
+    // A file that failed while it was read ends as if it had no more
+    // lines: its fault comes first.
+    switch (text.state()) {
+    case TextFileReader::State::Reading:
+        return outcome;
+    case TextFileReader::State::TooLarge:
+        return failed(FileError::TooLarge);
+    case TextFileReader::State::Unreadable:
+        break;
+    }
+    return failed(FileError::Reading);
 }
 
 void FileImport::useLayout(std::u16string_view headerLine)
@@ -236,10 +257,10 @@ FileOutcome FileImport::storeLine(std::int32_t n, int lineNumber)
     return {};
 }
 
-FileOutcome FileImport::readCsv(std::u16string_view text)
+FileOutcome FileImport::readCsv(TextPieces& text)
 {
     LineReader lines(text);
-    std::u16string_view line;
+    std::u16string line;
     std::int32_t n = 0;
     while (n <= table_.capacity && lines.next(line)) {
         if (line.empty())
@@ -293,8 +314,9 @@ FileOutcome FileImport::readCsv(std::u16string_view text)
 // Seven items per record, the record ended by a line feed inside its last
 // item; the text after that line feed starts the next record. The file is
 // read again from its start, record numbers going on from n.
-FileOutcome FileImport::readSevenFieldRecords(std::u16string_view text, std::int32_t n)
+FileOutcome FileImport::readSevenFieldRecords(TextPieces& text, std::int32_t n)
 {
+    text.restart();
     ItemReader items(text);
     std::u16string carry;
     std::array<std::u16string, SevenFields> fields;
@@ -344,7 +366,7 @@ FileOutcome FileImport::readSevenFieldRecords(std::u16string_view text, std::int
 
 // Items separated by commas, each record ended by "<br/>" inside its last
 // item; the first record is the header.
-FileOutcome FileImport::readContactDownload(std::u16string_view text)
+FileOutcome FileImport::readContactDownload(TextPieces& text)
 {
     ItemReader items(text);
     std::u16string item;
@@ -397,7 +419,12 @@ FileOutcome importFile(ImportRun& run, int kind, const std::filesystem::path& pa
     const ListTable* table = findListTable(kind);
     if (!table)
         return failed(FileError::NotThisKind);
-    return FileImport(run, *table, progress).read(path);
+    try {
+        return FileImport(run, *table, progress).read(path);
+    } catch (const std::bad_alloc&) {
+        // The run ends and its copies are cleared when the next one starts.
+        return failed(FileError::Reading);
+    }
 }
 
 struct FileOfRun {
@@ -452,10 +479,18 @@ RunResult importListFile(ImportRun& run, const std::filesystem::path& listFile)
 {
     run.start();
     run.resetCopies();
+    TextFileReader text(listFile, run.context.ansiCodePage, MaxListFileBytes);
     std::optional<std::vector<ListFileEntry>> entries;
-    if (std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(listFile))
-        entries = readListFile(decodeFileText(*bytes, run.context.ansiCodePage));
-    if (!entries) {
+    try {
+        entries = readListFile(text);
+    } catch (const std::bad_alloc&) {
+        entries.reset();
+    }
+    if (text.state() == TextFileReader::State::TooLarge) {
+        reportTooLarge(run, listFile, MaxListFileBytes);
+        return RunResult::Stopped;
+    }
+    if (!entries || text.state() != TextFileReader::State::Reading) {
         run.ui.message(u"ImportFromFileListError", Buttons::Ok, Icon::Critical);
         return RunResult::Stopped;
     }

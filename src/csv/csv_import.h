@@ -14,7 +14,9 @@
 // more than 300 cells, a cell that cannot be stored, a record number
 // outside the list, a cut 7-field record) is reported with the file's
 // kind, path, line and column, and ends the run; the working data set
-// stays as it was. So does a stop by the line check.
+// stays as it was. So does a stop by the line check, and a file larger
+// than any list, which is refused unread with its path. Files are read a
+// line at a time.
 
 #include "csv/import_run.h"
 
@@ -37,7 +39,8 @@ RunResult importChosenFiles(ImportRun& run, const ChosenFiles& files);
 // The run of a list file's pairs, the CSV files lying beside the list
 // file. A list file that cannot be read, holds fewer pairs than it counts
 // or names a file outside its folder ends the run with
-// "ImportFromFileListError".
+// "ImportFromFileListError"; one larger than any list file with the
+// message that says so.
 RunResult importListFile(ImportRun& run, const std::filesystem::path& listFile);
 
 // The import window's list button: the list file chosen, the question

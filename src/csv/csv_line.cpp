@@ -44,49 +44,84 @@ void appendQuoted(std::u16string& out, std::u16string_view cell)
     out.push_back(u'"');
 }
 
-bool LineReader::next(std::u16string_view& line)
+bool TextInMemory::next(std::u16string& piece)
 {
     if (pos_ >= text_.size())
         return false;
     std::size_t end = text_.find_first_of(u"\r\n", pos_);
     if (end == std::u16string_view::npos)
         end = text_.size();
-    line = text_.substr(pos_, end - pos_);
+    else if (text_[end++] == u'\r' && end < text_.size() && text_[end] == u'\n')
+        ++end;
+    piece.assign(text_.substr(pos_, end - pos_));
     pos_ = end;
-    if (pos_ < text_.size()) {
-        bool cr = text_[pos_++] == u'\r';
-        if (cr && pos_ < text_.size() && text_[pos_] == u'\n')
-            ++pos_;
-    }
+    return true;
+}
+
+bool LineReader::next(std::u16string& line)
+{
+    if (!text_.next(line))
+        return false;
+    if (line.ends_with(u"\r\n"))
+        line.resize(line.size() - 2);
+    else if (line.ends_with(u'\r') || line.ends_with(u'\n'))
+        line.pop_back();
     ++lineNumber_;
     return true;
+}
+
+bool ItemReader::peek(char16_t& c)
+{
+    while (pos_ >= piece_.size()) {
+        if (!text_.next(piece_))
+            return false;
+        pos_ = 0;
+    }
+    c = piece_[pos_];
+    return true;
+}
+
+bool ItemReader::get(char16_t& c)
+{
+    if (!peek(c))
+        return false;
+    ++pos_;
+    return true;
+}
+
+bool ItemReader::atEnd()
+{
+    char16_t c;
+    return !peek(c);
 }
 
 bool ItemReader::next(std::u16string& item)
 {
     item.clear();
-    while (pos_ < text_.size() && text_[pos_] == u' ')
+    char16_t c;
+    while (peek(c) && c == u' ')
         ++pos_;
-    if (pos_ >= text_.size())
+    if (!peek(c))
         return false;
-    std::size_t end;
-    if (text_[pos_] == u'"') {
-        std::size_t close = text_.find(u'"', pos_ + 1);
-        if (close == std::u16string_view::npos)
-            close = text_.size();
-        item = text_.substr(pos_ + 1, close - pos_ - 1);
-        end = text_.find_first_of(u",\r", std::min(close + 1, text_.size()));
-    } else {
-        end = text_.find_first_of(u",\r", pos_);
-        std::u16string_view raw = text_.substr(pos_, (end == std::u16string_view::npos ? text_.size() : end) - pos_);
-        item = raw.substr(0, raw.find_last_not_of(u' ') + 1);
+    const bool quoted = c == u'"';
+    if (quoted) {
+        ++pos_;
+        while (get(c) && c != u'"')
+            item.push_back(c);
     }
-    if (end == std::u16string_view::npos) {
-        pos_ = text_.size();
-        return true;
+    // Up to the comma or CR that ends the item; after a closing quote
+    // nothing more belongs to it.
+    bool cr = false;
+    while (get(c)) {
+        cr = c == u'\r';
+        if (cr || c == u',')
+            break;
+        if (!quoted)
+            item.push_back(c);
     }
-    pos_ = end + 1;
-    if (text_[end] == u'\r' && pos_ < text_.size() && text_[pos_] == u'\n')
+    if (!quoted)
+        item.resize(item.find_last_not_of(u' ') + 1);
+    if (cr && peek(c) && c == u'\n')
         ++pos_;
     return true;
 }

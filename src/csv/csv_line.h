@@ -20,20 +20,44 @@ bool splitCsvLine(std::u16string_view line, std::vector<std::u16string>& cells);
 // The cell between double quotes, a quote inside it doubled.
 void appendQuoted(std::u16string& out, std::u16string_view cell);
 
-// The lines of a text, one at a time, empty ones included, each without
-// its line end.
-class LineReader {
+// A text handed on one piece at a time, so that a large file need not be
+// held whole: each piece is one line with its line end (CR, LF or CR LF),
+// the last piece perhaps without one.
+class TextPieces {
 public:
-    explicit LineReader(std::u16string_view text) : text_(text) {}
-
+    virtual ~TextPieces() = default;
     // False at the end of the text.
-    bool next(std::u16string_view& line);
-    // The number of the line last given, from 1.
-    int lineNumber() const { return lineNumber_; }
+    virtual bool next(std::u16string& piece) = 0;
+    // Back to the text's start.
+    virtual void restart() = 0;
+};
+
+// The pieces of a text in memory.
+class TextInMemory final : public TextPieces {
+public:
+    explicit TextInMemory(std::u16string_view text) : text_(text) {}
+
+    bool next(std::u16string& piece) override;
+    void restart() override { pos_ = 0; }
 
 private:
     std::u16string_view text_;
     std::size_t pos_ = 0;
+};
+
+// The lines of a text, one at a time, empty ones included, each without
+// its line end.
+class LineReader {
+public:
+    explicit LineReader(TextPieces& text) : text_(text) {}
+
+    // False at the end of the text.
+    bool next(std::u16string& line);
+    // The number of the line last given, from 1.
+    int lineNumber() const { return lineNumber_; }
+
+private:
+    TextPieces& text_;
     int lineNumber_ = 0;
 };
 
@@ -44,14 +68,20 @@ private:
 // CR or CR LF and loses its trailing blanks. A lone LF ends no item.
 class ItemReader {
 public:
-    explicit ItemReader(std::u16string_view text) : text_(text) {}
+    explicit ItemReader(TextPieces& text) : text_(text) {}
 
-    bool atEnd() const { return pos_ >= text_.size(); }
+    bool atEnd();
     // The next item; false at the end of the text.
     bool next(std::u16string& item);
 
 private:
-    std::u16string_view text_;
+    // The next character, left in place by peek and taken by get; false
+    // at the end of the text.
+    bool peek(char16_t& c);
+    bool get(char16_t& c);
+
+    TextPieces& text_;
+    std::u16string piece_;
     std::size_t pos_ = 0;
 };
 

@@ -32,10 +32,10 @@ std::u16string listFileText(std::span<const ListFileEntry> entries)
     return text;
 }
 
-std::optional<std::vector<ListFileEntry>> readListFile(std::u16string_view text)
+std::optional<std::vector<ListFileEntry>> readListFile(TextPieces& text)
 {
     LineReader lines(text);
-    std::u16string_view line;
+    std::u16string line;
     auto nextLine = [&]() {
         while (lines.next(line)) {
             if (!trimNullStr(line).empty())

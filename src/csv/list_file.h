@@ -5,6 +5,7 @@
 // the CSV file's name in double quotes.
 
 #include "common/lang_texts.h"
+#include "csv/csv_line.h"
 
 #include <optional>
 #include <span>
@@ -27,7 +28,7 @@ std::u16string listFileText(std::span<const ListFileEntry> entries);
 
 // The entries the text counts; nothing when the count is below 1, an
 // entry is missing or unreadable, or a name is not a bare file name.
-std::optional<std::vector<ListFileEntry>> readListFile(std::u16string_view text);
+std::optional<std::vector<ListFileEntry>> readListFile(TextPieces& text);
 
 // A name that stays in its folder: not empty, no "/" or "\", not "." or
 // "..".

@@ -47,6 +47,7 @@ struct UncodeTonesTextUpTo {
         t.UncodeTones.assignWithNul(t.Old_UncodeTones.text());
     }
     static void assign(Tone5Data& t, double) { t.UncodeTones.assign(u""); }
+    static void fit(Tone5Data&) {}
     static bool same(const Tone5Data& a, const Tone5Data& b) { return TextAssign::same(a.UncodeTones, b.UncodeTones); }
 };
 using UncodeTonesText = UncodeTonesTextUpTo<1238>;
@@ -65,6 +66,7 @@ struct AddressNumberText {
     }
     static void get(FileBody& b, CBData& e) { e.CallID.assign(b.getByteDataStr(e.Num, 0)); }
     static void assign(CBData& e, double) { e.CallID.assign(u""); }
+    static void fit(CBData&) {}
     static bool same(const CBData& a, const CBData& b) { return TextAssign::same(a.CallID, b.CallID); }
 };
 

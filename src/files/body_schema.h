@@ -25,8 +25,14 @@
 //
 // Wrapped in AsStored<...>, a text compares as stored (fill characters
 // included) instead of cleaned.
+//
+// Each encoding also fits a value into the range it carries: what its put
+// accepts and its get gives back (a number that the field cannot hold
+// comes to the nearest one it can). The loaders fit what they read with it,
+// so that whatever they take in can be saved.
 
 #include "codeplug/data_set.h"
+#include "codeplug/value_fit.h"
 #include "codeplug/friends.h"
 #include "common/joined_arrays.h"
 #include "files/file_body.h"
@@ -66,6 +72,7 @@ struct Field {
     void (*put)(FileBody&, const R&);
     void (*get)(FileBody&, R&);
     void (*assign)(R&, double);    // a number into the field; a text field is emptied
+    void (*fit)(R&);               // the field's value into the range its encoding carries
     bool (*same)(const R&, const R&);  // the field holds the same value in both records
     bool (*when)(const R&);        // nullptr: always carried; else only while this holds,
                                    // judged on the fields before it
@@ -91,6 +98,11 @@ struct NumberAssign {
 struct TextAssign {
     template <std::size_t N>
     static void assign(FixedText<N>& t, double) { t.assign(u""); }
+    // Every text can be stored.
+    template <std::size_t N>
+    static void fit(FixedText<N>&)
+    {
+    }
     template <std::size_t N>
     static bool same(const FixedText<N>& a, const FixedText<N>& b)
     {
@@ -110,12 +122,16 @@ struct B : NumberAssign {
     static void put(FileBody& b, const V& v) { b.setByteData(fileVarToByte(v)); }
     template <class V>
     static void get(FileBody& b, V& v) { v = static_cast<V>(b.getByteData()); }
+    template <class V>
+    static void fit(V& v) { fitInto(v, 0, 255); }
 };
 
 // Written as B; a value above 1 reads as 1.
 struct BMax1 : B {
     template <class V>
     static void get(FileBody& b, V& v) { v = static_cast<V>(std::min<int>(b.getByteData(), 1)); }
+    template <class V>
+    static void fit(V& v) { fitInto(v, 0, 1); }
 };
 
 // n bytes the file carries and nothing keeps: read past, written as 0.
@@ -137,28 +153,40 @@ struct Skip {
     static void assign(V&, double) {}
     template <class V>
     static bool same(const V&, const V&) { return true; }
+    template <class V>
+    static void fit(V&)
+    {
+    }
 };
 
 struct R : NumberAssign {
     static void put(FileBody& b, std::uint8_t v) { b.setByteData(v); }
     static void get(FileBody& b, std::uint8_t& v) { v = b.getByteData(); }
+    static void fit(std::uint8_t&) {}
 };
 
+// The reader takes 0..32767 only.
 struct U16 : NumberAssign {
     static void put(FileBody& b, std::int16_t v) { b.setByteDataInt(v, 2); }
     static void get(FileBody& b, std::int16_t& v) { v = b.getByteDataInt(2); }
+    static void fit(std::int16_t& v) { fitInto(v, 0, 32767); }
 };
 
 struct S16 : NumberAssign {
     static void put(FileBody& b, std::int16_t v) { b.setByteDataSInt(v); }
     static void get(FileBody& b, std::int16_t& v) { v = b.getByteDataSInt(); }
+    static void fit(std::int16_t&) {}
 };
 
+// A negative value cannot be stored; one above the bytes loses its high
+// bytes.
 template <int Bytes>
 struct N : NumberAssign {
     static void put(FileBody& b, std::int32_t v) { b.setByteDataLng(v, Bytes); }
     template <class V>
     static void get(FileBody& b, V& v) { v = static_cast<V>(b.getByteDataLng(Bytes)); }
+    template <class V>
+    static void fit(V& v) { fitInto(v, 0, static_cast<double>(largestOfBytes(Bytes))); }
 };
 
 template <int Decimals, int Bytes>
@@ -166,6 +194,8 @@ struct D : NumberAssign {
     static void put(FileBody& b, double v) { b.setByteDataDbl(v, Decimals, Bytes); }
     template <class V>
     static void get(FileBody& b, V& v) { v = static_cast<V>(b.getByteDataDbl(Decimals, Bytes)); }
+    template <class V>
+    static void fit(V& v) { fitInto(v, 0, static_cast<double>(largestOfBytes(Bytes)) / getValidDdl(Decimals)); }
 };
 
 template <int MaxBytes>
@@ -224,6 +254,14 @@ struct MemberList<Count, Item<Members, Encs>...> {
     }
     template <class Rec>
     static void assign(Rec& r, double) { r.*Count = 0; }
+    // The count into what the arrays hold, then the members it covers.
+    template <class Rec>
+    static void fit(Rec& r)
+    {
+        fitInto(r.*Count, 0, capacity<Rec>());
+        for (int k = 0; k < r.*Count; ++k)
+            (Encs::fit((r.*Members)[k]), ...);
+    }
     // The counts, then the members the count covers.
     template <class Rec>
     static bool same(const Rec& a, const Rec& b)
@@ -261,6 +299,12 @@ struct Each {
             Enc::assign(e, x);
     }
     template <class A>
+    static void fit(A& array)
+    {
+        for (auto& e : array)
+            Enc::fit(e);
+    }
+    template <class A>
     static bool same(const A& a, const A& b)
     {
         for (std::size_t i = 0; i < a.size(); ++i) {
@@ -296,6 +340,12 @@ struct EachOf<Item<Members, Encs>...> {
             (Encs::assign(e.*Members, x), ...);
     }
     template <class A>
+    static void fit(A& array)
+    {
+        for (auto& e : array)
+            (Encs::fit(e.*Members), ...);
+    }
+    template <class A>
     static bool same(const A& a, const A& b)
     {
         for (std::size_t i = 0; i < a.size(); ++i) {
@@ -323,6 +373,9 @@ struct ByVersion {
     static void assign(V& v, double x) { Newer::assign(v, x); }
     template <class V>
     static bool same(const V& a, const V& b) { return Newer::same(a, b); }
+    // Every save writes the newest form.
+    template <class V>
+    static void fit(V& v) { Newer::fit(v); }
 };
 
 } // namespace code
@@ -384,6 +437,7 @@ struct FieldEntry {
             [](FileBody& b, const Rec& r) { Enc::put(b, Access::value(r)); },
             [](FileBody& b, Rec& r) { Access::update(r, [&](auto& v) { Enc::get(b, v); }); },
             [](Rec& r, double x) { Access::update(r, [&](auto& v) { Enc::assign(v, x); }); },
+            [](Rec& r) { Access::update(r, [](auto& v) { Enc::fit(v); }); },
             [](const Rec& a, const Rec& b) { return Enc::same(Access::value(a), Access::value(b)); },
             condition,
             gate,

@@ -303,6 +303,83 @@ BodyReadResult readLayout(const Layout& layout, Body& data, std::vector<std::uin
     return result;
 }
 
+// Brings every value the blocks of a layout carry into the range its
+// field's encoding stores (body_schema.h): the records the writer would
+// write, in lists with an in-use field those in use.
+template <class Body>
+class Fitter {
+public:
+    explicit Fitter(Body& data) : data_(data) {}
+
+    template <class R>
+    void fit(const RecordBlock<R, Body>& b)
+    {
+        fitFields(b.fields, b.record(data_));
+    }
+
+    template <class R>
+    void fit(const ListBlock<R, Body>& b)
+    {
+        for (R& r : b.records(data_)) {
+            if (!b.inUse || b.inUse(r) > 0)
+                fitFields(b.fields, r);
+        }
+    }
+
+    template <class R>
+    void fit(const FixedListBlock<R, Body>& b)
+    {
+        for (R& r : b.records(data_))
+            fitFields(b.fields, r);
+    }
+
+    template <class R>
+    void fit(const InUseRunBlock<R, Body>& b)
+    {
+        for (R& r : b.records(data_)) {
+            if (b.inUse(r) > 0)
+                fitFields(b.fields, r);
+        }
+    }
+
+    void fit(const PackFlagBlock&) {}
+
+    // A contact list in use fits the packed form and, where the list may be
+    // written plain, the plain form too.
+    void fit(const PackedStoreBlock<Body>& b)
+    {
+        if (!b.records)
+            return;
+        for (ContactData& c : b.records(data_)) {
+            if (c.Valid <= 0)
+                continue;
+            fitPackedContact(c);
+            fitFields(b.fields, c);
+            if (b.plain)
+                fitFields(b.plain->fields, c);
+        }
+    }
+
+    void fit(const FriendListBlock<Body>&) {}
+
+private:
+    template <class R>
+    static void fitFields(std::span<const Field<R>> fields, R& record)
+    {
+        for (const Field<R>& f : fields)
+            f.fit(record);
+    }
+
+    Body& data_;
+};
+
+template <class Body, class Layout>
+void fitLayout(const Layout& layout, Body& data)
+{
+    Fitter<Body> fitter(data);
+    std::apply([&](const auto&... block) { (fitter.fit(block), ...); }, layout);
+}
+
 inline std::string thousands(std::int64_t n)
 {
     std::string digits = std::to_string(n);

@@ -27,6 +27,8 @@ FileBodyResult setFileDataVer(DataSet& data, const BodyWriteSettings& settings)
     return writeBodySections(data, settings, 1, 37);
 }
 
+void fitToFileBody(DataSet& data) { body::fitLayout(body::fileBodyLayout, data); }
+
 void tidyAsTheFileHoldsIt(DataSet& data)
 {
     std::apply(

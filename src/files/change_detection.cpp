@@ -1,7 +1,11 @@
 #include "files/change_detection.h"
 
 #include "files/body_layout.h"
+#include "platform/shared_pages.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <tuple>
 
 namespace qm {
@@ -120,16 +124,56 @@ inline constexpr auto extras = std::make_tuple(
     numbered<GCallData>("receive group lists", QM_RECORDS(GroupLists)),
     numbered<Tone2_DecodeData>("two-tone decode list", QM_RECORDS(Tone2Decode), Compared::Every));
 
+// ---- where the sets may differ ----
+
+// While the two sets share their pages (see copyParts), only the pages
+// either wrote since can differ, and of those only the ones whose bytes do:
+// a record on none of them is the same in both sets. Sets that share
+// nothing may differ anywhere.
+class DifferingPages {
+public:
+    DifferingPages(const DataSet& a, const DataSet& b)
+        : set_(reinterpret_cast<std::uintptr_t>(&a)), pages_(differingPages(&a, &b))
+    {
+    }
+
+    bool none() const { return pages_ && std::none_of(pages_->begin(), pages_->end(), [](bool p) { return p; }); }
+
+    // Whether a record of the first set may differ from the one in its place
+    // in the second.
+    template <class R>
+    bool mayDiffer(const R& record) const
+    {
+        if (!pages_)
+            return true;
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&record) - set_;
+        const std::size_t first = at / pageBytes();
+        const std::size_t last = (at + sizeof(R) - 1) / pageBytes();
+        if (last >= pages_->size())
+            return true;  // the set's own pages
+        return std::any_of(pages_->begin() + static_cast<std::ptrdiff_t>(first),
+                           pages_->begin() + static_cast<std::ptrdiff_t>(last) + 1, [](bool p) { return p; });
+    }
+
+private:
+    std::uintptr_t set_;
+    std::optional<PageMask> pages_;
+};
+
 // ---- the comparison ----
 
 // Walks the body layout and the extras over both sets and stops at the
-// first difference.
+// first difference, passing over the list entries that cannot differ.
 class Comparer {
 public:
-    Comparer(DataSet& a, DataSet& b) : a_(a), b_(b) {}
+    Comparer(DataSet& a, DataSet& b) : a_(a), b_(b), pages_(a, b) {}
 
     bool differs() const { return differs_; }
     std::string where() const { return at_.where(); }
+
+    // Nothing can differ: the sets share their pages, none of the pages
+    // either wrote differs, and the legacy blocks' bytes are the same.
+    bool sameThroughout() const { return pages_.none() && a_.LegacyBlobBytes == b_.LegacyBlobBytes; }
 
     // ---- the data file's blocks ----
 
@@ -217,7 +261,10 @@ public:
         if (differs_)
             return;
         at_.enter("legacy blocks");
+        const bool sameBytes = a_.LegacyBlobBytes == b_.LegacyBlobBytes;
         for (std::size_t i = 0; i < a_.LegacyBlobs.size() && !differs_; ++i) {
+            if (sameBytes && !pages_.mayDiffer(a_.Legacy52[i]) && !pages_.mayDiffer(a_.LegacyBlobs[i]))
+                continue;
             if (a_.Legacy52[i].Valid != b_.Legacy52[i].Valid || a_.Legacy52[i].Valid <= 0)
                 continue;
             at_.entry = static_cast<int>(i);
@@ -252,6 +299,8 @@ private:
               std::span<const F> fs)
     {
         for (std::size_t i = 0; i < a.size() && !differs_; ++i) {
+            if (!pages_.mayDiffer(a[i]))
+                continue;
             at_.entry = static_cast<int>(i);
             if (inUse) {
                 std::int16_t used = inUse(a[i]);
@@ -283,6 +332,7 @@ private:
 
     DataSet& a_;
     DataSet& b_;
+    DifferingPages pages_;
     bool differs_ = false;
     WalkPosition at_;
 };
@@ -290,6 +340,8 @@ private:
 Comparer compare(DataSet& working, DataSet& fileImage)
 {
     Comparer c(working, fileImage);
+    if (c.sameThroughout())
+        return c;
     std::apply([&](const auto&... block) { (c(block), ...); }, body::fileBodyLayout);
     std::apply([&](const auto&... extra) { (c(extra), ...); }, extras);
     c.legacyBlocks();

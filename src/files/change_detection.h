@@ -13,7 +13,9 @@
 // everything from the first NUL dropped), the AES keys and the APRS symbol
 // table and icon as stored. The position zones of the working set (the
 // radio's, never saved), the data-set header (stamped at every save) and the
-// entered flags of the keys are not compared.
+// entered flags of the keys are not compared. While the two sets share their
+// pages, as after a snapshot, only list entries on the pages either set
+// wrote since, and whose bytes differ, are compared.
 
 #include "codeplug/data_set.h"
 

@@ -11,9 +11,11 @@
 #include "platform/utf8.h"
 #include "program/data_sets.h"
 #include "program/language.h"
+#include "program/loaded_values.h"
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <set>
 #include <utility>
 
@@ -109,7 +111,10 @@ std::unique_ptr<DataSet> parseOwnFile(ProgramContext& ctx, UserInterface& ui, Ow
 {
     std::unique_ptr<DataSet> scratch = scratchWith(*ctx.fileImage, DataParts::all());
     BodyReadResult r = getFileDataVer(*scratch, std::move(file.body), {file.version, ctx.ansiCodePage, ctx.band.Limits});
-    return showBodyRead(ui, r) ? std::move(scratch) : nullptr;
+    if (!showBodyRead(ui, r))
+        return nullptr;
+    fitLoadedData(*scratch, ctx.ansiCodePage);
+    return scratch;
 }
 
 // The position zones of one set stand in another's place for as long as
@@ -275,20 +280,27 @@ FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::files
 bool openFileData(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui, const std::filesystem::path& path,
                   bool quiet)
 {
-    FileCheck check = checkFileData(ctx, ui, path);
     bool loaded = false;
-    switch (check.kind) {
-    case FileCheck::Own:
-        loaded = loadFileData(ctx, ui, path, LoadMode::Open, quiet);
-        break;
-    case FileCheck::Unversioned:
-        loaded = openLegacyFile(ctx, bodies, ui, path, quiet);
-        break;
-    case FileCheck::OtherModel:
-        loaded = openOtherModelFile(ctx, bodies, ui, path, check);
-        break;
-    case FileCheck::Refused:
-        break;
+    // Every reader works on copies and takes them over once the whole file
+    // was read; memory that runs short on the way leaves the data as it was.
+    try {
+        FileCheck check = checkFileData(ctx, ui, path);
+        switch (check.kind) {
+        case FileCheck::Own:
+            loaded = loadFileData(ctx, ui, path, LoadMode::Open, quiet);
+            break;
+        case FileCheck::Unversioned:
+            loaded = openLegacyFile(ctx, bodies, ui, path, quiet);
+            break;
+        case FileCheck::OtherModel:
+            loaded = openOtherModelFile(ctx, bodies, ui, path, check);
+            break;
+        case FileCheck::Refused:
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        ui.message(fileError(u"OpenFileData", u"The file " + pathText(path) + u" cannot be read."));
+        return false;
     }
     if (loaded) {
         OptionData& option = ctx.working->Globe.Option;

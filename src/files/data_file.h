@@ -12,9 +12,11 @@
 // Versions "V1231" to "V1299" are read. A file without a version tag, or of
 // another model, goes to the reader of its kind (other_data_files.h).
 //
-// Every load decodes into a scratch data set and takes it over only when
-// the whole file was read: a file that is refused leaves the working set,
-// the file-image set (the snapshot) and the current file name as they were.
+// Every load decodes into a scratch data set, brings its values into the
+// ranges the writer and the radio encoders accept (fitLoadedData), and
+// takes it over only when the whole file was read: a file that is refused
+// leaves the working set, the file-image set (the snapshot) and the current
+// file name as they were.
 // Every save builds the whole body before it touches the disk and replaces
 // the old file only with a complete new one.
 

@@ -66,7 +66,7 @@ bool exportFileData(const ProgramContext& ctx, UserInterface& ui, const std::fil
     try {
         const std::vector<std::uint8_t> bytes = k212rxpFileBytes(ctx);
         const std::span<const std::uint8_t> parts[] = {bytes};
-        written = !replaceFile(path, parts);
+        written = !replaceFile(path, parts, FileAccess::OwnerOnly);
     } catch (const std::exception&) {
         written = false;
     }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <new>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,21 +58,61 @@ std::filesystem::path linkTarget(std::filesystem::path path, std::error_code& ec
     return path;
 }
 
+// The access rights of the file a new one is to replace; nothing when
+// there is no such file.
+std::optional<mode_t> modeOf(const std::filesystem::path& file)
+{
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0)
+        return std::nullopt;
+    return st.st_mode & 0777;
+}
+
+// A new, empty file beside `file`: its name with a dot and six random
+// letters or digits, with the access rights of `mode` as far as the umask
+// (and a folder's default access list) allows. -1, with errno set, when
+// none could be made.
+int createBeside(const std::filesystem::path& file, mode_t mode, std::string& temp)
+{
+    static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr int Tries = 100;
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    for (int i = 0; i < Tries; ++i) {
+        temp = file.string() + '.';
+        for (int k = 0; k < 6; ++k)
+            temp += Letters[pick(random)];
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path)
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
 {
     File f = openForReading(path);
-    if (!f)
+    struct stat st {};
+    if (!f || ::fstat(::fileno(f.get()), &st) != 0 || static_cast<std::uintmax_t>(st.st_size) > maxBytes)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0)
-        bytes.insert(bytes.end(), buf, buf + n);
-    if (std::ferror(f.get()))
+    try {
+        std::vector<std::uint8_t> bytes;
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        std::uint8_t buf[65536];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) {
+            if (n > maxBytes - bytes.size())
+                return std::nullopt;  // it grew while it was read
+            bytes.insert(bytes.end(), buf, buf + n);
+        }
+        if (std::ferror(f.get()))
+            return std::nullopt;
+        return bytes;
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
-    return bytes;
+    }
 }
 
 std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::path& path, std::uint64_t offset,
@@ -83,32 +125,39 @@ std::optional<std::vector<std::uint8_t>> readFileRange(const std::filesystem::pa
     std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    if (offset >= size)
+    try {
+        std::vector<std::uint8_t> bytes;
+        if (offset >= size)
+            return bytes;
+        bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset)));
+        if (::fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0)
+            return std::nullopt;
+        std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f.get());
+        if (std::ferror(f.get()))
+            return std::nullopt;
+        bytes.resize(n);
         return bytes;
-    bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(count, size - offset)));
-    if (::fseeko(f.get(), static_cast<off_t>(offset), SEEK_SET) != 0)
+    } catch (const std::bad_alloc&) {
         return std::nullopt;
-    std::size_t n = std::fread(bytes.data(), 1, bytes.size(), f.get());
-    if (std::ferror(f.get()))
-        return std::nullopt;
-    bytes.resize(n);
-    return bytes;
+    }
 }
 
 std::error_code replaceFile(const std::filesystem::path& path,
-                            std::span<const std::span<const std::uint8_t>> parts)
+                            std::span<const std::span<const std::uint8_t>> parts, FileAccess access)
 {
-    return replaceFileStreamed(path, [parts](const FileSink& sink) {
-        for (auto part : parts)
-            if (!sink(part))
-                return false;
-        return true;
-    });
+    return replaceFileStreamed(
+        path,
+        [parts](const FileSink& sink) {
+            for (auto part : parts)
+                if (!sink(part))
+                    return false;
+            return true;
+        },
+        access);
 }
 
 std::error_code replaceFileStreamed(const std::filesystem::path& path,
-                                    const std::function<bool(const FileSink& sink)>& produce)
+                                    const std::function<bool(const FileSink& sink)>& produce, FileAccess access)
 {
     // Through a symbolic link the file it points to is replaced; the link
     // stays.
@@ -116,9 +165,16 @@ std::error_code replaceFileStreamed(const std::filesystem::path& path,
     const std::filesystem::path file = linkTarget(path, ec);
     if (ec)
         return ec;
-    std::string temp = file.string() + ".XXXXXX";
+    // A file that is replaced keeps its access rights, and until the new
+    // file takes its place, only its owner can read it. A file that was not
+    // there is made as any program makes one: readable and writable for all
+    // as far as the umask allows. A file of secrets is its owner's alone
+    // from the start.
+    const std::optional<mode_t> mode =
+        access == FileAccess::OwnerOnly ? std::optional<mode_t>(S_IRUSR | S_IWUSR) : modeOf(file);
+    std::string temp;
     errno = 0;
-    int fd = ::mkstemp(temp.data());  // created for its owner alone
+    int fd = createBeside(file, mode ? 0600 : 0666, temp);
     if (fd < 0)
         return lastError();
     errno = 0;
@@ -132,7 +188,7 @@ std::error_code replaceFileStreamed(const std::filesystem::path& path,
     }
     if (!produced)
         ec = errno != 0 ? lastError() : std::make_error_code(std::errc::io_error);
-    if (!ec && (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 || ::fsync(fd) != 0))
+    if (!ec && ((mode && ::fchmod(fd, *mode) != 0) || ::fsync(fd) != 0))
         ec = lastError();
     if (::close(fd) != 0 && !ec)
         ec = lastError();

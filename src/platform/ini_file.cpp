@@ -1,10 +1,10 @@
 #include "platform/ini_file.h"
 
+#include "platform/file_io.h"
 #include "platform/utf8.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <new>
 #include <system_error>
 
 namespace qm {
@@ -156,14 +156,21 @@ std::string IniFile::text() const
 
 namespace {
 
-// The file as it is on disk now; empty when it is absent.
-IniFile readIniFile(const std::filesystem::path& file)
+// The file as it is on disk now; empty when it is absent, nothing when it
+// is there but cannot be read whole.
+std::optional<IniFile> readIniFile(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    return IniFile(text.str());
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec) && !ec)
+        return IniFile();
+    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file, MaxProfileFileBytes);
+    if (!bytes)
+        return std::nullopt;
+    try {
+        return IniFile(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -173,7 +180,7 @@ const IniFile& ProfileFiles::cached(const std::filesystem::path& file) const
     auto it = files_.find(file);
     if (it != files_.end())
         return it->second;
-    return files_.emplace(file, readIniFile(file)).first->second;
+    return files_.emplace(file, readIniFile(file).value_or(IniFile())).first->second;
 }
 
 std::u16string ProfileFiles::readString(const std::filesystem::path& file, std::string_view section,
@@ -197,32 +204,20 @@ bool ProfileFiles::writeString(const std::filesystem::path& file, std::string_vi
         return false;
     // Over the file as it is now: another running copy of the program or the
     // user may have changed it since it was read.
-    IniFile changed = readIniFile(file);
-    changed.setValue(section, key, toUtf8(value));
+    std::optional<IniFile> changed = readIniFile(file);
+    if (!changed)
+        return false;
+    changed->setValue(section, key, toUtf8(value));
 
-    // Write beside the file, then put it in place, so that a failed write
-    // never leaves half a file.
     std::error_code ec;
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path temp = file;
-    temp += ".new";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << changed.text();
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
+    const std::string text = changed->text();
+    const std::span<const std::uint8_t> parts[] = {
+        {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}};
+    if (replaceFile(file, parts))
         return false;
-    }
-    files_.insert_or_assign(file, std::move(changed));
+    files_.insert_or_assign(file, std::move(*changed));
     return true;
 }
 

@@ -21,6 +21,10 @@
 
 namespace qm {
 
+// A settings or language file longer than this is not read: the language
+// files, the longest, are tens of kilobytes.
+inline constexpr std::size_t MaxProfileFileBytes = std::size_t{4} << 20;
+
 class IniFile {
 public:
     IniFile() = default;
@@ -52,13 +56,15 @@ public:
     // The value of the key as a text of at most bufferSize - 1 characters
     // (the buffer of the profile read holds its terminating NUL), then
     // without leading blanks, which every reader of the program drops; the
-    // empty text when the file, the section or the key is absent.
+    // empty text when the file, the section or the key is absent, and when
+    // the file cannot be read whole.
     std::u16string readString(const std::filesystem::path& file, std::string_view section,
                               std::string_view key, std::size_t bufferSize) const;
 
     // Creates the file (and its folder) when absent. False, with nothing
-    // changed, when the file cannot be written or the value holds a line
-    // break, which would add lines of its own to the file.
+    // changed, when the file is there but cannot be read whole, cannot be
+    // written, or the value holds a line break, which would add lines of
+    // its own to the file.
     bool writeString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                      std::u16string_view value);
 

@@ -150,6 +150,14 @@ int digitValue(char16_t c, int base)
     return v < base ? v : -1;
 }
 
+std::size_t leadingDigits(std::u16string_view text, int base)
+{
+    std::size_t n = 0;
+    while (n < text.size() && digitValue(text[n], base) >= 0)
+        ++n;
+    return n;
+}
+
 std::optional<double> parseDecimal(std::u16string_view text)
 {
     for (char16_t c : trimBlanks(text))

@@ -14,6 +14,8 @@ namespace qm {
 // The value of digit c in base (2..36, letters either case); -1 when c is
 // not a digit of that base.
 int digitValue(char16_t c, int base);
+// How many digits of base the text starts with.
+std::size_t leadingDigits(std::u16string_view text, int base);
 
 // A plain decimal number ("400", " 246.9875 ", "-1.5"), blanks around it
 // allowed; nothing else may follow.

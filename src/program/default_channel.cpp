@@ -14,7 +14,8 @@ namespace qm {
 
 void loadDefaultChannel(ProgramContext& ctx)
 {
-    auto bytes = readFileBytes(ctx.configFile(DefaultChannelFile));
+    // Only the record: bytes after it stay unread.
+    auto bytes = readFileRange(ctx.configFile(DefaultChannelFile), 0, packedSize<ChannelData>());
     if (bytes && unpackRecord(*bytes, ctx.defaultChannel, ctx.ansiCodePage))
         return;
     initDefaultChannel(ctx.defaultChannel, ctx.band.Limits);

@@ -33,10 +33,9 @@ FileStart readStart(const std::filesystem::path& file, std::size_t length)
     std::error_code ec;
     if (!std::filesystem::exists(file, ec) && !ec)
         return {};
-    std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file);
+    std::optional<std::vector<std::uint8_t>> bytes = readFileRange(file, 0, length);
     if (!bytes)
         return {FileStart::Unreadable, {}};
-    bytes->resize(std::min(bytes->size(), length));
     return {FileStart::Read, std::string(bytes->begin(), bytes->end())};
 }
 
@@ -74,7 +73,7 @@ void seedConfigFolder(ProgramContext& ctx)
             continue;
         // A new file of the user's own, whatever the access rights of the
         // installed copy.
-        std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(ctx.programFile(seeded.programCopy));
+        std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(ctx.programFile(seeded.programCopy), MaxProfileFileBytes);
         if (bytes) {
             const std::span<const std::uint8_t> parts[] = {*bytes};
             reportUnwritten(ctx, file, !replaceFile(file, parts));

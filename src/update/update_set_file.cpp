@@ -9,6 +9,7 @@
 
 #include <array>
 #include <fstream>
+#include <new>
 #include <system_error>
 
 namespace qm {
@@ -123,7 +124,9 @@ UpdateSetPaths updateSetPaths(const fs::path& header)
     return {header, withExtension(header, "CDI"), withExtension(header, "CDD")};
 }
 
-UpdateLoad loadUpdateSet(const fs::path& header)
+namespace {
+
+UpdateLoad readUpdateSet(const fs::path& header)
 {
     UpdateLoad load;
     auto fail = [&](UpdateLoadFailure f) {
@@ -158,6 +161,20 @@ UpdateLoad loadUpdateSet(const fs::path& header)
     if (!isConsistent(set))
         return fail(UpdateLoadFailure::IndexRead);
     return load;
+}
+
+} // namespace
+
+UpdateLoad loadUpdateSet(const fs::path& header)
+{
+    try {
+        return readUpdateSet(header);
+    } catch (const std::bad_alloc&) {
+        // The data file is the large one; what was read is given back.
+        UpdateLoad load;
+        load.failure = UpdateLoadFailure::DataRead;
+        return load;
+    }
 }
 
 UpdateSaveFailure saveUpdateSet(const UpdateSet& set, const fs::path& header)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 
 namespace qm {
 
@@ -257,12 +258,19 @@ void UpdateWindow::addBlock()
         ui_.message(text(langKey(31356)));
         return;
     }
-    const auto bytes = readFileBytes(*path);
-    if (!bytes) {
+    AddBlockResult added;
+    try {
+        const auto bytes = readFileBytes(*path, static_cast<std::size_t>(UpdateMaxBytes));
+        if (!bytes) {
+            ui_.message(text(langKey(31331)));
+            return;
+        }
+        added = addBlockFile(update_.set, path->u16string(), *bytes, ctx_.ansiCodePage);
+    } catch (const std::bad_alloc&) {
         ui_.message(text(langKey(31331)));
         return;
     }
-    switch (addBlockFile(update_.set, path->u16string(), *bytes, ctx_.ansiCodePage)) {
+    switch (added) {
     case AddBlockResult::Added:
     case AddBlockResult::Replaced:
         break;

@@ -93,6 +93,17 @@ TEST_F(HelpTipsTest, AFileThatBreaksTheFormatTurnsTheTipsOff)
     EXPECT_FALSE(tips.loadHelpFile(dir / "missing.HPT"));
 }
 
+// A file larger than any help-tip file is not read: here one padded with
+// line ends, which the file's format lets pass, up to the bound and a byte
+// beyond it.
+TEST_F(HelpTipsTest, AFileLargerThanAnyHelpFileIsNotRead)
+{
+    const std::string padded = std::string(SmallTree) + std::string(HelpTips::MaxFileBytes - SmallTree.size(), '\n');
+    EXPECT_TRUE(load(padded));
+    EXPECT_FALSE(load(padded + "\n"));
+    EXPECT_TRUE(tips.nodes().empty());
+}
+
 TEST_F(HelpTipsTest, TheFileOfTheLanguageDecides)
 {
     std::filesystem::create_directory(dir / "Help");

@@ -17,6 +17,7 @@
 #include "support/radio_round_trip.h"
 #include "support/scripted_transfer_windows.h"
 #include "support/link_fault_row.h"
+#include "support/radio_time_outs.h"
 #include "support/scripted_ui.h"
 #include "support/shown_texts.h"
 #include "support/simulated_radio.h"
@@ -24,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,11 +34,6 @@
 
 namespace qm {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Short time-outs: a silent radio costs a test fractions of a second.
-constexpr auto TestReadTimeout = 40ms;
 
 std::u16string pathOf(const test::SimulatedRadio& radio) { return fromUtf8(radio.portPath()); }
 
@@ -83,10 +78,13 @@ struct TestProgram {
         initAllData(ctx);
         ctx.settings.editionFlag = false;  // the object choice is asked
         windows.objects = TransferObjSel{0, 1};
-        port.setOpenReadTimeout(TestReadTimeout);
     }
 
-    void useRadio(const test::SimulatedRadio& radio) { ctx.settings.user.comPort = pathOf(radio); }
+    void useRadio(test::SimulatedRadio& radio)
+    {
+        ctx.settings.user.comPort = pathOf(radio);
+        timeOuts = std::make_unique<test::RadioTimeOuts>(radio, port);
+    }
 
     // The command with the answers its message boxes get.
     void read(std::initializer_list<Answer> answers)
@@ -128,6 +126,7 @@ struct TestProgram {
     ProgramState state{dir.path(), dir.config()};
     ProgramContext& ctx = state.ctx;
     SerialLink port;
+    std::unique_ptr<test::RadioTimeOuts> timeOuts;
     test::ScriptedUi ui;
     test::ScriptedTransferWindows windows;
     bool dataChanged = false;
@@ -236,14 +235,11 @@ TEST_F(RadioCommandsTest, WriteSendsTheEncodedUnitsAndKeepsThemAsTheWorkingData)
 
 // The write of a code plug with every record kind, then a read of it into
 // another program: the read gives back what was written, apart from the
-// known losses of the codecs. Thousands of frames: with the port's
-// own time-outs, as the short ones of the fault tests leave a busy machine
-// too little room for each answer.
+// known losses of the codecs.
 TEST(RadioRoundTrip, WriteThenReadGivesBackTheCodePlugApartFromKnownLosses)
 {
     test::SimulatedRadio radio;
     TestProgram writer;
-    writer.port.setOpenReadTimeout(LinkProtocol::PortReadTimeout);
     writer.useRadio(radio);
     test::fillRichCodePlug(writer.ctx);
     writer.windows.objects = TransferObjSel{1, 1};
@@ -252,7 +248,6 @@ TEST(RadioRoundTrip, WriteThenReadGivesBackTheCodePlugApartFromKnownLosses)
     const auto written = std::make_unique<DataSet>(*writer.ctx.working);
 
     TestProgram reader;
-    reader.port.setOpenReadTimeout(LinkProtocol::PortReadTimeout);
     reader.useRadio(radio);
     reader.windows.objects = TransferObjSel{1, 1};
     const auto readerBefore = std::make_unique<DataSet>(*reader.ctx.working);

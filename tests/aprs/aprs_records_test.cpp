@@ -396,7 +396,7 @@ TEST(AprsCsv, ExportWritesTheCodePagesBytes)
     store->reports[0].TemperatureText.assign(u"25");
     const AprsGrids g = buildAprsGrids(*store, NumberedTexts());
     ASSERT_FALSE(exportAprsCsv(file, g, 1252));
-    const auto bytes = readFileBytes(file);
+    const auto bytes = readFileBytes(file, 1 << 20);
     ASSERT_TRUE(bytes);
     const std::string text(bytes->begin(), bytes->end());
     EXPECT_NE(text.find("\"25?\","), std::string::npos) << "a character the code page lacks becomes ?";

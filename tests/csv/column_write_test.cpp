@@ -30,8 +30,9 @@ protected:
         std::u16string text = listFileContent(source(), kind);
         EXPECT_TRUE(text.ends_with(u"\r\n"));
         std::vector<Line> lines;
-        LineReader reader(text);
-        for (std::u16string_view line; reader.next(line);) {
+        TextInMemory pieces(text);
+        LineReader reader(pieces);
+        for (std::u16string line; reader.next(line);) {
             lines.emplace_back();
             EXPECT_TRUE(splitCsvLine(line, lines.back()));
         }

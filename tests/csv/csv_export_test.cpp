@@ -2,6 +2,7 @@
 // beside them, the fallback to UTF-8, and the file choices of the windows.
 
 #include "csv/csv_export.h"
+#include "csv/csv_file_text.h"
 #include "csv/csv_import.h"
 #include "csv/file_choice.h"
 #include "csv_test_support.h"
@@ -10,6 +11,9 @@
 #include "support/temp_dir.h"
 
 #include <fstream>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace qm::csv::test {
 namespace {
@@ -30,7 +34,7 @@ protected:
 
     std::string contents(const std::filesystem::path& path)
     {
-        std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path);
+        std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path, MaxCsvFileBytes);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(none)");
     }
 
@@ -60,6 +64,35 @@ TEST_F(CsvExport, EveryChosenFileIsWrittenWholeOrReported)
     files[KindZones].clear();
     EXPECT_TRUE(exportChosenFiles(source(), ui, files));
     EXPECT_EQ(messages(), std::vector<std::string>{"Export Complete!"});
+}
+
+// The key lists hold the encryption keys in clear: they are their owner's
+// alone. Every other list gets the rights of the file it replaces, or for a
+// new file those the user's umask leaves.
+TEST_F(CsvExport, KeyListsAreTheOwnersAlone)
+{
+    std::array<std::u16string, ListKindCount> files{};
+    const std::pair<int, std::optional<mode_t>> written[] = {
+        {KindRadioIds, std::nullopt}, {KindZones, 0664}, {KindAesKeys, std::nullopt}, {KindArc4Keys, 0644}};
+    for (const auto& [kind, mode] : written) {
+        const std::filesystem::path path = dir / (std::to_string(kind) + ".csv");
+        files[static_cast<std::size_t>(kind)] = path.u16string();
+        if (mode) {
+            std::ofstream(path) << "old";
+            ASSERT_EQ(::chmod(path.c_str(), *mode), 0);
+        }
+    }
+    const mode_t mask = ::umask(022);
+    const bool exported = exportChosenFiles(source(), ui, files);
+    ::umask(mask);
+    ASSERT_TRUE(exported);
+    const std::pair<int, mode_t> expected[] = {
+        {KindRadioIds, 0644}, {KindZones, 0664}, {KindAesKeys, 0600}, {KindArc4Keys, 0600}};
+    for (const auto& [kind, mode] : expected) {
+        struct stat st {};
+        ASSERT_EQ(::stat(std::filesystem::path(files[static_cast<std::size_t>(kind)]).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode) << "list kind " << kind;
+    }
 }
 
 TEST_F(CsvExport, AListFileNamesEveryListBesideIt)

@@ -2,6 +2,7 @@
 // downloads and 7-field files, list files, the line check, the run's end,
 // and runs that an error of any file ends with nothing changed.
 
+#include "csv/csv_file_text.h"
 #include "csv/csv_import.h"
 #include "csv/csv_line.h"
 #include "csv_test_support.h"
@@ -25,6 +26,8 @@ public:
             return u"line %1";
         if (key.number() == 29106)
             return u"line %1, column %2";
+        if (key.number() == 29107)
+            return u"above %1 MB:";
         return NumberedTexts::named(key.number());
     }
 };
@@ -173,6 +176,48 @@ TEST_F(CsvImport, AnyErrorOfAFileEndsTheRunWithItsPlace)
         EXPECT_EQ(messages(), std::vector<std::string>{expected});
         EXPECT_TRUE(*ctx.working == *makeDataSet()) << "the working data set stays as it was";
     }
+}
+
+// A file larger than any list is refused unread, however it was chosen:
+// read, it would take memory in proportion. The files are sparse: their
+// size costs no disk.
+TEST_F(CsvImport, AFileLargerThanAnyListIsRefusedUnread)
+{
+    auto sparse = [&](std::string_view name, std::string_view start, std::uint64_t size) {
+        std::filesystem::path path = file(name, start);
+        std::filesystem::resize_file(path, size);
+        return path;
+    };
+    const std::string header = toUtf8(radioIdHeader()) + "\r\n";
+    const auto zones = file("zones.csv", {u"\"" + T(10200) + u"\",\"" + T(20211) + u"\"", u"\"1\",\"Z\""});
+    struct Case {
+        const char* what;
+        int kind;
+        std::filesystem::path path;
+    };
+    const Case cases[] = {
+        {"a byte above the bound", KindRadioIds, sparse("ids.csv", header, MaxCsvFileBytes + 1)},
+        {"a contact download", KindContacts, sparse("contacts.cgi", "", MaxCsvFileBytes + 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        int calls = 0;
+        run.seams.endRun = [&](ImportRun&) { ++calls; };
+        EXPECT_EQ(importFiles({{KindZones, zones}, {c.kind, c.path}}), RunResult::Stopped);
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(messages(), std::vector<std::string>{"above 96 MB:\n" + c.path.string()});
+        EXPECT_TRUE(*ctx.working == *makeDataSet()) << "the working data set stays as it was";
+    }
+
+    // A list file: itself, and a file it names.
+    ui.messages.clear();
+    const auto bigList = sparse("big.LST", "1\r\n1,\"ids.csv\"\r\n", MaxListFileBytes + 1);
+    EXPECT_EQ(importListFile(run, bigList), RunResult::Stopped);
+    EXPECT_EQ(messages(), std::vector<std::string>{"above 1 MB:\n" + bigList.string()});
+    ui.messages.clear();
+    EXPECT_EQ(importListFile(run, file("set.LST", "1\r\n1,\"ids.csv\"\r\n")), RunResult::Stopped);
+    EXPECT_EQ(messages(), std::vector<std::string>{"above 96 MB:\n" + (dir / "ids.csv").string()});
 }
 
 TEST_F(CsvImport, ThreeHundredCellsAndLinesBeyondTheCapacity)

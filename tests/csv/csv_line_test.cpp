@@ -6,9 +6,11 @@
 #include "csv/csv_line.h"
 #include "csv/list_kinds.h"
 #include "platform/utf8.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -84,9 +86,10 @@ TEST(CsvLine, LinesEndAtCrLfOrCrLf)
         {u"", {}},
     };
     for (const Case& c : cases) {
-        LineReader reader(c.text);
+        TextInMemory text(c.text);
+        LineReader reader(text);
         std::vector<std::u16string> lines;
-        std::u16string_view line;
+        std::u16string line;
         while (reader.next(line)) {
             lines.emplace_back(line);
             EXPECT_EQ(reader.lineNumber(), static_cast<int>(lines.size()));
@@ -97,7 +100,8 @@ TEST(CsvLine, LinesEndAtCrLfOrCrLf)
 
 TEST(CsvLine, ItemsOfDownloadsAndSevenFieldFiles)
 {
-    ItemReader reader(u"  a ,\"b,c\" x,d\r\ne\nf,\"g\nh\"\r\n");
+    TextInMemory text(u"  a ,\"b,c\" x,d\r\ne\nf,\"g\nh\"\r\n");
+    ItemReader reader(text);
     std::vector<std::u16string> items;
     for (std::u16string item; reader.next(item);)
         items.push_back(item);
@@ -116,7 +120,36 @@ TEST(CsvFileText, ExportKeepsTheAnsiCodePageAndFallsBackToUtf8)
     EXPECT_EQ(encodeFileText(u"Zürich 北京", 1252), "\xEF\xBB\xBF" + toUtf8(u"Zürich 北京"));
 }
 
-TEST(CsvFileText, ImportTellsUtf8FromTheAnsiCodePage)
+class CsvFileReader : public ::testing::Test {
+protected:
+    std::filesystem::path file(std::string_view bytes)
+    {
+        const std::filesystem::path path = dir / "list.csv";
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    // The pieces the reader hands on, one after the other.
+    static std::vector<std::u16string> pieces(TextFileReader& reader)
+    {
+        std::vector<std::u16string> out;
+        for (std::u16string piece; reader.next(piece);)
+            out.push_back(piece);
+        return out;
+    }
+
+    static std::u16string joined(const std::vector<std::u16string>& pieces)
+    {
+        std::u16string text;
+        for (const auto& piece : pieces)
+            text += piece;
+        return text;
+    }
+
+    qm::test::TempDir dir;
+};
+
+TEST_F(CsvFileReader, ImportTellsUtf8FromTheAnsiCodePage)
 {
     struct Case {
         std::string bytes;
@@ -130,11 +163,53 @@ TEST(CsvFileText, ImportTellsUtf8FromTheAnsiCodePage)
         {"\xB1\xB1\xBE\xA9", 936, u"北京"},
         {"\xEF\xBB\xBF" + toUtf8(u"北京"), 1252, u"北京"},
         {"plain", 1252, u"plain"},
+        {"\xEF\xBB\xBF", 1252, u""},
+        // The whole file decides, whichever line holds what.
+        {"a\r\n" + toUtf8(u"Zürich") + "\r\n", 1252, u"a\r\nZürich\r\n"},
+        {toUtf8(u"Zürich") + "\nZ\xFC" "rich", 1252, u"Z\u00C3\u00BCrich\nZürich"},
+        {"\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF" "b", 1252, u"a\r\n\uFEFFb"},  // only the file's start is a mark
     };
     for (const Case& c : cases) {
-        std::vector<std::uint8_t> bytes(c.bytes.begin(), c.bytes.end());
-        EXPECT_EQ(decodeFileText(bytes, c.codePage), c.text) << c.bytes;
+        TextFileReader reader(file(c.bytes), c.codePage, MaxCsvFileBytes);
+        EXPECT_EQ(joined(pieces(reader)), c.text) << c.bytes;
+        EXPECT_EQ(reader.state(), TextFileReader::State::Reading);
     }
+}
+
+// Lines are handed on whole, however the reads cut the file: a CR at the
+// end of one read and the LF at the start of the next are one line end.
+TEST_F(CsvFileReader, LinesAcrossTheReadsOfTheFile)
+{
+    const std::string first(65535, 'a');
+    const std::string long_(150000, 'c');
+    TextFileReader reader(file(first + "\r\nb\r" + long_), 1252, MaxCsvFileBytes);
+    LineReader lines(reader);
+    std::vector<std::string> read;
+    for (std::u16string line; lines.next(line);)
+        read.push_back(toUtf8(line));
+    EXPECT_EQ(read, (std::vector<std::string>{first, "b", long_}));
+
+    // Again from the start, as the 7-field re-read reads it.
+    reader.restart();
+    EXPECT_EQ(pieces(reader).size(), 3u);
+}
+
+TEST_F(CsvFileReader, AFileAboveItsBoundIsNotRead)
+{
+    const std::filesystem::path path = file("\"a\"\r\n\"b\"\r\n");  // 10 bytes
+    TextFileReader whole(path, 1252, 10);
+    EXPECT_EQ(joined(pieces(whole)), u"\"a\"\r\n\"b\"\r\n");
+    EXPECT_EQ(whole.state(), TextFileReader::State::Reading);
+
+    TextFileReader above(path, 1252, 9);
+    EXPECT_EQ(above.state(), TextFileReader::State::TooLarge);
+    EXPECT_TRUE(pieces(above).empty());
+
+    TextFileReader missing(dir / "none.csv", 1252, 10);
+    EXPECT_EQ(missing.state(), TextFileReader::State::Unreadable);
+    TextFileReader folder(dir.path(), 1252, 10);
+    EXPECT_EQ(folder.state(), TextFileReader::State::Unreadable);
+    EXPECT_TRUE(pieces(folder).empty());
 }
 
 } // namespace

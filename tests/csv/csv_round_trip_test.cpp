@@ -10,6 +10,7 @@
 #include "codeplug/record_layout.h"
 #include "codeplug/text_cleanup.h"
 #include "csv/csv_export.h"
+#include "csv/csv_file_text.h"
 #include "csv/csv_import.h"
 #include "platform/file_io.h"
 #include "platform/number_text.h"
@@ -118,7 +119,7 @@ TEST_P(CsvRoundTrip, EveryListComesBackAsExported)
     const std::filesystem::path listFile = dir / "all.LST";
     ASSERT_TRUE(exportToFileList(exportSourceOf(source, texts), ui, listFile)) << toUtf8(ui.messages.at(0).text);
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
-        std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(entry.path());
+        std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(entry.path(), MaxCsvFileBytes);
         ASSERT_TRUE(bytes);
         EXPECT_FALSE(bytes->size() >= 3 && (*bytes)[0] == 0xEF && (*bytes)[1] == 0xBB && (*bytes)[2] == 0xBF)
             << entry.path() << " is written in the ANSI code page";

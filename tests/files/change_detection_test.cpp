@@ -3,7 +3,9 @@
 
 #include "body_field_tables.h"
 
+#include "codeplug/data_parts.h"
 #include "files/change_detection.h"
+#include "platform/shared_pages.h"
 #include "program/data_sets.h"
 #include "support/code_plugs.h"
 #include "support/temp_dir.h"
@@ -101,11 +103,21 @@ TEST_F(ChangeDetection, EditsThatCount)
         {"legacy block shorter than its length", [](DataSet& d) { d.LegacyBlobs[0].Length = 2; }, true},
         {"alarm text", [](DataSet& d) { d.Globe.Alarm.KillSms.assign(u"changed"); }, true},
     };
+    // A second snapshot whose pages the working sets below share, as after
+    // a snapshot: they are compared on the pages the edit wrote alone, with
+    // the same answers as the walk of every record.
+    auto sharedSnapshot = std::make_unique<DataSet>(*snapshot);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto working = std::make_unique<DataSet>(*snapshot);
         c.edit(*working);
-        EXPECT_EQ(isDataModified(*working, *snapshot), c.modified) << firstDifference(*working, *snapshot);
+        const std::string difference = firstDifference(*working, *snapshot);
+        EXPECT_EQ(!difference.empty(), c.modified) << difference;
+
+        auto shared = scratchWith(*sharedSnapshot, DataParts::all());
+        EXPECT_EQ(viewsOfBase(shared.get()) >= 2, pageSharingWorks());
+        c.edit(*shared);
+        EXPECT_EQ(firstDifference(*shared, *sharedSnapshot), difference);
     }
 }
 
@@ -373,6 +385,68 @@ TEST(ChangeDetectionAfterCopies, SnapshotAndLoadLeaveNothingToSave)
     EXPECT_EQ(ctx.working->AesKeys[1].KeySet, 0);
     EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
 }
+
+// After a snapshot the two sets share their pages where the system allows
+// it; with sharing and without, the comparison gives the same answers.
+class ChangeDetectionAfterSnapshot : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam() && !pageSharingWorks())
+            GTEST_SKIP() << "no page sharing here";
+        allowPageSharing(GetParam());
+        DataSet& w = *ctx.working;
+        w.Channels[0].Valid = 1;
+        w.Channels[0].Name.assign(u"Base");
+        for (int i : {5000, 5001}) {
+            w.RxContacts[i].Valid = 1;
+            w.RxContacts[i].Code = i;
+        }
+        w.Legacy52[0].Valid = 1;
+        w.Legacy52[0].BlockLength = 3;
+        w.LegacyBlobBytes = {1, 2, 3};
+        w.LegacyBlobs[0] = {1, 0, 0, 3};
+        getCurAllData(ctx);
+    }
+    void TearDown() override { allowPageSharing(true); }
+
+    std::string difference() { return firstDifference(*ctx.working, *ctx.fileImage); }
+
+    test::TempDir folder, config;
+    ProgramContext ctx{folder.path(), config.path()};
+};
+
+TEST_P(ChangeDetectionAfterSnapshot, FindsChangesOnThePagesEitherSetWrote)
+{
+    DataSet& w = *ctx.working;
+    DataSet& f = *ctx.fileImage;
+    EXPECT_EQ(viewsOfBase(&w), GetParam() ? 2 : 0);
+    EXPECT_EQ(difference(), "");
+
+    // An edit and its undo: the page is written, its bytes are as they were.
+    w.Channels[0].Name.assign(u"Edited");
+    EXPECT_EQ(difference(), "channels, record 1, field Name");
+    w.Channels[0].Name.assign(u"Base");
+    EXPECT_EQ(difference(), "");
+
+    // A change on a page the file-image set wrote and the working set did not.
+    f.RxContacts[5000].Code = 1;
+    EXPECT_EQ(difference(), "received contacts, record 5001, field Code");
+    // The working set writes the same page, another record of it.
+    w.RxContacts[5001].Code = 1;
+    EXPECT_EQ(difference(), "received contacts, record 5001, field Code");
+    f.RxContacts[5000].Code = 5000;
+    EXPECT_EQ(difference(), "received contacts, record 5002, field Code");
+    w.RxContacts[5001].Code = 5001;
+    EXPECT_EQ(difference(), "");
+
+    // The legacy blocks' bytes lie outside the shared pages.
+    w.LegacyBlobBytes[1] = 9;
+    EXPECT_EQ(difference(), "legacy blocks, record 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(PageSharing, ChangeDetectionAfterSnapshot, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Shared" : "Copied"; });
 
 } // namespace
 } // namespace qm

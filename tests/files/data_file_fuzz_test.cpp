@@ -55,7 +55,7 @@ protected:
         }
         ctx.curFileName = (folder / "valid.rdt").u16string();
         EXPECT_TRUE(saveFileData(ctx, ui));
-        valid = readFileBytes(folder / "valid.rdt").value();
+        valid = readFileBytes(folder / "valid.rdt", MaxDataFileBytes).value();
         ctx.curFileName = u"kept.rdt";
     }
 

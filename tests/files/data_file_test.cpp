@@ -9,6 +9,7 @@
 #include "import/other_model_bodies.h"
 #include "platform/file_io.h"
 #include "platform/utf8.h"
+#include "program/loaded_values.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
 #include "support/program_folder.h"
@@ -25,7 +26,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes fileBytes(const std::filesystem::path& path) { return readFileBytes(path).value_or(Bytes{}); }
+Bytes fileBytes(const std::filesystem::path& path) { return readFileBytes(path, MaxDataFileBytes).value_or(Bytes{}); }
 
 void writeBytes(const std::filesystem::path& path, const Bytes& bytes)
 {
@@ -68,6 +69,9 @@ protected:
             key.KeySet = 0;
         for (auto& entry : d.AddressBook)  // a number of no length shows a message when read
             entry.Num = std::max<std::int16_t>(entry.Num, 1);
+        // Every value in the ranges the file and the radio take, as the
+        // editors and every load keep them.
+        fitLoadedData(d, ctx.ansiCodePage);
         ctx.curFileName = file.u16string();
     }
 
@@ -99,9 +103,13 @@ TEST_F(DataFile, SavedCodePlugOpensAsItWas)
     EXPECT_EQ(bytes.size(), length + 14u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "V1299");
     EXPECT_EQ(std::string(bytes.end() - 5, bytes.end()), "V1299");
+    // A new data file is made as any other program makes a file: with the
+    // rights the user's umask leaves.
     struct stat st{};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u) << "keys and the radio password: the owner's alone";
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
 
     auto atSave = std::make_unique<DataSet>(*ctx.working);
     ctx.working->Channels[0].Valid = !ctx.working->Channels[0].Valid;

@@ -118,7 +118,7 @@ TEST_F(FixtureFile, WritesTheSameBytesAgain)
     ASSERT_TRUE(body.ok()) << body.error;
     const auto written = dir / "written.rdt";
     ASSERT_TRUE(writeFileData(ui, written, body.body));
-    const Bytes bytes = readFileBytes(written).value_or(Bytes{});
+    const Bytes bytes = readFileBytes(written, MaxDataFileBytes).value_or(Bytes{});
     ASSERT_EQ(bytes.size(), fixture.size());
     for (std::size_t i = 0; i < bytes.size(); ++i)
         ASSERT_EQ(bytes[i], fixture[i]) << "first difference at file offset " << i;

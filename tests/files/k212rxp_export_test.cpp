@@ -6,6 +6,7 @@
 #include "codeplug/packed_form.h"
 #include "files/k212rxp_export.h"
 #include "files/k212rxp_layout.h"
+#include "files/legacy_file.h"
 #include "files/record_file_walk.h"
 #include "platform/file_io.h"
 #include "program/new_code_plug.h"
@@ -76,7 +77,7 @@ protected:
         ui.messages.clear();
         EXPECT_TRUE(exportFileData(ctx, ui, file));
         EXPECT_EQ(ui.texts(), std::vector<std::string>{Exported});
-        return readFileBytes(file).value_or(Bytes{});
+        return readFileBytes(file, MaxLegacyFileBytes).value_or(Bytes{});
     }
 
     ReadBack readBack(const Bytes& bytes)
@@ -429,7 +430,7 @@ TEST_F(K212rxpExport, ReplacesAWholeFileOnlyOnSuccess)
     ui.messages.clear();
     EXPECT_FALSE(exportFileData(ctx, ui, file));
     EXPECT_EQ(ui.texts(), std::vector<std::string>{Unknown});
-    EXPECT_EQ(readFileBytes(file).value(), bytes);
+    EXPECT_EQ(readFileBytes(file, MaxLegacyFileBytes).value(), bytes);
 
     // A folder that does not exist.
     ctx.working->Legacy52[0].Valid = 0;

@@ -12,6 +12,7 @@
 #include "files/other_data_files.h"
 #include "import/other_model_bodies.h"
 #include "platform/file_io.h"
+#include "program/loaded_values.h"
 #include "program/new_code_plug.h"
 #include "support/legacy_files.h"
 #include "support/program_folder.h"
@@ -70,9 +71,11 @@ class LegacyFile : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // Random values everywhere, a few records of every list in use.
+        // Random values everywhere, a few records of every list in use, in
+        // the ranges that the program keeps.
         base = makeDataSet();
         test::fillLegacyCodePlug(*base, 106, 0.01);
+        fitLoadedData(*base, 1252);
     }
     static void TearDownTestSuite() { base.reset(); }
 

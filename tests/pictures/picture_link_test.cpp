@@ -12,6 +12,7 @@
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/radio_round_trip.h"
+#include "support/radio_time_outs.h"
 #include "support/scripted_transfer_windows.h"
 #include "support/link_fault_row.h"
 #include "support/scripted_ui.h"
@@ -22,7 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
@@ -31,11 +31,7 @@
 namespace qm {
 namespace {
 
-using namespace std::chrono_literals;
 using ByteVector = std::vector<std::uint8_t>;
-
-// Short time-outs: a silent radio costs a test fractions of a second.
-constexpr auto TestReadTimeout = 40ms;
 
 constexpr std::uint32_t Standby1Address = 0x02B00000;
 constexpr std::uint32_t Standby2Address = 0x02B80000;
@@ -76,14 +72,17 @@ struct PictureProgram {
     PictureProgram()
     {
         initAllData(ctx);
-        port.setOpenReadTimeout(TestReadTimeout);
         window.changed = [this] {
             if (onChange)
                 onChange();
         };
     }
 
-    void useRadio(const test::SimulatedRadio& radio) { ctx.settings.user.comPort = fromUtf8(radio.portPath()); }
+    void useRadio(test::SimulatedRadio& radio)
+    {
+        ctx.settings.user.comPort = fromUtf8(radio.portPath());
+        timeOuts = std::make_unique<test::RadioTimeOuts>(radio, port);
+    }
 
     // The picture the window holds, as opened from a ".bin" file.
     void holdPicture(PicSlot slot, const PicData& data)
@@ -120,6 +119,7 @@ struct PictureProgram {
     BlockMarkingState marking;
     PictureState pictures;
     SerialLink port;
+    std::unique_ptr<test::RadioTimeOuts> timeOuts;
     test::ScriptedUi ui;
     test::ScriptedTransferWindows windows;
     ProgrammingTransfer transfer{ctx, commLog, marking, ui, windows, port};

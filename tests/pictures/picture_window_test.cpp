@@ -181,14 +181,14 @@ TEST_F(PictureWindowTest, SaveBinWritesThePictureDataWhole)
     const std::filesystem::path path = dir / "boot.bin";
     ui.files = {path};
     window.saveBin();
-    EXPECT_EQ(readFileBytes(path), std::vector<std::uint8_t>(PicDataSize, 0));
+    EXPECT_EQ(readFileBytes(path, PicDataSize), std::vector<std::uint8_t>(PicDataSize, 0));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, text(30518));
 
     pictures.picData = filled(0x5A);
     ui.files = {path};
     window.saveBin();
-    EXPECT_EQ(readFileBytes(path), std::vector<std::uint8_t>(PicDataSize, 0x5A));
+    EXPECT_EQ(readFileBytes(path, PicDataSize), std::vector<std::uint8_t>(PicDataSize, 0x5A));
 
     ui.messages.clear();
     ui.files = {dir / "no folder" / "boot.bin"};

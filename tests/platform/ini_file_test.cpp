@@ -125,6 +125,34 @@ TEST(ProfileFiles, ReadsEachFileOnceAndWritesOverTheFileAsItIsNow)
     EXPECT_EQ(files.readString(path, "other", "c", 255), u"3");
 }
 
+// A settings file the user made private stays so when a key is written.
+TEST(ProfileFiles, AWrittenFileKeepsItsAccessRights)
+{
+    test::TempDir dir;
+    const auto path = dir / "mysetup.ini";
+    writeFile(path, "[language]\ncomPort=1\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    ASSERT_TRUE(ProfileFiles().writeString(path, "language", "comPort", u"2"));
+    EXPECT_EQ(fileText(path), "[language]\ncomPort=2\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A file larger than any settings or language file is not read, and a
+// write, which would have to write the whole file again, leaves it alone.
+TEST(ProfileFiles, AFileLargerThanAnyProfileIsNeitherReadNorWrittenOver)
+{
+    test::TempDir dir;
+    const auto path = dir / "mysetup.ini";
+    writeFile(path, "[language]\ncomPort=1\n");
+    std::filesystem::resize_file(path, MaxProfileFileBytes + 1);
+    ProfileFiles files;
+    EXPECT_EQ(files.readString(path, "language", "comPort", 255), u"");
+    EXPECT_FALSE(files.writeString(path, "language", "comPort", u"2"));
+    EXPECT_EQ(std::filesystem::file_size(path), MaxProfileFileBytes + 1);
+    EXPECT_EQ(fileText(path).substr(0, 21), "[language]\ncomPort=1\n");
+}
+
 TEST(ProfileFiles, WriteCreatesFileAndFolder)
 {
     test::TempDir dir;

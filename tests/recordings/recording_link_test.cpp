@@ -9,6 +9,7 @@
 #include "support/fake_audio_player.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/radio_time_outs.h"
 #include "support/scripted_ui.h"
 #include "support/simulated_radio.h"
 
@@ -18,8 +19,6 @@
 
 namespace qm {
 namespace {
-
-using namespace std::chrono_literals;
 
 // A unit of the older format: 2024-10-20 10:00 plus `minute` minutes.
 std::array<std::uint8_t, 32> olderUnit(int minute, std::uint8_t kind = DigiRx, std::uint8_t duration = 30)
@@ -77,8 +76,6 @@ protected:
     {
         test::qtApplication();
         ctx.settings.user.comPort = std::u16string(radio.portPath().begin(), radio.portPath().end());
-        serial.link().setOpenReadTimeout(20ms);
-        serial.link().setTimedReadTimeouts(20ms, 60ms);
         radio.recordings().setDirectory(0, "", {olderUnit(0), olderUnit(1), olderUnit(2)});
         RecordingWindow::Services services;
         services.ui = &ui;
@@ -122,6 +119,7 @@ protected:
     test::ScriptedUi ui;
     test::FakeAudioPlayer player;
     SerialRecordLink serial;
+    std::unique_ptr<test::RadioTimeOuts> timeOuts = std::make_unique<test::RadioTimeOuts>(radio, serial.link());
     std::unique_ptr<RecordingWindow> window;
 };
 
@@ -233,6 +231,7 @@ TEST_F(RecordingLinkTest, Faults)
         test::SimulatedRadio faulty;
         faulty.recordings().setDirectory(0, "", {olderUnit(0), olderUnit(1), olderUnit(2)});
         ctx.settings.user.comPort = std::u16string(faulty.portPath().begin(), faulty.portPath().end());
+        timeOuts = std::make_unique<test::RadioTimeOuts>(faulty, serial.link());
         writeSetupText(ctx, "comPort", ctx.settings.user.comPort);
         window->load();
         row.fault(faulty);

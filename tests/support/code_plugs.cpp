@@ -140,6 +140,35 @@ void randomizeCodePlug(DataSet& data, std::uint32_t seed, double inUseShare)
     randomizeBody(body::fileBodyLayout, data, seed + 1, inUseShare);
 }
 
+void scrambleCodePlug(DataSet& data, std::uint32_t seed, int records)
+{
+    Rng rng(seed);
+    scrambleBytes(data.Globe, rng);
+    scrambleBytes(data.ToneTips, rng);
+    scrambleBytes(data.GpsExampleText, rng);
+    scrambleBytes(data.Aprs, rng);
+    scrambleBytes(data.OptionEx, rng);
+    scrambleBytes(data.TxAlias, rng);
+    scrambleRecords(data.Channels, rng, records);
+    scrambleRecords(data.RadioIDs, rng, records);
+    scrambleRecords(data.Zones, rng, records);
+    scrambleRecords(data.ScanLists, rng, records);
+    scrambleRecords(data.AddressBook, rng, records);
+    scrambleRecords(data.Contacts, rng, records);
+    scrambleRecords(data.RxContacts, rng, records);
+    scrambleRecords(data.preparedSms(), rng, records);
+    scrambleRecords(data.FM, rng, records);
+    scrambleRecords(data.GroupLists, rng, records);
+    scrambleRecords(data.CodePairs, rng, records);
+    scrambleRecords(data.AutoRepFreqs, rng, records);
+    scrambleRecords(data.Tone2Decode, rng, records);
+    scrambleRecords(data.RoamChannels, rng, records);
+    scrambleRecords(data.RoamZones, rng, records);
+    scrambleRecords(data.AesKeys, rng, records);
+    scrambleRecords(data.Arc4Keys, rng, records);
+    scrambleRecords(data.PositionZones, rng, records);
+}
+
 bool equalDataSets(const DataSet& a, const DataSet& b) { return a == b; }
 
 } // namespace qm::test

@@ -162,6 +162,12 @@ void SimulatedRadio::hangUpAfter(int frames)
     hangUpAfter_ = frames;
 }
 
+void SimulatedRadio::onTimeOutDue(TimeOutDue call)
+{
+    std::lock_guard lock(timeOutDueMutex_);
+    timeOutDue_ = std::move(call);
+}
+
 std::vector<std::vector<std::uint8_t>> SimulatedRadio::frames() const
 {
     std::lock_guard lock(mutex_);
@@ -220,10 +226,19 @@ void SimulatedRadio::run()
             if (pending.size() < length)
                 break;
             const Clock::time_point received = frameStart + wireTime(length);
-            const Response response = handle({pending.data(), length});
+            const std::span<const std::uint8_t> frame(pending.data(), length);
+            const Response response = handle(frame);
+            std::vector<std::uint8_t> waited;  // the frame, kept for the report
+            if (response.leavesTimeOut())
+                waited.assign(frame.begin(), frame.end());
             pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(length));
             frameStart = received;  // the next frame's bytes follow on the wire
             respond(response, received);
+            if (response.leavesTimeOut()) {
+                std::lock_guard lock(timeOutDueMutex_);
+                if (timeOutDue_)
+                    timeOutDue_(waited, response.bytes.size());
+            }
         }
     }
 }
@@ -313,6 +328,8 @@ SimulatedRadio::Response SimulatedRadio::handle(std::span<const std::uint8_t> fr
     response.bytes = answer(frame);
     if (response.bytes.empty())
         return response;
+    response.oneByteAnswer =
+        response.bytes.size() == 1 && (response.bytes[0] == ResendByte || response.bytes[0] == PlayingByte);
     if (echo_)
         response.bytes.insert(response.bytes.begin(), frame.begin(), frame.end());
     if (garbageAnswers_ > 0) {

@@ -26,6 +26,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <span>
@@ -95,6 +96,14 @@ public:
     // When the last byte of each answer went out, in the order of frames().
     std::vector<std::chrono::steady_clock::time_point> answerTimes() const;
 
+    // Frames after which the link can only wait out its time-out: left
+    // unanswered, or answered with the one byte that asks for the frame
+    // again or says the radio is busy playing. Called on the radio's thread
+    // with the frame and the count of bytes sent for it, once they went out;
+    // a call replaced (or nullptr) is not called again.
+    using TimeOutDue = std::function<void(std::span<const std::uint8_t> frame, std::size_t bytesSent)>;
+    void onTimeOutDue(TimeOutDue call);
+
     // The radio's APRS log and its faults (simulated_radio_aprs.h).
     AprsLogSide& aprs() { return aprs_; }
     // The radio's voice recordings and their faults
@@ -110,6 +119,9 @@ private:
         std::size_t splitAt = 0;          // 0: in one piece
         std::chrono::milliseconds pause{};
         bool hangUp = false;
+        bool oneByteAnswer = false;  // 0Ah or 0Bh: the link waits for more
+
+        bool leavesTimeOut() const { return !hangUp && (bytes.empty() || oneByteAnswer); }
     };
 
     void run();
@@ -158,6 +170,9 @@ private:
     int refusePages_ = 0;
     int dropIdentifications_ = 0;
     std::vector<std::uint32_t> pagesWritten_;
+
+    std::mutex timeOutDueMutex_;  // held while the call runs
+    TimeOutDue timeOutDue_;
 
     std::atomic<bool> stop_{false};
     std::thread thread_;

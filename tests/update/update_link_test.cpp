@@ -8,6 +8,7 @@
 #include "radio/link/qt/serial_link.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/radio_time_outs.h"
 #include "support/scripted_transfer_windows.h"
 #include "support/scripted_ui.h"
 #include "support/shown_texts.h"
@@ -16,18 +17,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace qm {
 namespace {
 
-using namespace std::chrono_literals;
 using ByteVector = std::vector<std::uint8_t>;
 using Boot = test::SimulatedRadio::Boot;
-
-constexpr auto TestReadTimeout = 40ms;
 
 const ByteVector Update(UpdateConnectFrame.begin(), UpdateConnectFrame.end());
 const ByteVector Program(ConnectFrame.begin(), ConnectFrame.end());
@@ -35,11 +32,13 @@ const ByteVector Identify(IdentifyFrame.begin(), IdentifyFrame.end());
 const ByteVector End(UpdateEndFrame.begin(), UpdateEndFrame.end());
 
 struct UpdateProgram {
-    UpdateProgram() { port.setOpenReadTimeout(TestReadTimeout); }
+    // The port's time-outs come from this radio.
+    void useRadio(test::SimulatedRadio& radio) { timeOuts = std::make_unique<test::RadioTimeOuts>(radio, port); }
 
-    UpdateTransfer::Outcome write(const UpdateSet& set, UpdateLayout layout, const test::SimulatedRadio& radio,
+    UpdateTransfer::Outcome write(const UpdateSet& set, UpdateLayout layout, test::SimulatedRadio& radio,
                                   std::initializer_list<Answer> answers, std::int32_t baud = 921600, bool duplex = true)
     {
+        useRadio(radio);
         const PageMapResult r = makePageMap(set);
         EXPECT_EQ(r.failure, PageMapFailure::None);
         map = r.map;
@@ -62,6 +61,7 @@ struct UpdateProgram {
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
     SerialLink port;
+    std::unique_ptr<test::RadioTimeOuts> timeOuts;
     test::ScriptedUi ui;
     test::ScriptedTransferWindows windows;
     UpdateTransfer transfer{ctx, ui, windows, port};
@@ -224,6 +224,7 @@ TEST_P(UpdateFaults, SayWhatTheRadioHoldsAndTheNextWriteWorks)
     program.ui.answers.assign(answers.begin(), answers.end());
     const PageMapResult r = makePageMap(set);
     program.map = r.map;
+    program.useRadio(*radio);
     writeUpdateSet(program.transfer, {&set, &program.map, UpdateLayout::V200, fromUtf8(radio->portPath()), row.baud, row.duplex});
 
     const auto shown = program.shown();

@@ -14,6 +14,7 @@
 #include "codeplug/list_type.h"
 #include "common/ui/help_tip_watch.h"
 #include "common/ui/screen_fit.h"
+#include "platform/ini_file.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "program/settings.h"
@@ -47,6 +48,15 @@ const QString ProductTitle = QString::fromUtf16(ProductName.data(), static_cast<
 std::filesystem::path placementFile(const ProgramContext& ctx) { return ctx.configFile(PlacementFileName); }
 
 QString qtPath(const std::filesystem::path& file) { return QString::fromStdU16String(file.u16string()); }
+
+// Qt reads a settings file whole, also before it writes one: a file larger
+// than any settings file is left alone. A missing one is made.
+bool isPlacementFileReadable(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    return ec || size <= MaxProfileFileBytes;
+}
 
 constexpr int MinimumWindowWidth = 200;  // 3000 twips
 constexpr int MinimumTreeWidth = 2;      // 30 twips
@@ -376,20 +386,31 @@ void MainWindow::unload()
 
 void MainWindow::restorePlacement()
 {
-    QSettings settings(qtPath(placementFile(ctx_)), QSettings::IniFormat);
-    settings.beginGroup(PlacementGroup);
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     // A first run covers the screen's available area, frame included.
-    fitFrame_ = settings.childKeys().isEmpty();
-    move(placementValue(settings, QStringLiteral("MainLeft"), screenArea.left()),
-         placementValue(settings, QStringLiteral("MainTop"), screenArea.top()));
-    resize(placementValue(settings, QStringLiteral("MainWidth"), screenArea.width()),
-           placementValue(settings, QStringLiteral("MainHeight"), screenArea.height()));
+    QRect placed = screenArea;
+    fitFrame_ = true;
+    const std::filesystem::path file = placementFile(ctx_);
+    if (isPlacementFileReadable(file)) {
+        QSettings settings(qtPath(file), QSettings::IniFormat);
+        settings.beginGroup(PlacementGroup);
+        fitFrame_ = settings.childKeys().isEmpty();
+        placed = QRect(placementValue(settings, QStringLiteral("MainLeft"), screenArea.left()),
+                       placementValue(settings, QStringLiteral("MainTop"), screenArea.top()),
+                       placementValue(settings, QStringLiteral("MainWidth"), screenArea.width()),
+                       placementValue(settings, QStringLiteral("MainHeight"), screenArea.height()));
+    }
+    move(placed.topLeft());
+    resize(placed.size());
 }
 
 void MainWindow::savePlacement()
 {
     const std::filesystem::path file = placementFile(ctx_);
+    if (!isPlacementFileReadable(file)) {
+        reportUnwritten(ctx_, file, false);
+        return;
+    }
     QSettings settings(qtPath(file), QSettings::IniFormat);
     settings.beginGroup(PlacementGroup);
     settings.setValue(QStringLiteral("MainLeft"), twipsText(x()));

@@ -6,6 +6,7 @@
 #include "platform/file_io.h"
 #include "program/data_sets.h"
 #include "program/language.h"
+#include "program/loaded_values.h"
 
 namespace qm::engine {
 namespace {
@@ -62,6 +63,7 @@ bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree&
     scratch->PositionZones = ctx.fileImage->PositionZones;
 
     ImportResult imported = dataFromStandard(tree, *scratch, ctx.band, ctx.defaultChannel);
+    fitLoadedData(*scratch, ctx.ansiCodePage);
     std::swap(ctx.fileImage, scratch);
     if (!setCurAllData(ctx)) {
         std::swap(ctx.fileImage, scratch);

@@ -61,9 +61,11 @@ MappedPtr<Body> copyOfModelBody(const std::shared_ptr<const Body>& kept)
     return makeMapped<Body>(*kept);
 }
 
-// Imports a built tree into a copy of the working set, makes the load take
-// effect, keepBody keeping the model's new body fields with it, and says
-// what the import and the build (notBuilt) left out.
+// Imports a built tree into a copy of the working set, brings its values
+// into the ranges the data file writer and the radio encoders accept
+// (fitLoadedData), makes the load take effect, keepBody keeping the model's
+// new body fields with it, and says what the import and the build
+// (notBuilt) left out.
 bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree,
                      const std::function<void()>& keepBody, std::vector<ImportError> notBuilt = {});
 

@@ -55,6 +55,10 @@ struct NamedFrequencies {
     {
     }
     template <class V>
+    static void fit(V&)
+    {
+    }
+    template <class V>
     static bool same(const V&, const V&)
     {
         return true;

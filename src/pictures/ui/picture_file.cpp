@@ -1,10 +1,11 @@
 #include "pictures/ui/picture_file.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
-
 #include <array>
+#include <new>
 
 namespace qm {
 namespace {
@@ -36,16 +37,60 @@ QImage overBlack(const QImage& image)
     return rgb;
 }
 
+// The picture file as its reader sees it, noting how the reads met the
+// file's end. Qt's readers give back what they could read of a cut BMP or
+// JPEG, the rest filled in, and report no error: only the reads tell.
+class WatchedFile : public QFile {
+public:
+    using QFile::QFile;
+
+    // The reader asked for bytes beyond the end.
+    bool ranShort() const { return ranShort_; }
+    // The reader asked for more at the very end, where nothing is left.
+    bool readAtEnd() const { return readAtEnd_; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 n = QFile::readData(data, maxSize);
+        ranShort_ = ranShort_ || (n >= 0 && n < maxSize);
+        readAtEnd_ = readAtEnd_ || (n == 0 && maxSize > 0);
+        return n;
+    }
+
+private:
+    bool ranShort_ = false;
+    bool readAtEnd_ = false;
+};
+
+// Whether the picture was read whole. A BMP reader reads each part of the
+// picture at its size, so any short read is a cut; a JPEG reader reads in
+// blocks, so only a block asked for at the end of the file shows that the
+// picture's end was not there.
+bool readWhole(const QByteArray& format, const WatchedFile& file)
+{
+    if (format == "bmp")
+        return !file.ranShort();
+    if (format == "jpeg")
+        return !file.readAtEnd();
+    return true;  // Qt's PNG reader refuses a cut picture itself
+}
+
 } // namespace
 
 QImage readPictureFile(const std::filesystem::path& path)
 {
-    QImageReader reader(QString::fromStdU16String(path.u16string()));
+    WatchedFile file(QString::fromStdU16String(path.u16string()));
+    // Unbuffered, so that each read the reader asks for reaches the file.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    if (!isPictureFormat(reader.format()))
+    const QByteArray format = reader.format().toLower();
+    if (!isPictureFormat(format))
         return {};
     const QImage image = reader.read();
-    if (image.isNull())
+    if (image.isNull() || !readWhole(format, file))
         return {};
     if (image.hasAlphaChannel())
         return overBlack(image);
@@ -54,12 +99,16 @@ QImage readPictureFile(const std::filesystem::path& path)
 
 bool convertPictureFile(const std::filesystem::path& path, Picture& out)
 {
-    const QImage image = readPictureFile(path);
-    if (image.isNull())
-        return false;
-    const RgbPixels pixels{image.constBits(), image.width(), image.height(),
-                           static_cast<std::size_t>(image.bytesPerLine())};
-    return pictureToPicData(pixels, out);
+    try {
+        const QImage image = readPictureFile(path);
+        if (image.isNull())
+            return false;
+        const RgbPixels pixels{image.constBits(), image.width(), image.height(),
+                               static_cast<std::size_t>(image.bytesPerLine())};
+        return pictureToPicData(pixels, out);
+    } catch (const std::bad_alloc&) {
+        return false;  // memory is taken before out is written
+    }
 }
 
 QImage previewImage(const PicPreview& preview)

@@ -12,7 +12,8 @@ namespace qm {
 
 // The picture at its own size in QImage::Format_RGB888, transparent parts
 // laid over black. A null image when the file is no BMP, JPEG or PNG
-// picture Qt can read (damaged, or larger than Qt's allocation limit).
+// picture Qt can read whole (damaged, cut short, or larger than Qt's
+// allocation limit).
 QImage readPictureFile(const std::filesystem::path& path);
 
 // Reads the picture file and scales it into out (pictureToPicData). False,

@@ -19,6 +19,24 @@ constexpr std::uint32_t NameOffset = 8;
 constexpr std::uint32_t NameLength = 16;
 constexpr int MaxDigits = 14;
 
+// The digits an entry's record holds: the first Num digits of its number,
+// completed to whole pairs with a 0.
+std::u16string countedDigits(const CBData& e)
+{
+    std::u16string digits = e.CallID.text().substr(0, static_cast<std::size_t>(std::max<int>(e.Num, 0)));
+    if (e.Num % 2 == 1)
+        digits += u"0";
+    return digits;
+}
+
+// The digit bytes of a numeric number; false when it has no BCD form in
+// them.
+bool packDigits(const std::u16string& digits, int count, std::span<std::uint8_t> out)
+{
+    auto pairs = static_cast<std::uint32_t>((count + 1) / 2);
+    return pairs <= out.size() && packBcd(digits, out.first(pairs));
+}
+
 } // namespace
 
 void packAddressBook(std::array<CBData, AddressBookCount>& book)
@@ -56,13 +74,9 @@ void setCommDataByCB(EncodeContext& ctx)
         e.CallID.assign(e.CallID.text());
         if (e.Num < 0)
             throw CodecError("negative digit count");
-        // The first Num digits, completed to whole pairs with a 0.
-        std::u16string digits = e.CallID.text().substr(0, e.Num);
-        if (e.Num % 2 == 1)
-            digits += u"0";
+        std::u16string digits = countedDigits(e);
         if (isNumeric(digits)) {
-            auto pairs = static_cast<std::uint32_t>((e.Num + 1) / 2);
-            if (pairs > DigitBytes || !packBcd(digits, image.bytes(record, pairs)))
+            if (!packDigits(digits, e.Num, image.bytes(record, DigitBytes)))
                 throw CodecError("number digits without a BCD form");
         } else {
             ctx.ui.message(u"SetCommDataByCBError_CallID");
@@ -93,6 +107,19 @@ void getCBFromCommData(DecodeContext& ctx)
         e.Num = static_cast<std::int16_t>(count);
         e.CallID.assign(digits.substr(0, count));
         e.CBName.assignWithNul(getStrFromCommData(image.all(), record + NameOffset, NameLength, ctx.codePage));
+    }
+}
+
+void fitAddressBook(FitContext& ctx)
+{
+    for (CBData& e : ctx.data.AddressBook) {
+        if (e.Valid <= 0)
+            continue;
+        fitInto(e.Num, 0, MaxDigits);
+        std::array<std::uint8_t, DigitBytes> bytes{};
+        std::u16string digits = countedDigits(e);
+        if (isNumeric(digits) && !packDigits(digits, e.Num, bytes))
+            e.Num = static_cast<std::int16_t>(leadingDigits(e.CallID.text().substr(0, MaxDigits), 10));
     }
 }
 

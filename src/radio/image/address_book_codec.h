@@ -19,4 +19,8 @@ void setCommDataByCB(EncodeContext& ctx);
 // byte names.
 void getCBFromCommData(DecodeContext& ctx);
 
+// Brings the entries in use into the range the encoder accepts: at most 14
+// digits counted, and a count that a numeric number has as many digits for.
+void fitAddressBook(FitContext& ctx);
+
 } // namespace qm

@@ -60,4 +60,10 @@ void getAlarmFromCommData(DecodeContext& ctx)
     ctx.data.Globe.Alarm = a;
 }
 
+void fitAlarm(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    alarm(fitter, ctx.data.Globe.Alarm);
+}
+
 } // namespace qm

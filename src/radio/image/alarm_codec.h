@@ -13,4 +13,7 @@ void setCommDataByAlarm(EncodeContext& ctx);
 // fields the radio does not hold come back empty.
 void getAlarmFromCommData(DecodeContext& ctx);
 
+// Brings the alarm settings into the range the encoder accepts.
+void fitAlarm(FitContext& ctx);
+
 } // namespace qm

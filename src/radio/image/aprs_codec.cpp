@@ -50,6 +50,15 @@ void pathSecond(RecordReader& io, APRSData& a)
     a.GateAddEx.assign(a.GateAddEx.text() + io.ansiString(0x83, PathSecond));
 }
 
+// Both fields' characters, for the two parts of the path.
+void pathFirst(RecordFitter& io, APRSData& a)
+{
+    io.ansiCharacters(a.GateAdd.units);
+    io.ansiCharacters(a.GateAddEx.units);
+}
+
+void pathSecond(RecordFitter&, APRSData&) {}
+
 // The settings block, 204 bytes.
 template <class IO>
 void settings(IO& io, APRSData& a, bool gps)
@@ -136,5 +145,7 @@ void aprsAreas(Context& ctx, APRSData& a)
 void setAprsAreas(EncodeContext& ctx) { aprsAreas<RecordWriter>(ctx, ctx.data.Aprs); }
 
 void getAprsAreas(DecodeContext& ctx) { aprsAreas<RecordReader>(ctx, ctx.data.Aprs); }
+
+void fitAprsAreas(FitContext& ctx) { aprsAreas<RecordFitter>(ctx, ctx.data.Aprs); }
 
 } // namespace qm

@@ -16,5 +16,7 @@ void setAprsAreas(EncodeContext& ctx);
 // GPS switch the fixed position switch becomes 1. Frequencies and numbers
 // that are not BCD digits read as 0.
 void getAprsAreas(DecodeContext& ctx);
+// Brings the APRS settings into the range the writer accepts.
+void fitAprsAreas(FitContext& ctx);
 
 } // namespace qm

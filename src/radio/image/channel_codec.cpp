@@ -107,7 +107,6 @@ bool channelRecord(IO& io, ChannelData& ch)
     return true;
 }
 
-
 } // namespace
 
 void setChannelToCommData(RadioImage& image, const ChannelData& ch, std::uint32_t address, int codePage)
@@ -195,6 +194,15 @@ void getFreFromCommData(DecodeContext& ctx)
         channels[i] = ch;
         names.assign(i, ch.Name.text());
         log([&] { return u"ChannelDadas:" + decimalText(i) + u" OK"; });
+    }
+}
+
+void fitChannels(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (ChannelData& ch : ctx.data.Channels) {
+        if (ch.Valid > 0)
+            channelRecord(fitter, ch);
     }
 }
 

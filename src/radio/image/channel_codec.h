@@ -21,4 +21,8 @@ void setChannelToCommData(RadioImage& image, const ChannelData& ch, std::uint32_
 // frequency is not BCD digits.
 bool getChannelFromCommData(const DecodeContext& ctx, ChannelData& ch, std::uint32_t address);
 
+// Brings every field of the channels in use into the range the encoder
+// accepts.
+void fitChannels(FitContext& ctx);
+
 } // namespace qm

@@ -4,6 +4,7 @@
 // that shows its messages, and the user's choice of what to transfer.
 
 #include "codeplug/data_set.h"
+#include "codeplug/value_fit.h"
 #include "common/user_interface.h"
 #include "program/transfer_mode.h"
 #include "radio/image/block_marking.h"
@@ -59,6 +60,16 @@ struct EncodeContext {
     int ansiCodePage = 1252;             // system ANSI code page: tone names, option and APRS texts
     std::uint8_t annexGps = 0;           // the program's GPS switch (option record byte 5)
     AutoTestSummary* summary = nullptr;  // the production window's channel summary while it is open
+};
+
+// What bringing a data set's values into the ranges the encoders accept
+// works with (whole_image.h, fitToImage).
+struct FitContext {
+    DataSet& data;
+    int ansiCodePage = 1252;  // system ANSI code page: tone names, option and APRS texts
+    // The APRS position byte is fitted as written with the GPS switch on:
+    // the switch may change before the write.
+    std::uint8_t annexGps = 1;
 };
 
 // The image stretches a decoder error message shows: each one's address in

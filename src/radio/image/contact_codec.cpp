@@ -199,4 +199,14 @@ void getContactFromCommData(DecodeContext& ctx)
         getRxContactsFromCommData(ctx);
 }
 
+void fitContacts(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (ContactData& c : ctx.data.Contacts) {
+        if (c.Valid >= 1)
+            contactRecord(fitter, c);
+    }
+    fitRxContacts(ctx);
+}
+
 } // namespace qm

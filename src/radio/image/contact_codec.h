@@ -45,5 +45,7 @@ void setCommDataByContact(EncodeContext& ctx);
 // and the channels waiting for it take it as their TX contact. Then the
 // received contacts ("Digital Contact List").
 void getContactFromCommData(DecodeContext& ctx);
+// Brings both contact lists into the range the encoder accepts.
+void fitContacts(FitContext& ctx);
 
 } // namespace qm

@@ -51,6 +51,14 @@ void code(RecordReader& io, DTMFCodeEntry& c)
     c.Code.assign(digits);
 }
 
+// A length that the code has digits for (a length of 16 and more writes 16).
+void code(RecordFitter&, DTMFCodeEntry& c)
+{
+    auto digits = static_cast<std::int16_t>(leadingDigits(c.Code.text(), 16));
+    if (std::min<int>(c.Length, CodeDigits) > digits)
+        c.Length = digits;
+}
+
 // The own ID, three decimal digits from +6, 0 past the text; read back as
 // "000" when a byte is not a decimal digit.
 void ownId(RecordWriter& io, DTMFData& d)
@@ -72,6 +80,14 @@ void ownId(RecordReader& io, DTMFData& d)
         digits += decimalText(b);
     }
     d.ID.assign(digits);
+}
+
+// The ID cut before its first character that is no decimal digit.
+void ownId(RecordFitter&, DTMFData& d)
+{
+    std::u16string digits = d.ID.text();
+    if (leadingDigits(digits, 10) < std::min<std::size_t>(digits.size(), IdDigits))
+        d.ID.assign(digits.substr(0, leadingDigits(digits, 10)));
 }
 
 // The settings, 14 of their 16 bytes.
@@ -125,6 +141,11 @@ void getDTMFFromCommData(DecodeContext& ctx)
     DTMFData d = ctx.data.Globe.DTMF;
     block<RecordReader>(ctx, d);
     ctx.data.Globe.DTMF = d;
+}
+
+void fitDtmf(FitContext& ctx)
+{
+    block<RecordFitter>(ctx, ctx.data.Globe.DTMF);
 }
 
 } // namespace qm

@@ -15,5 +15,9 @@ void setCommDataByDTMF(EncodeContext& ctx);
 // Reads the settings and every code; settings outside their range read as
 // the encoder would send them, and the image is not changed.
 void getDTMFFromCommData(DecodeContext& ctx);
+// Brings the DTMF settings and codes into the range the encoder accepts:
+// each code's length down to the digits it has, the own ID cut before its
+// first character that is no digit.
+void fitDtmf(FitContext& ctx);
 
 } // namespace qm

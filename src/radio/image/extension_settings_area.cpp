@@ -12,14 +12,14 @@ namespace {
 constexpr double VhfLimit = 260;
 constexpr double UhfLimit = 481;
 
-// Frequency k of the second auto-repeater set.
+// Frequency k of the second auto-repeater set. It lives in option bytes
+// and goes back there after the walk (as it was, after a writer).
 template <class IO>
 void autoRepFreqB(IO& io, std::uint32_t offset, double upperLimit, OptionDataEx& ex, int k)
 {
     double mhz = ex.autoRepFreqB(k);
     io.extensionFrequency(offset, upperLimit, mhz);
-    if constexpr (IO::reading)
-        ex.setAutoRepFreqB(k, mhz);
+    ex.setAutoRepFreqB(k, mhz);
 }
 
 template <class IO>
@@ -76,6 +76,13 @@ void getExtensionSettingsArea(DecodeContext& ctx)
     DataSet& d = ctx.data;
     RecordReader reader(ctx, area::ExtensionSettings.address);
     extensionSettings(reader, d.TxAlias, d.OptionEx, d.ToneTips);
+}
+
+void fitExtensionSettingsArea(FitContext& ctx)
+{
+    DataSet& d = ctx.data;
+    RecordFitter fitter(ctx.ansiCodePage);
+    extensionSettings(fitter, d.TxAlias, d.OptionEx, d.ToneTips);
 }
 
 } // namespace qm

@@ -13,5 +13,8 @@ void setExtensionSettingsArea(EncodeContext& ctx);
 // Reads the area. The byte of the preamble time is stored two above its
 // value: one below 2 is an error.
 void getExtensionSettingsArea(DecodeContext& ctx);
+// Brings the parts of the data set the area carries into the range the
+// writer accepts.
+void fitExtensionSettingsArea(FitContext& ctx);
 
 } // namespace qm

@@ -48,6 +48,18 @@ void ownDecodeTones(RecordWriter& io, Tone5Data& t)
         out[i] = i < count ? digitOf(digits[i], 10) : 0;
 }
 
+// At most 7 tones counted, each a decimal digit; the writer adds the last
+// one as a 0 when the text ends right before it.
+void ownDecodeTones(RecordFitter&, Tone5Data& t)
+{
+    fitInto(t.UncodeToneCount, 0, OwnDecodeDigits);
+    std::u16string digits = t.UncodeTones.text();
+    std::size_t leading = leadingDigits(digits, 10);
+    if (leading == digits.size())
+        ++leading;
+    fitInto(t.UncodeToneCount, 0, static_cast<double>(leading));
+}
+
 void ownDecodeTones(RecordReader& io, Tone5Data& t)
 {
     int count = std::min<int>(t.UncodeToneCount, OwnDecodeDigits);
@@ -73,6 +85,17 @@ void encodeTones(RecordWriter& io, Tone5EncodeEntry& e)
         out[p] = static_cast<std::uint8_t>(digitOf(digits[2 * p], 16) * 16 + digitOf(digits[2 * p + 1], 16));
 }
 
+// A count of at most `most` tones, each a digit while the text lasts (the
+// repeat tone fills up the rest).
+void fitTones(std::uint8_t& count, const std::u16string& tones, int most)
+{
+    fitInto(count, 0, most);
+    if (leadingDigits(tones, 16) < std::min<std::size_t>(count, tones.size()))
+        count = static_cast<std::uint8_t>(leadingDigits(tones, 16));
+}
+
+void encodeTones(RecordFitter&, Tone5EncodeEntry& e) { fitTones(e.ToneCount, e.Tones.text(), EncodeDigits); }
+
 void encodeTones(RecordReader& io, Tone5EncodeEntry& e)
 {
     int count = std::min<int>(e.ToneCount, EncodeDigits);
@@ -95,6 +118,8 @@ void decodeTones(RecordWriter& io, Tone5DecodeEntry& e)
     for (int k = 0; k < count; ++k)
         out[k] = digitOf(digits[k], 16);
 }
+
+void decodeTones(RecordFitter&, Tone5DecodeEntry& e) { fitTones(e.ToneCount, e.Tones.text(), DecodeDigits); }
 
 void decodeTones(RecordReader& io, Tone5DecodeEntry& e)
 {
@@ -237,6 +262,23 @@ void get5ToneFromCommData(DecodeContext& ctx)
         encodeEntry(entry, e, true);
     }
     ctx.data.Globe.Tone5 = t;
+}
+
+void fit5Tone(FitContext& ctx)
+{
+    Tone5Data& t = ctx.data.Globe.Tone5;
+    RecordFitter fitter(ctx.ansiCodePage);
+    settings(fitter, t);
+    for (std::int16_t& tone : t.DefineTS)
+        fitter.word(0, tone);
+    encodeEntry(fitter, t.InfoStart, false);
+    encodeEntry(fitter, t.InfoEnd, false);
+    for (Tone5DecodeEntry& e : t.InfoCode)
+        decodeEntry(fitter, e);
+    for (Tone5EncodeEntry& e : t.Info) {
+        if (e.Valid > 0)
+            encodeEntry(fitter, e, true);
+    }
 }
 
 } // namespace qm

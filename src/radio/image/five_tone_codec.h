@@ -16,5 +16,8 @@ void setCommDataBy5Tone(EncodeContext& ctx);
 // digit count read from the radio reads at most the digits its entry holds
 // and becomes the count of digits read.
 void get5ToneFromCommData(DecodeContext& ctx);
+// Brings the 5-tone block into the range the encoder accepts: digit counts
+// down to what the entry holds and to the digits its text has.
+void fit5Tone(FitContext& ctx);
 
 } // namespace qm

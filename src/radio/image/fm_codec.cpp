@@ -10,6 +10,8 @@ namespace qm {
 namespace {
 
 constexpr std::uint32_t FrequencyBytes = 3;
+// The highest frequency of six BCD digits of 10 kHz units.
+constexpr double HighestFrequency = 9999.99;
 
 std::uint32_t entryAddress(int i) { return i == FmVfo ? area::FmVfoEntry : area::FmChannels.address(i); }
 
@@ -59,6 +61,14 @@ void getFMFromCommData(DecodeContext& ctx)
             fm.RxFre = *value / 100;
         else
             fm.Valid = 0;
+    }
+}
+
+void fitFm(FitContext& ctx)
+{
+    for (FMData& fm : ctx.data.FM) {
+        if (fm.Valid > 0)
+            fitInto(fm.RxFre, 0, HighestFrequency);
     }
 }
 

@@ -12,4 +12,8 @@ void setCommDataByFM(EncodeContext& ctx);
 // not BCD digits becomes unused.
 void getFMFromCommData(DecodeContext& ctx);
 
+// Brings the frequencies of the channels in use into what six BCD digits of
+// 10 kHz units hold.
+void fitFm(FitContext& ctx);
+
 } // namespace qm

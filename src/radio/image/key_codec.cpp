@@ -122,4 +122,15 @@ void getARC4KeyFromCommData(DecodeContext& ctx)
     getKeySlots(ctx, ctx.data.Arc4Keys, area::Arc4Keys, Arc4Secret, arc4Slot<RecordReader>);
 }
 
+void fitKeys(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (int i = 0; i < CodePairCount; ++i)
+        codePair(fitter, i, ctx.data.CodePairs[i]);
+    for (AESKeyData& k : ctx.data.AesKeys)
+        aesSlot(fitter, k);
+    for (ARC4KeyData& k : ctx.data.Arc4Keys)
+        arc4Slot(fitter, k);
+}
+
 } // namespace qm

@@ -24,4 +24,8 @@ void setCommDataByARC4Key(EncodeContext& ctx);
 // Reads every slot; a key always reads back as 10 digits.
 void getARC4KeyFromCommData(DecodeContext& ctx);
 
+// Brings the code pairs and the AES and ARC4 keys into the range the
+// encoders accept.
+void fitKeys(FitContext& ctx);
+
 } // namespace qm

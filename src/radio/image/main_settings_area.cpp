@@ -199,4 +199,11 @@ void getMainSettingsArea(DecodeContext& ctx)
     mainSettings(reader, {d.Globe.Option, d.OptionEx, d.ToneTips, d.Globe.DTMF.Speed});
 }
 
+void fitMainSettingsArea(FitContext& ctx)
+{
+    DataSet& d = ctx.data;
+    RecordFitter fitter(ctx.ansiCodePage);
+    mainSettings(fitter, {d.Globe.Option, d.OptionEx, d.ToneTips, d.Globe.DTMF.Speed});
+}
+
 } // namespace qm

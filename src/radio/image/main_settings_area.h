@@ -18,4 +18,8 @@ void setMainSettingsArea(EncodeContext& ctx);
 // and SmsFormat come back 0.
 void getMainSettingsArea(DecodeContext& ctx);
 
+// Brings the parts of the data set the area carries into the range the
+// writer accepts.
+void fitMainSettingsArea(FitContext& ctx);
+
 } // namespace qm

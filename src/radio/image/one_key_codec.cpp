@@ -132,4 +132,14 @@ void getOneKeyFromCommData(DecodeContext& ctx)
     ctx.data.Globe.OneKey = keys;
 }
 
+void fitOneKeys(FitContext& ctx)
+{
+    OneKeyData& keys = ctx.data.Globe.OneKey;
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (QuickCallEntry& q : keys.Q_Call)
+        quickCall(fitter, q);
+    for (OneKeyEntry& k : keys.OneKeys)
+        key(fitter, k);
+}
+
 } // namespace qm

@@ -16,4 +16,7 @@ void setCommDataByOneKey(EncodeContext& ctx);
 // of another call kind than message or text keeps its content number.
 void getOneKeyFromCommData(DecodeContext& ctx);
 
+// Brings the quick calls and keys into the range the encoder accepts.
+void fitOneKeys(FitContext& ctx);
+
 } // namespace qm

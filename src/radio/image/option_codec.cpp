@@ -68,4 +68,15 @@ void getOptionFromCommData(DecodeContext& ctx)
     getRoamingTables(ctx);
 }
 
+void fitOptions(FitContext& ctx)
+{
+    fitMainSettingsArea(ctx);
+    fitExtensionSettingsArea(ctx);
+    RecordFitter fitter(ctx.ansiCodePage);
+    powerOnTexts(fitter, ctx.data.Globe.Option);
+    gpsExample(fitter, ctx.data.GpsExampleText);
+    fitAprsAreas(ctx);
+    fitRoamingTables(ctx);
+}
+
 } // namespace qm

@@ -16,5 +16,8 @@ void setCommDataByOption(EncodeContext& ctx);
 // Reads every area into the data set. An error message shows the main
 // settings area.
 void getOptionFromCommData(DecodeContext& ctx);
+// Brings every part of the data set the options codec writes into the
+// range it accepts.
+void fitOptions(FitContext& ctx);
 
 } // namespace qm

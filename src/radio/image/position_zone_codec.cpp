@@ -4,6 +4,8 @@
 #include "radio/image/radio_areas.h"
 #include "radio/image/record_io.h"
 
+#include <limits>
+
 namespace qm {
 
 namespace {
@@ -75,6 +77,19 @@ void getAutoRepFreqsFromCommData(DecodeContext& ctx)
         bool empty = units < LowestOffset || units > HighestOffset;
         ctx.data.AutoRepFreqs[i] = empty ? 0.0 : units / TenHzPerMHz;
     }
+}
+
+void fitPositionZones(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (ZoneBarsData& z : ctx.data.PositionZones)
+        positionZone(fitter, z);
+}
+
+void fitAutoRepFreqs(FitContext& ctx)
+{
+    for (double& mhz : ctx.data.AutoRepFreqs)
+        fitInto(mhz, 0, std::numeric_limits<std::int32_t>::max() / TenHzPerMHz);
 }
 
 } // namespace qm

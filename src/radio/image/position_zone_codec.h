@@ -18,4 +18,9 @@ void setCommDataByAutoRepFreqs(EncodeContext& ctx);
 // 0.001 MHz reads as 0 (empty).
 void getAutoRepFreqsFromCommData(DecodeContext& ctx);
 
+// Bring the position zones and the auto-repeater offsets into the range the
+// encoders accept.
+void fitPositionZones(FitContext& ctx);
+void fitAutoRepFreqs(FitContext& ctx);
+
 } // namespace qm

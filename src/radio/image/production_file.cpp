@@ -113,15 +113,18 @@ std::error_code saveAutoTestFile(const std::filesystem::path& path, const AutoTe
                                  std::span<const std::uint8_t> map, std::span<const std::uint8_t> image,
                                  int ansiCodePage)
 {
-    return replaceFileStreamed(path, [&](const FileSink& sink) {
-        LineWriter out(sink);
-        if (!out.line(std::to_string(summary.channelCount()) + "," + std::to_string(AutoTestItems)))
-            return false;
-        for (const std::u16string& item : summary.entries())
-            if (!out.line("\"" + codepage::encode(item, ansiCodePage) + "\""))
+    return replaceFileStreamed(
+        path,
+        [&](const FileSink& sink) {
+            LineWriter out(sink);
+            if (!out.line(std::to_string(summary.channelCount()) + "," + std::to_string(AutoTestItems)))
                 return false;
-        return out.numbers(map) && out.numbers(image) && out.flush();
-    });
+            for (const std::u16string& item : summary.entries())
+                if (!out.line("\"" + codepage::encode(item, ansiCodePage) + "\""))
+                    return false;
+            return out.numbers(map) && out.numbers(image) && out.flush();
+        },
+        FileAccess::OwnerOnly);
 }
 
 void encodeForAutoTest(ProgramContext& ctx, BlockMarkingState& marking, RadioImage& image, UnitMap& productionMap,

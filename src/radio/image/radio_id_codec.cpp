@@ -49,4 +49,13 @@ void getPersonFromCommData(DecodeContext& ctx)
     }
 }
 
+void fitRadioIds(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (PersonData& p : ctx.data.RadioIDs) {
+        if (p.Valid > 0)
+            radioIdRecord(fitter, p);
+    }
+}
+
 } // namespace qm

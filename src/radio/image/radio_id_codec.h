@@ -12,4 +12,7 @@ void setCommDataByPerson(EncodeContext& ctx);
 // image, the others keep their fields.
 void getPersonFromCommData(DecodeContext& ctx);
 
+// Brings the radio IDs in use into the range the encoder accepts.
+void fitRadioIds(FitContext& ctx);
+
 } // namespace qm

@@ -30,6 +30,16 @@ void IntRef::set(std::int64_t v) const
         throw CodecError("value does not fit its field");
 }
 
+void IntRef::fit(double lo, double hi) const
+{
+    if (i16_)
+        fitInto(*i16_, lo, hi);
+    else if (u8_)
+        fitInto(*u8_, lo, hi);
+    else
+        fitInto(*i32_, lo, hi);
+}
+
 std::uint8_t ansiCode(char16_t c, int ansiCodePage)
 {
     if (ansiCodePage == NoAnsiCodePage)
@@ -400,6 +410,44 @@ void RecordReader::numberOrZero(std::uint32_t offset, int byteCount, IntRef v)
     if (!whole)
         throw CodecError("BCD number out of range");
     v.set(*whole);
+}
+
+// ---- fitting
+
+void RecordFitter::bits(std::uint32_t, std::initializer_list<BitField> fields)
+{
+    for (const auto& f : fields)
+        f.field.fit(0, (1 << f.width) - 1);
+}
+
+bool RecordFitter::frequency(std::uint32_t, double& mhz)
+{
+    fitInto(mhz, 0, 99'999'999 / 100000.0);
+    return true;
+}
+
+void RecordFitter::number(std::uint32_t, int byteCount, IntRef v)
+{
+    double largest = 1;
+    for (int i = 0; i < byteCount; ++i)
+        largest *= 100;
+    v.fit(0, largest - 1);
+}
+
+void RecordFitter::toneTips(std::uint32_t, std::array<ToneTipEntry, 5>& tones)
+{
+    for (ToneTipEntry& t : tones) {
+        fitInto(t.Freq, 0, 0xFFFF);
+        fitInto(t.Time, 0, 0xFFFF * 10);
+    }
+}
+
+void RecordFitter::ansiCharacters(std::span<char16_t> text) const
+{
+    for (char16_t& c : text) {
+        if (c >= 0x80 && codepage::encode(std::u16string_view(&c, 1), ansiCodePage_).size() != 1)
+            c = u'?';
+    }
 }
 
 } // namespace qm

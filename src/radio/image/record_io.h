@@ -15,11 +15,13 @@
 #include "codeplug/image_text.h"
 #include "codeplug/options.h"
 #include "codeplug/stored_values.h"
+#include "codeplug/value_fit.h"
 #include "radio/image/codec_context.h"
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <span>
 #include <string_view>
 
@@ -35,6 +37,8 @@ public:
     std::int64_t get() const { return i16_ ? *i16_ : u8_ ? *u8_ : *i32_; }
     // Throws CodecError when v does not fit the field.
     void set(std::int64_t v) const;
+    // Brings the value into lo..hi (fitInto).
+    void fit(double lo, double hi) const;
 
 private:
     std::int16_t* i16_ = nullptr;
@@ -330,6 +334,79 @@ private:
     const DecodeContext& ctx_;
     const RadioImage& image_;
     std::uint32_t base_;
+};
+
+// Walks a record's description as the writer does and brings every field
+// into the range the writer accepts, leaving alone what it accepts as it
+// is: the pass that makes whatever a loader took in writable to the radio.
+class RecordFitter {
+public:
+    static constexpr bool reading = false;
+
+    explicit RecordFitter(int ansiCodePage) : ansiCodePage_(ansiCodePage) {}
+    RecordFitter(const FitContext& ctx, std::uint32_t) : RecordFitter(ctx.ansiCodePage) {}
+
+    // Each field into its bits.
+    void bits(std::uint32_t, std::initializer_list<BitField> fields);
+    void byte(std::uint32_t, IntRef v) { v.fit(0, 255); }
+    void readMasked(std::uint32_t offset, int, IntRef v) { byte(offset, v); }
+    void lowBits(std::uint32_t, int, IntRef) {}
+    void flag(std::uint32_t, IntRef) {}
+    void signedByte(std::uint32_t, std::int16_t&) {}
+    void oneBased(std::uint32_t, int, IntRef v) { v.fit(std::numeric_limits<double>::lowest(), 256); }
+    void listIndex(std::uint32_t, int, int, IntRef) {}
+    void word(std::uint32_t, IntRef v) { v.fit(0, 0xFFFF); }
+    void scaledWord(std::uint32_t, int scale, double& v) { fitInto(v, 0, 0xFFFF / static_cast<double>(scale)); }
+    void smallWord(std::uint32_t offset, std::int16_t, IntRef v) { word(offset, v); }
+    void wordHighFirst(std::uint32_t, IntRef v) { v.fit(0, std::numeric_limits<double>::max()); }
+    void longWord(std::uint32_t, std::int32_t& v) { fitInto(v, 0, std::numeric_limits<std::int32_t>::max()); }
+    void listIndexWord(std::uint32_t, int, IntRef v) { v.fit(std::numeric_limits<double>::lowest(), 0x10000); }
+    void indexWord(std::uint32_t, int, int, IntRef) {}
+    void indexLong(std::uint32_t, int, int, IntRef) {}
+    void byteInRange(std::uint32_t, int, int, int, int, IntRef) {}
+    void clampedOnRead(std::uint32_t offset, int, int, IntRef v) { byte(offset, v); }
+    void offsetByte(std::uint32_t, int delta, IntRef v) { v.fit(-delta, 255 - delta); }
+    void sentAsZero(std::uint32_t, IntRef) {}
+    void constant(std::uint32_t, int, IntRef) {}
+    void clearedByReader(IntRef) {}
+    void flagBits(std::uint32_t, std::uint8_t&, std::initializer_list<BitMove>) {}
+    void contactRef(std::uint32_t, std::int32_t&, std::int32_t&) {}
+    // Eight BCD digits of 10 Hz units.
+    bool frequency(std::uint32_t, double& mhz);
+    void number(std::uint32_t, int byteCount, IntRef v);
+    void numberOrZero(std::uint32_t offset, int byteCount, IntRef v) { number(offset, byteCount, v); }
+    void frequencyLe32(std::uint32_t, float& mhz) { fitFrequencyLe32(mhz); }
+    void frequencyLe32(std::uint32_t, double& mhz) { fitFrequencyLe32(mhz); }
+    void extensionFrequency(std::uint32_t, double, double& mhz) { fitFrequencyLe32(mhz); }
+    void toneTips(std::uint32_t, std::array<ToneTipEntry, 5>& tones);
+    template <std::size_t N>
+    void text(std::uint32_t, std::uint32_t, std::uint32_t, FixedText<N>&)
+    {
+    }
+    template <std::size_t N>
+    void hexDigits(std::uint32_t, int, int, FixedText<N>&)
+    {
+    }
+    template <std::size_t N>
+    void ansiText(std::uint32_t, std::uint32_t, std::uint32_t, FixedText<N>& t, CharText = {})
+    {
+        ansiCharacters(t.units);
+    }
+    void ansiChar(std::uint32_t, FixedText<1>& t) { ansiCharacters(t.units); }
+    // Every character that takes more than one byte in the ANSI code page
+    // becomes "?", as a character the code page lacks is written.
+    void ansiCharacters(std::span<char16_t> text) const;
+    void zeros(std::uint32_t, std::uint32_t) {}
+    void note(std::u16string_view) {}
+
+private:
+    template <class F>
+    static void fitFrequencyLe32(F& mhz)
+    {
+        fitInto(mhz, 0, std::numeric_limits<std::int32_t>::max() / 100000.0);
+    }
+
+    int ansiCodePage_;
 };
 
 } // namespace qm

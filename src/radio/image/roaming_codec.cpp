@@ -44,6 +44,12 @@ void members(RecordReader& io, RomaZoneData& z)
     z.RomaCH_Count = static_cast<std::int16_t>(count);
 }
 
+void members(RecordFitter&, RomaZoneData& z)
+{
+    for (int m = 0; m < std::min<int>(z.RomaCH_Count, RomaZoneData::MaxMembers); ++m)
+        fitInto(z.RomaCH_Index[m], 0, 255);
+}
+
 template <class IO>
 void roamZone(IO& io, RomaZoneData& z)
 {
@@ -98,6 +104,19 @@ void getRoamingTables(DecodeContext& ctx)
             continue;
         RecordReader reader(ctx, area::RoamZones.address(z));
         roamZone(reader, zone);
+    }
+}
+
+void fitRoamingTables(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (Wander_CHData& c : ctx.data.RoamChannels) {
+        if (c.Valid > 0)
+            roamChannel(fitter, c);
+    }
+    for (RomaZoneData& z : ctx.data.RoamZones) {
+        if (z.Valid > 0)
+            roamZone(fitter, z);
     }
 }
 

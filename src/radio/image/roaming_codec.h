@@ -16,5 +16,8 @@ void setRoamingTables(EncodeContext& ctx);
 // frequency that is not BCD digits keeps its value; a zone's members end at
 // the first byte of 250 and up.
 void getRoamingTables(DecodeContext& ctx);
+// Brings the roaming channels and zones in use into the range the writer
+// accepts.
+void fitRoamingTables(FitContext& ctx);
 
 } // namespace qm

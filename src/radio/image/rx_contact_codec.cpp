@@ -215,4 +215,16 @@ void getRxContactsFromCommData(DecodeContext& ctx)
     }
 }
 
+void fitRxContacts(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (ContactData& c : ctx.data.RxContacts) {
+        if (c.Valid < 1)
+            continue;
+        fitter.byte(0, c.Call_Type);
+        fitter.number(1, 4, c.Code);
+        fitInto(c.MyFriend, 0, 15);
+    }
+}
+
 } // namespace qm

@@ -28,5 +28,9 @@ void setCommDataByRxContacts(EncodeContext& ctx);
 // 0), at most the list's 200,000; a record whose ID is not a number ends
 // the list there. Every later record is not in use.
 void getRxContactsFromCommData(DecodeContext& ctx);
+// Brings the received contacts in use into the range the encoder accepts:
+// the call type in a byte, the ID in eight BCD digits, the friend mark in
+// the high half of a byte.
+void fitRxContacts(FitContext& ctx);
 
 } // namespace qm

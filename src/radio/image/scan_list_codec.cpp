@@ -4,6 +4,7 @@
 #include "radio/image/radio_areas.h"
 #include "radio/image/record_io.h"
 
+#include <algorithm>
 
 namespace qm {
 
@@ -94,6 +95,18 @@ void getScanFromCommData(DecodeContext& ctx)
             names.assign(i, s.Name.text());
         else
             names.release(i);
+    }
+}
+
+void fitScanLists(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (ScanData& s : ctx.data.ScanLists) {
+        if (s.Valid <= 0)
+            continue;
+        scanSettings(fitter, s);
+        for (int k = 0; k < std::min<int>(s.CHs, ScanData::MaxMembers); ++k)
+            fitter.word(MembersAt + 2 * k, s.CH_Index[k]);
     }
 }
 

@@ -13,4 +13,7 @@ void setCommDataByScan(EncodeContext& ctx);
 // words 0..4000 are channels (4000 is channel 4000), any other word none.
 void getScanFromCommData(DecodeContext& ctx);
 
+// Brings the scan lists in use into the range the encoder accepts.
+void fitScanLists(FitContext& ctx);
+
 } // namespace qm

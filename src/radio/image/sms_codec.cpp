@@ -116,4 +116,13 @@ void getPreSMSFromCommData(DecodeContext& ctx)
     }
 }
 
+void fitPreparedSms(FitContext& ctx)
+{
+    RecordFitter fitter(ctx.ansiCodePage);
+    for (PreSMSData& m : ctx.data.preparedSms()) {
+        if (m.Valid >= 1)
+            smsHeader(fitter, m);
+    }
+}
+
 } // namespace qm

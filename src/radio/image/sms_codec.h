@@ -18,4 +18,7 @@ void setCommDataByPreSMS(EncodeContext& ctx);
 // chain; the chain ends at a free or unknown slot and after 100 messages.
 void getPreSMSFromCommData(DecodeContext& ctx);
 
+// Brings the prepared SMS in use into the range the encoder accepts.
+void fitPreparedSms(FitContext& ctx);
+
 } // namespace qm

@@ -115,4 +115,19 @@ void get2ToneFromCommData(DecodeContext& ctx)
     }
 }
 
+void fit2Tone(FitContext& ctx)
+{
+    Tone2Data& t = ctx.data.Globe.Tone2;
+    RecordFitter fitter(ctx.ansiCodePage);
+    settings(fitter, t);
+    for (Tone2EncodeEntry& e : t.Inf) {
+        if (e.Valid > 0)
+            encodeEntry(fitter, e);
+    }
+    for (Tone2_DecodeData& e : ctx.data.Tone2Decode) {
+        if (e.Valid > 0)
+            decodeEntry(fitter, e);
+    }
+}
+
 } // namespace qm

@@ -16,5 +16,8 @@ void setCommDataBy2Tone(EncodeContext& ctx);
 // come back empty), then the decode entries in use; a free decode entry
 // keeps its fields.
 void get2ToneFromCommData(DecodeContext& ctx);
+// Brings the 2-tone settings and the entries in use into the range the
+// encoder accepts.
+void fit2Tone(FitContext& ctx);
 
 } // namespace qm

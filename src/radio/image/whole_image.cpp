@@ -2,6 +2,7 @@
 
 #include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
+#include "program/loaded_values.h"
 #include "radio/image/address_book_codec.h"
 #include "radio/image/alarm_codec.h"
 #include "radio/image/channel_codec.h"
@@ -111,6 +112,13 @@ constexpr CodecStep<DecodeContext> Decoders[] = {
     {u"GetEMG_CodeFromCommData", getARC4KeyFromCommData, Runs::WithOtherData, {DataPart::Arc4Keys}},
 };
 
+// Each encoder's fit of the values it writes into the range it accepts.
+constexpr void (*Fitters[])(FitContext&) = {
+    fitChannels,      fitRadioIds, fitZones,  fitAddressBook,   fitPreparedSms,   fitFm,
+    fitOptions,       fit5Tone,    fit2Tone,  fitDtmf,          fitScanLists,     fitAlarm,
+    fitOneKeys,       fitKeys,     fitAutoRepFreqs, fitPositionZones, fitContacts,
+};
+
 bool chosen(Runs runs, const TransferObjSel& sel) { return runs == Runs::Always || isChosen(sel, ObjOtherData); }
 
 // The parts of the data set that the chosen decoders read or write.
@@ -168,6 +176,13 @@ bool getAllFromCommData(DecodeContext& ctx)
     return true;
 }
 
+void fitToImage(DataSet& data, int ansiCodePage)
+{
+    FitContext ctx{data, ansiCodePage};
+    for (auto fit : Fitters)
+        fit(ctx);
+}
+
 bool getModel(BandState& band, const RadioBand& radio)
 {
     BandLimits limits;
@@ -193,6 +208,7 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
     dc.annexGps = ctx.settings.extendedOptions[ExtGps];
     if (!getAllFromCommData(dc))
         return false;
+    fitReadData(*scratch, ctx.ansiCodePage);
     ctx.band = std::move(band);
     commitScratch(ctx.working, std::move(scratch), parts);
     return true;

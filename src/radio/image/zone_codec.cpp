@@ -5,6 +5,7 @@
 #include "radio/image/radio_areas.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qm {
 
@@ -170,6 +171,17 @@ void getZoneFromCommData(DecodeContext& ctx)
             names.release(i);
         z.CurWorkCH = currentChannel(z, image.word(aWord));
         z.CurWorkCH_Sub = currentChannel(z, image.word(bWord));
+    }
+}
+
+void fitZones(FitContext& ctx)
+{
+    for (ZoneData& z : ctx.data.Zones) {
+        if (z.Valid <= 0)
+            continue;
+        fitInto(z.CHs, std::numeric_limits<double>::lowest(), ZoneData::MaxMembers);
+        for (int k = 0; k < z.CHs; ++k)
+            fitInto(z.CH_Index[k], 0, std::numeric_limits<double>::max());
     }
 }
 

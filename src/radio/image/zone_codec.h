@@ -21,4 +21,8 @@ void setCommDataByZone(EncodeContext& ctx);
 // B channels from their slot words.
 void getZoneFromCommData(DecodeContext& ctx);
 
+// Brings the zones in use into the range the encoder accepts: at most 250
+// members, none of them negative.
+void fitZones(FitContext& ctx);
+
 } // namespace qm

@@ -99,13 +99,19 @@ LinkProtocol::Step LinkProtocol::received(Bytes bytes, TimePoint now)
 
 LinkProtocol::Step LinkProtocol::expired(TimePoint now)
 {
-    Step step;
-    if (!awaiting_)
-        return step;
-    if (now < deadline_) {
+    if (awaiting_ && now < deadline_) {
+        Step step;
         step.deadline = deadline_;
         return step;
     }
+    return timeOut(now);
+}
+
+LinkProtocol::Step LinkProtocol::timeOut(TimePoint now)
+{
+    Step step;
+    if (!awaiting_)
+        return step;
     awaiting_ = false;
     clean_ = false;
     const bool oneByteAnswer = expect_.oneByteAnswers && recv_.size() == replyOffset_ + 1

@@ -92,6 +92,9 @@ public:
     // The deadline passed: a time-out, or the one-byte answer that the
     // expectation allows.
     Step expired(TimePoint now);
+    // The same whatever the deadline says: nothing more is coming for the
+    // frame (tests know it once the simulated radio is done with it).
+    Step timeOut(TimePoint now);
     // The caller does not accept the reply just handed over (ReplyTest::Any):
     // handled as a time-out.
     Step reject(TimePoint now);
@@ -106,6 +109,8 @@ public:
     bool awaiting() const { return awaiting_; }
     int retryCount() const { return retryCount_; }
     std::size_t replyOffset() const { return replyOffset_; }
+    // The bytes gathered so far for the attempt awaited.
+    std::size_t gathered() const { return recv_.size(); }
     std::uint16_t replyLen() const { return replyLen_; }
     Bytes sentFrame() const { return sendBuf_; }
 

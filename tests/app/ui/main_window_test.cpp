@@ -6,6 +6,7 @@
 #include "app/ui/main_menus.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
+#include "platform/ini_file.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
@@ -468,6 +469,25 @@ TEST_F(MainWindowTest, ClosingKeepsThePlacementAndTheViewFlags)
     std::ifstream flags(dir.config() / "Setting.ini", std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(flags)), {});
     EXPECT_EQ(bytes, std::string("\x01\x00\x00\x00\x01\x00\x07\x00", 8));
+}
+
+// A placement file larger than any settings file is neither read nor
+// written over: the window takes the first run's placement, and closing it
+// says the file was not written.
+TEST_F(MainWindowTest, APlacementFileLargerThanAnySettingsFileIsLeftAlone)
+{
+    const std::filesystem::path file = dir.config() / PlacementFileName;
+    std::ofstream(file, std::ios::binary) << "[Settings]\nMainWidth=6000\nMainHeight=4500\n";
+    std::filesystem::resize_file(file, MaxProfileFileBytes + 1);
+    ctx.settings.unwritable.ui = &ui;
+    auto window = makeWindow();
+    EXPECT_NE(window->size(), QSize(400, 300));
+    window->show();
+    window->resize(700, 500);
+    ASSERT_TRUE(window->close());
+    EXPECT_EQ(std::filesystem::file_size(file), MaxProfileFileBytes + 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(file.u16string()), std::u16string::npos);
 }
 
 // The main window with the English help tips on.

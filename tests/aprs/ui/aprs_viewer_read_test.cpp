@@ -14,13 +14,14 @@
 #include "recordings/aprs/aprs_log_decode.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/radio_time_outs.h"
 #include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
 #include "support/simulated_radio.h"
 #include "support/simulated_radio_aprs.h"
+#include "support/wait_until.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -32,7 +33,6 @@
 namespace qm {
 namespace {
 
-using namespace std::chrono_literals;
 using test::AprsEntry;
 using test::AprsFault;
 using ByteVector = std::vector<std::uint8_t>;
@@ -91,6 +91,17 @@ void PrintTo(const ReadRow& row, std::ostream* out)
     *out << row.name;
 }
 
+// A window reading from the simulated radio, its link's time-outs taken
+// from the radio.
+struct ViewerOn {
+    std::unique_ptr<AprsViewer> window;
+    std::unique_ptr<test::RadioTimeOuts> timeOuts;
+
+    AprsViewer* operator->() const { return window.get(); }
+    AprsViewer& operator*() const { return *window; }
+    SerialLink& link() const { return window->radioRead().link(); }
+};
+
 class AprsRadioRead : public testing::TestWithParam<ReadRow> {
 protected:
     AprsRadioRead()
@@ -103,14 +114,13 @@ protected:
 
     std::filesystem::path recordFile() const { return dir.config() / "shown.dat"; }
 
-    std::unique_ptr<AprsViewer> newViewer(test::SimulatedRadio& radio)
+    ViewerOn newViewer(test::SimulatedRadio& radio)
     {
         ctx.settings.user.comPort = fromUtf8(radio.portPath());
-        auto viewer = std::make_unique<AprsViewer>(ctx, texts, ui, tips, [](const AprsRadioLog& log) {
-            return decodeAprsLog(log, Latin);
-        });
-        // Short waits: a silent radio costs three of them.
-        viewer->radioRead().link().setTimedReadTimeouts(30ms, 100ms);
+        ViewerOn viewer{std::make_unique<AprsViewer>(ctx, texts, ui, tips,
+                                                     [](const AprsRadioLog& log) { return decodeAprsLog(log, Latin); }),
+                        nullptr};
+        viewer.timeOuts = std::make_unique<test::RadioTimeOuts>(radio, viewer.link());
         ui.files.push_back(recordFile());
         button(*viewer, "cmdLoad").click();
         return viewer;
@@ -120,11 +130,7 @@ protected:
     static bool readToTheEnd(AprsViewer& viewer)
     {
         button(viewer, "cmdCommand1").click();
-        QElapsedTimer clock;
-        clock.start();
-        while (viewer.radioRead().running() && clock.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return !viewer.radioRead().running();
+        return test::waitUntil([&viewer] { return !viewer.radioRead().running(); });
     }
 
     QApplication& app = test::qtApplication();
@@ -165,10 +171,7 @@ TEST_P(AprsRadioRead, EndsWithItsMessageThePortClosedAndTheNextReadWorking)
     EXPECT_EQ(ui.messages[0].text, joined);
     if (ok) {
         // "END" goes out as the port closes; the radio takes it a moment later.
-        QElapsedTimer clock;
-        clock.start();
-        while (radio->frames().back() != ByteVector{'E', 'N', 'D'} && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(test::waitUntil([&radio] { return radio->frames().back() == ByteVector{'E', 'N', 'D'}; }));
     }
     EXPECT_EQ(frameCounts(*radio), row.frames);
     if (ok) {
@@ -182,6 +185,7 @@ TEST_P(AprsRadioRead, EndsWithItsMessageThePortClosedAndTheNextReadWorking)
     if (row.radioGone) {
         radio = std::make_unique<test::SimulatedRadio>();
         ctx.settings.user.comPort = fromUtf8(radio->portPath());
+        viewer.timeOuts = std::make_unique<test::RadioTimeOuts>(*radio, viewer.link());
     }
     radio->setEcho(false);
     radio->aprs().clearFaults();
@@ -219,28 +223,35 @@ const ReadRow Rows[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Faults, AprsRadioRead, testing::ValuesIn(Rows));
 
+// The window closed while the read waits for an answer, mid-way through
+// the second list's units: the radio leaves frame 10 unanswered and the
+// link, taking its time-outs from the clock alone, keeps waiting.
 TEST_F(AprsRadioRead, ClosingTheWindowEndsTheReadSilentlyAndKeepsTheRecords)
 {
+    constexpr std::size_t Unanswered = 10;  // counted from "kaprs", the radio's frame 11
     test::SimulatedRadio radio;
     radio.aprs().setLists(entries(4, false), entries(4, true));
+    radio.aprs().addFault({AprsFault::Silence, Unanswered});
     auto viewer = newViewer(radio);
+    viewer.timeOuts.reset();
     button(*viewer, "cmdCommand1").click();
-    QElapsedTimer clock;
-    clock.start();
-    while (radio.frameCount() < 10 && clock.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    ASSERT_GE(radio.frameCount(), 10u);
-    viewer->reject();
-    EXPECT_FALSE(viewer->radioRead().running());
-    EXPECT_FALSE(viewer->radioRead().link().isOpen());
+    ASSERT_TRUE(test::waitUntil([&radio] { return radio.frameCount() > Unanswered; }));
+    ASSERT_TRUE(viewer.link().protocol().awaiting()) << "mid-read, waiting for the answer";
     const std::size_t sent = radio.frameCount();
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_LE(radio.frameCount(), sent + 1) << "nothing more is sent";
+    EXPECT_EQ(sent, Unanswered + 1);
+
+    viewer->reject();
+    // Nothing more can go out: no read, the port closed, no reply awaited.
+    EXPECT_FALSE(viewer->radioRead().running());
+    EXPECT_FALSE(viewer.link().isOpen());
+    EXPECT_FALSE(viewer.link().protocol().awaiting());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(radio.frameCount(), sent);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(viewer->store(), records);
 
     // A new window reads the whole log.
+    radio.aprs().clearFaults();
     auto next = newViewer(radio);
     ASSERT_TRUE(readToTheEnd(*next));
     ASSERT_EQ(ui.messages.size(), 1u);

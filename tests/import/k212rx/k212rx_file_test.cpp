@@ -13,6 +13,7 @@
 #include "program/new_code_plug.h"
 #include "support/k212rx_files.h"
 #include "support/program_folder.h"
+#include "support/save_and_write.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,15 @@ TEST_F(K212RxFile, OpensIntoTheCodePlug)
     EXPECT_FALSE(ctx.noFileName);
     EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
     EXPECT_NE(bodies.k212rx, nullptr);
+}
+
+// Random values in every field, as the file's encodings hold them: they
+// open, and then save and write.
+TEST_F(K212RxFile, RandomValuesOpenAndCanBeSavedAndWritten)
+{
+    body = test::randomK212Body(8, 0.02);
+    ASSERT_TRUE(open()) << testing::PrintToString(ui.texts());
+    EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
 }
 
 TEST_F(K212RxFile, ModelAndVersionChecks)

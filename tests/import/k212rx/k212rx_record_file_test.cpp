@@ -12,11 +12,14 @@
 #include "support/code_plugs.h"
 #include "support/k212rx_record_files.h"
 #include "support/program_folder.h"
+#include "support/save_and_write.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <random>
 
 namespace qm {
 namespace {
@@ -227,6 +230,52 @@ TEST_F(K212RxRecordFile, CountFormPlacesRecordsByTheirNumbers)
     // Quietly: no message.
     EXPECT_TRUE(open(test::k212RecordFile(*image), true));
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// Records of random bytes, as the file holds them whole, in every list and
+// closing setting, with member counts their records hold and numbers that
+// are numbers (the tree refuses others): they open, and then save and
+// write.
+TEST_F(K212RxRecordFile, RecordsOfRandomBytesOpenAndCanBeSavedAndWritten)
+{
+    constexpr int Records = 12;
+    std::mt19937 rng(212);
+    test::scrambleRecords(body->Channels, rng, Records);
+    test::scrambleRecords(body->RadioIDs, rng, Records);
+    test::scrambleRecords(body->Zones, rng, Records);
+    test::scrambleRecords(body->ScanLists, rng, Records);
+    test::scrambleRecords(body->AddressBook, rng, Records);
+    test::scrambleRecords(body->Contacts, rng, Records);
+    test::scrambleRecords(body->Sms, rng, Records);
+    test::scrambleRecords(body->FM, rng, Records);
+    test::scrambleRecords(body->GroupLists, rng, Records);
+    for (int i = 0; i < Records; ++i) {
+        auto& zone = body->Zones[static_cast<std::size_t>(i)];
+        zone.CHs = static_cast<std::int16_t>(std::abs(zone.CHs % (ZoneData::MaxMembers + 1)));
+        auto& scanList = body->ScanLists[static_cast<std::size_t>(i)];
+        scanList.CHs = static_cast<std::int16_t>(std::abs(scanList.CHs % (ScanData::MaxMembers + 1)));
+        auto& group = body->GroupLists[static_cast<std::size_t>(i)];
+        group.G_Count = static_cast<std::int16_t>(std::abs(group.G_Count % (GCallData::MaxMembers + 1)));
+    }
+    for (int list : {0, 1, 2, 3, 4, 5, 13, 14, 16})
+        image->counts[static_cast<std::size_t>(list)] = Records;
+    test::scrambleBytes(body->CodePairs, rng);
+    test::scrambleBytes(body->AutoRepFreqs, rng);
+    test::scrambleRecords(body->Tone2Decode, rng, Records);
+    test::scrambleBytes(body->ToneTips, rng);
+    test::scrambleBytes(body->GpsExampleText, rng);
+    test::scrambleBytes(body->OptionEx, rng);
+    test::scrambleBytes(body->Aprs, rng);
+
+    test::finiteNumbers(body->Channels);
+    test::finiteNumbers(body->FM);
+    test::finiteNumbers(body->AutoRepFreqs);
+    test::finiteNumbers(body->Tone2Decode);
+    test::finiteNumbers(body->OptionEx);
+    test::finiteNumbers(body->Aprs);
+
+    ASSERT_TRUE(open()) << testing::PrintToString(ui.texts());
+    EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
 }
 
 TEST_F(K212RxRecordFile, PackedStoresThatEndEarly)

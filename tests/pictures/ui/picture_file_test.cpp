@@ -104,6 +104,36 @@ TEST_F(PictureFile, WhatQtRefusesChangesNothing)
     }
 }
 
+TEST_F(PictureFile, APictureThatEndsEarlyIsRefused)
+{
+    // Qt hands back what it read of a cut BMP or JPEG, the rest filled in.
+    // The picture varies from pixel to pixel, so that most of the JPEG is
+    // its scan and the cut falls inside it.
+    QImage colour(128, 96, QImage::Format_RGB888);
+    for (int y = 0; y < colour.height(); ++y)
+        for (int x = 0; x < colour.width(); ++x)
+            colour.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x * 5 + y * 71) % 256));
+    const std::filesystem::path whole = dir / "whole.jpg";
+    ASSERT_TRUE(colour.save(QString::fromStdString(whole.string()), "JPEG"));
+    std::vector<char> jpeg(std::filesystem::file_size(whole));
+    std::ifstream(whole, std::ios::binary).read(jpeg.data(), static_cast<std::streamsize>(jpeg.size()));
+    const std::filesystem::path cutJpeg = dir / "cut.jpg";
+    std::ofstream(cutJpeg, std::ios::binary).write(jpeg.data(), static_cast<std::streamsize>(jpeg.size() * 2 / 3));
+
+    const std::filesystem::path cut[] = {
+        file("three_by_two.bmp.hex", "cut.bmp", 54 + 12),  // the top row missing
+        cutJpeg,
+    };
+    for (const auto& path : cut) {
+        auto picture = std::make_unique<Picture>();
+        picture->data.fill(0x5A);
+        EXPECT_TRUE(readPictureFile(path).isNull()) << path;
+        EXPECT_FALSE(convertPictureFile(path, *picture)) << path;
+        EXPECT_EQ(picture->data[0], 0x5A) << path;
+    }
+    EXPECT_FALSE(readPictureFile(whole).isNull());
+}
+
 TEST_F(PictureFile, PreviewImageShowsThePreview)
 {
     PicPreview preview{};

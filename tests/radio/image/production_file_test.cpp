@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "radio/image/production_file.h"
 #include "radio/image/radio_areas.h"
+#include "radio/link/transfer_plan.h"
 #include "support/numbered_texts.h"
 #include "support/temp_dir.h"
 
@@ -23,7 +24,7 @@ using test::NumberedTexts;
 
 std::string fileText(const std::filesystem::path& path)
 {
-    auto bytes = readFileBytes(path);
+    auto bytes = readFileBytes(path, RadioAddressSpace);
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(no file)");
 }
 

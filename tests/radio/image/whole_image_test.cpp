@@ -6,12 +6,16 @@
 
 #include "codeplug/data_parts.h"
 #include "codeplug/stored_values.h"
+#include "files/body_reader.h"
+#include "files/body_writer.h"
+#include "program/loaded_values.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "radio/image/radio_areas.h"
 #include "radio/image/whole_image.h"
 #include "support/code_plugs.h"
 #include "support/radio_code_plug.h"
+#include "support/save_and_write.h"
 
 #include <gtest/gtest.h>
 
@@ -488,7 +492,8 @@ TEST_F(RadioRead, ASuccessfulReadReplacesTheDataAndTheBand)
 
 // The read copies into its scratch set only the parts its decoders name:
 // they must be all the decoders use, so the result is what decoding into a
-// whole copy of the user's data gives, under every choice.
+// whole copy of the user's data (as a load leaves it) and bringing that
+// into range gives, under every choice.
 TEST_F(RadioRead, TheDecodedPartsAreAllTheDecodersUse)
 {
     auto radio = makeDataSet();
@@ -497,12 +502,14 @@ TEST_F(RadioRead, TheDecodedPartsAreAllTheDecodersUse)
     encodeFrom(*radio, {1, 1});
     auto user = makeDataSet();
     test::randomizeCodePlug(*user, 11);
+    fitLoadedData(*user, ctx.ansiCodePage);
     for (TransferObjSel sel : {TransferObjSel{0, 1}, TransferObjSel{1, 0}, TransferObjSel{1, 1}}) {
         SCOPED_TRACE(testing::Message() << "contact list " << sel[0] << ", other data " << sel[1]);
         *ctx.working = *user;
         auto whole = std::make_unique<DataSet>(*user);
         DecodeContext dc{*whole, image, 936, ctx.ansiCodePage, ui, sel, nullptr};
         ASSERT_TRUE(getAllFromCommData(dc));
+        fitReadData(*whole, ctx.ansiCodePage);
 
         const DataSet* working = ctx.working.get();
         std::uint64_t copied = dataBytesCopied();
@@ -595,6 +602,7 @@ TEST_F(RadioRead, AnErasedImageDecodesToDefinedValues)
     EXPECT_EQ(ui.messages.size(), 1u);
 }
 
+// A read that succeeds gives what can be saved and written again.
 TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
 {
     std::mt19937_64 random(20240611);
@@ -608,11 +616,35 @@ TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
         bool ok = read();
         expectDefined(ctx, *before, ok);
         EXPECT_EQ(ui.messages.size(), ok ? 0u : 1u);
+        if (ok) {
+            EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
+        }
         (ok ? succeeded : failed) += 1;
     }
     // Both ends taken: a read kept and a read refused.
     EXPECT_GT(succeeded, 0);
     EXPECT_GT(failed, 0);
+}
+
+// 65535 ms goes to the radio as 6554 tens, which read back as 65540: more
+// than the data file's 16 bits, so it comes back as the longest time the
+// file holds.
+TEST_F(RadioRead, APromptToneTimeComesBackAsTheLongestTheFileHolds)
+{
+    image.clear();
+    ctx.working->ToneTips.S[0].Time = 65535;
+    ctx.working->ToneTips.ToneTip5[4].Time = 65535;
+    encodeFrom(*ctx.working);
+    ASSERT_TRUE(read());
+    EXPECT_EQ(ctx.working->ToneTips.S[0].Time, 65535);
+    EXPECT_EQ(ctx.working->ToneTips.ToneTip5[4].Time, 65535);
+
+    FileBodyResult body = setFileDataVer(*ctx.working, {u"Soft_English", ctx.ansiCodePage});
+    ASSERT_TRUE(body.ok()) << body.error;
+    auto reread = std::make_unique<DataSet>(*ctx.working);
+    ASSERT_TRUE(getFileDataVer(*reread, body.body, {}).ok());
+    EXPECT_EQ(reread->ToneTips.S[0].Time, 65535);
+    EXPECT_EQ(reread->ToneTips.ToneTip5[4].Time, 65535);
 }
 
 } // namespace

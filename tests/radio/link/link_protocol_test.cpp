@@ -253,6 +253,28 @@ TEST_F(LinkProtocolTest, TimedFramesSetTheReadTimeOutAndResendTheConnectFrameWit
     EXPECT_EQ(link.send(EndFrame, AckReplyLen, {ReplyTest::Ack}, t0).deadline, t0 + 200ms);
 }
 
+// A time-out called before the deadline ends the wait as the deadline
+// would: a resend timed from then, a one-byte answer taken as that
+// answer, nothing once no reply is awaited.
+TEST_F(LinkProtocolTest, ATimeOutBeforeTheDeadlineEndsTheWaitAsTheDeadlineWould)
+{
+    const ByteVector frame{'V', 0, 0, 0, 1, 0x06};
+    link.send(frame, 38, {ReplyTest::Any, 0, true}, t0);
+    const auto resent = link.timeOut(t0 + 1ms);
+    EXPECT_EQ(events(resent), (std::vector{Event::TimedOut, Event::Resend}));
+    EXPECT_EQ(resent.deadline, t0 + 1ms + 300ms * 39);
+
+    EXPECT_EQ(link.gathered(), 0u);
+    link.received(ByteVector{0x0B}, t0 + 2ms);
+    EXPECT_EQ(link.gathered(), 1u);
+    const auto answer = link.timeOut(t0 + 3ms);
+    EXPECT_EQ(events(answer), std::vector{Event::Reply});
+    EXPECT_EQ(ByteVector(answer.received.begin(), answer.received.end()), ByteVector{0x0B});
+    EXPECT_EQ(link.gathered(), 0u);
+
+    EXPECT_TRUE(link.timeOut(t0 + 4ms).events().empty()) << "nothing awaited";
+}
+
 TEST_F(LinkProtocolTest, CancelStopsWaiting)
 {
     link.send(EndFrame, AckReplyLen, {ReplyTest::Ack}, t0);

@@ -2,9 +2,7 @@
 
 #include "support/qt_application.h"
 #include "support/temp_dir.h"
-
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +34,6 @@ struct Outcome : AudioPlayerListener {
     void audioFailed() override { failed = true; }
 };
 
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 TEST(QtAudioPlayer, OpensAShortMp3AndPlaysItToItsEnd)
 {
     test::qtApplication();
@@ -54,18 +44,18 @@ TEST(QtAudioPlayer, OpensAShortMp3AndPlaysItToItsEnd)
     Outcome outcome;
     player.setListener(&outcome);
     player.open(file);
-    ASSERT_TRUE(waitFor([&] { return outcome.length || outcome.failed; }, 10000));
+    ASSERT_TRUE(test::waitUntil([&] { return outcome.length || outcome.failed; }));
     ASSERT_TRUE(outcome.length);
     EXPECT_NEAR(static_cast<double>(*outcome.length), 1045.0, 60.0);
 
     player.play(0);
-    EXPECT_TRUE(waitFor([&] { return player.stopped(); }, 10000)) << "playback ends by itself";
+    EXPECT_TRUE(test::waitUntil([&] { return player.stopped(); })) << "playback ends by itself";
     player.stop();
 
     Outcome missing;
     player.setListener(&missing);
     player.open(dir / "none.mp3");
-    EXPECT_TRUE(waitFor([&] { return missing.length || missing.failed; }, 10000));
+    EXPECT_TRUE(test::waitUntil([&] { return missing.length || missing.failed; }));
     EXPECT_TRUE(missing.failed);
     player.setListener(nullptr);
 }

@@ -129,6 +129,12 @@ void SerialLink::reject()
         apply(protocol_.reject(LinkProtocol::Clock::now()));
 }
 
+void SerialLink::timeOutNow()
+{
+    if (isOpen())
+        apply(protocol_.timeOut(LinkProtocol::Clock::now()));
+}
+
 void SerialLink::runUntilClosed()
 {
     if (!isOpen())

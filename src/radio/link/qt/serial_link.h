@@ -49,6 +49,9 @@ public:
     bool sendTimed(Bytes frame, std::uint16_t replyLen, Expectation expect, bool longWait);
     // The reply just handed over is not accepted: resend or give up.
     void reject();
+    // The wait for the reply ends now, as at its deadline: for tests that
+    // know the simulated radio will send nothing more for the frame.
+    void timeOutNow();
 
     // Runs a local event loop until the port is closed (the transfer ended).
     void runUntilClosed();

@@ -15,19 +15,18 @@
 #include "support/qt_application.h"
 #include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
+#include "support/wait_until.h"
 #include "support/window_check.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -85,15 +84,9 @@ protected:
         QApplication::processEvents();
     }
 
-    bool waitForFocus(QWidget& widget)
+    static bool waitForFocus(const QWidget& widget)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!widget.hasFocus() && clock.elapsed() < 2000) {
-            QApplication::processEvents();
-            QThread::msleep(5);
-        }
-        return widget.hasFocus();
+        return test::waitUntil([&widget] { return widget.hasFocus(); });
     }
 
     QApplication& app = test::qtApplication();

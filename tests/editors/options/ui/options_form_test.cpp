@@ -16,21 +16,23 @@
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/recorded_tips.h"
+#include "support/wait_until.h"
 #include "support/window_check.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qm {
 namespace {
@@ -75,24 +77,18 @@ protected:
         QApplication::sendEvent(&target, &down);
     }
 
-    // Runs the window's timers (the cell timer's 20 ms) for a while.
-    static void letTimersRun(int ms = 60)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms) {
-            QApplication::processEvents();
-            QThread::msleep(5);
-        }
-    }
-    // True once the widget has the focus; waits at most two seconds.
+    // True once the widget has the focus (a cell hands it on by a timer).
     static bool getsFocus(const QWidget& widget)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!widget.hasFocus() && clock.elapsed() < 2000)
-            letTimersRun(10);
-        return widget.hasFocus();
+        return test::waitUntil([&widget] { return widget.hasFocus(); });
+    }
+    // No focus move is under way: no timer of the window runs, and what
+    // the event loop held is done.
+    static bool settled(const QWidget& window)
+    {
+        QApplication::processEvents();
+        const auto timers = window.findChildren<QTimer*>();
+        return std::ranges::none_of(timers, [](const QTimer* t) { return t->isActive(); });
     }
 
     QApplication& app = test::qtApplication();
@@ -173,7 +169,7 @@ TEST_F(OptionsFormTest, PowerOnCellsTakeCapitalsAndMoveOn)
     EXPECT_TRUE(getsFocus(cell(*form, 7)));
     cell(*form, 6).setFocus();
     press(cell(*form, 6), Qt::Key_NumberSign, Qt::NoModifier, QStringLiteral("#"));
-    letTimersRun();
+    EXPECT_TRUE(settled(*form));
     EXPECT_TRUE(cell(*form, 6).hasFocus()) << "a rejected character stays";
     press(cell(*form, 6), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_TRUE(getsFocus(cell(*form, 7))) << "a blank moves on";
@@ -273,11 +269,7 @@ TEST_F(OptionsFormTest, PlayChecksTheTonesAndPlaysWithoutBlocking)
     EXPECT_EQ(frequency.text(), "3000");
     EXPECT_EQ(form->model().partA().ToneTip5[1].Freq, 3000);
     EXPECT_FALSE(play.isEnabled()) << "while playing";
-    QElapsedTimer clock;
-    clock.start();
-    while (!play.isEnabled() && clock.elapsed() < 5000)
-        letTimersRun(20);
-    EXPECT_TRUE(play.isEnabled()) << "after playing, or at once without a device";
+    EXPECT_TRUE(test::waitUntil([&play] { return play.isEnabled(); })) << "after playing, or at once without a device";
     EXPECT_EQ(ctx.working->ToneTips.ToneTip5[1].Freq, 0) << "only OK writes the data";
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/utf8.h"
 #include "radio/link/radio_memory_map.h"
+#include "support/radio_time_outs.h"
 #include "support/simulated_radio.h"
 #include "support/temp_dir.h"
 
@@ -160,12 +161,14 @@ TEST_P(ProgrammingExchange, ConnectIdentifyReadWriteEnd)
 INSTANTIATE_TEST_SUITE_P(SerialLink, ProgrammingExchange, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "duplex" : "echo"; });
 
+// The wait for the lost reply ends once the radio has let the frame go
+// unanswered; the resend then has all the time a busy machine needs.
 TEST_F(SerialLinkTest, LostReplyIsResent)
 {
     radio.preload(0x2500000, ByteVector(16, 0x11));
+    const test::RadioTimeOuts timeOuts(radio, link);
     ScriptedTransfer transfer(link, {connect(), readUnit(0x2500000)});
     transfer.before[1] = [this] { radio.dropReplies(1); };
-    shortTimeOutsFrom(transfer, 1);
     transfer.run();
 
     EXPECT_FALSE(transfer.failure);
@@ -212,10 +215,10 @@ TEST_F(SerialLinkTest, BadCheckSumIsResent)
 
 TEST_F(SerialLinkTest, GarbageAheadOfTheReplyIsNotTakenForIt)
 {
+    const test::RadioTimeOuts timeOuts(radio, link);
     ScriptedTransfer transfer(link, {connect(), readUnit(0x2500020)});
     radio.preload(0x2500020, ByteVector(16, 0x77));
     transfer.before[1] = [this] { radio.sendGarbage({0x00, 0x13, 0x57}); };
-    shortTimeOutsFrom(transfer, 1);
     transfer.run();
     EXPECT_FALSE(transfer.failure);
     ASSERT_FALSE(transfer.events.empty());

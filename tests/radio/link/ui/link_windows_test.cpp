@@ -18,6 +18,7 @@
 #include "radio/link/comm_log.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/wait_until.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -52,14 +53,6 @@ protected:
         EXPECT_TRUE(window.grab().save(test::screenshotPath(name))) << name;
     }
 
-    // Runs the event loop for a while, as the user would wait.
-    void wait(int ms)
-    {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-
     template <class W>
     static W* child(const QWidget& window, const char* name)
     {
@@ -91,8 +84,9 @@ TEST_F(LinkWindows, ProgressWindowShowsItsDisplayStartsItsTransferAndCancels)
         EXPECT_EQ(child<QLabel>(window, "Label2")->text(), "37%");
         picture(window, lang == 1 ? "frm_progress_english.png" : "frm_progress_german.png");
 
-        wait(3 * FrmProgress::StartDelayMs);
+        EXPECT_TRUE(test::waitUntil([&started] { return started > 0; }));
         EXPECT_EQ(started, 1);
+        EXPECT_FALSE(child<QTimer>(window, "Timer_Comm")->isActive()) << "started once";
 
         // Cancel, Escape and the title bar's close all ask the transfer to
         // end; the window stays until the transfer closes it.

@@ -1,0 +1,358 @@
+#include "platform/shared_pages.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+
+namespace qm {
+namespace {
+
+// Bits of a page map entry: the page is in memory; it is swapped out; it is
+// a page of a file (for a view: of its base), not one the view holds of its
+// own.
+constexpr std::uint64_t PagePresent = std::uint64_t{1} << 63;
+constexpr std::uint64_t PageSwapped = std::uint64_t{1} << 62;
+constexpr std::uint64_t PageOfFile = std::uint64_t{1} << 61;
+
+struct Base {
+    ~Base()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
+    int fd = -1;
+};
+
+struct Block {
+    std::size_t length;
+    std::shared_ptr<Base> base;  // null while the block is plain memory
+};
+
+struct Registry {
+    std::mutex lock;
+    std::map<const void*, Block> blocks;
+    bool allowed = true;
+};
+
+// Never destroyed: blocks may be withdrawn while the program ends.
+Registry& registry()
+{
+    static auto* r = new Registry;
+    return *r;
+}
+
+int pageMapFile()
+{
+    static const int fd = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    return fd;
+}
+
+// The page map entries of a block's pages; empty when the map cannot be read.
+std::vector<std::uint64_t> pageMap(const void* block, std::size_t length)
+{
+    std::vector<std::uint64_t> entries(length / pageBytes());
+    auto* out = reinterpret_cast<char*>(entries.data());
+    const std::size_t want = entries.size() * sizeof(std::uint64_t);
+    const auto first = reinterpret_cast<std::uintptr_t>(block) / pageBytes() * sizeof(std::uint64_t);
+    for (std::size_t done = 0; done < want;) {
+        const ssize_t n = pread(pageMapFile(), out + done, want - done, static_cast<off_t>(first + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return {};
+        done += static_cast<std::size_t>(n);
+    }
+    return entries;
+}
+
+bool ownPage(std::uint64_t entry) { return (entry & PagePresent ? !(entry & PageOfFile) : (entry & PageSwapped) != 0); }
+
+// The pages of a view it holds of its own; every page when the map cannot
+// be read.
+PageMask ownMask(const void* block, std::size_t length)
+{
+    const std::vector<std::uint64_t> entries = pageMap(block, length);
+    PageMask own(length / pageBytes(), entries.empty());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        own[i] = ownPage(entries[i]);
+    return own;
+}
+
+bool allZeros(const std::byte* p, std::size_t n) { return p[0] == std::byte{0} && std::memcmp(p, p + 1, n - 1) == 0; }
+
+bool writeAll(int fd, const std::byte* p, std::size_t n, std::size_t at)
+{
+    while (n > 0) {
+        const ssize_t w = pwrite(fd, p, n, static_cast<off_t>(at));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+        at += static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+// Writes the pages of the block that pick(page index) chooses into the
+// base, in runs; the bytes written, or nullopt when the system refused.
+template <class Pick>
+std::optional<std::size_t> writePages(const Base& base, const void* block, std::size_t length, Pick pick)
+{
+    const auto* bytes = static_cast<const std::byte*>(block);
+    const std::size_t page = pageBytes();
+    std::size_t written = 0;
+    std::size_t run = 0;  // the run of chosen pages ends at `at`
+    for (std::size_t at = 0; at <= length; at += page) {
+        if (at < length && pick(at / page)) {
+            run += page;
+            continue;
+        }
+        if (run > 0 && !writeAll(base.fd, bytes + at - run, run, at - run))
+            return std::nullopt;
+        written += run;
+        run = 0;
+    }
+    return written;
+}
+
+// A new base holding the block's bytes. Pages of zeros are left out (the
+// base reads zeros where nothing was written), and of plain memory so are
+// the pages never touched, without reading them.
+std::shared_ptr<Base> makeBase(const void* block, const Block& b, std::size_t& copied)
+{
+    auto base = std::make_shared<Base>();
+    base->fd = memfd_create("shared pages", MFD_CLOEXEC);
+    if (base->fd < 0 || ftruncate(base->fd, static_cast<off_t>(b.length)) != 0)
+        return nullptr;
+    const std::vector<std::uint64_t> entries = b.base ? std::vector<std::uint64_t>() : pageMap(block, b.length);
+    const auto* bytes = static_cast<const std::byte*>(block);
+    std::optional<std::size_t> written = writePages(*base, block, b.length, [&](std::size_t i) {
+        if (!entries.empty() && !(entries[i] & (PagePresent | PageSwapped)))
+            return false;
+        return !allZeros(bytes + i * pageBytes(), pageBytes());
+    });
+    if (!written)
+        return nullptr;
+    copied = *written;
+    return base;
+}
+
+// A view of the base wherever the system puts it; nullptr when it refuses.
+void* mapView(const Base& base, std::size_t length)
+{
+    void* view = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE, base.fd, 0);
+    return view == MAP_FAILED ? nullptr : view;
+}
+
+// Puts a view in the block's place, the block's old memory given back.
+void moveOnto(void* view, const void* block, std::size_t length)
+{
+    if (mremap(view, length, length, MREMAP_MAYMOVE | MREMAP_FIXED, const_cast<void*>(block)) == MAP_FAILED) {
+        // The block's memory may be gone already: nothing can go on safely.
+        std::perror("shared pages: a view cannot take its block's place");
+        std::abort();
+    }
+}
+
+int viewsOf(const Registry& r, const Base* base)
+{
+    if (!base)
+        return 0;
+    return static_cast<int>(
+        std::count_if(r.blocks.begin(), r.blocks.end(), [&](const auto& b) { return b.second.base.get() == base; }));
+}
+
+// The system offers all sharing needs: a page of a private view of a memory
+// file reads as the file's until written, then as the view's own.
+bool probe()
+{
+    if (pageMapFile() < 0)
+        return false;
+    const std::size_t page = pageBytes();
+    Base base;
+    base.fd = memfd_create("shared pages", MFD_CLOEXEC);
+    if (base.fd < 0 || ftruncate(base.fd, static_cast<off_t>(page)) != 0)
+        return false;
+    auto* view = static_cast<volatile char*>(mapView(base, page));
+    if (!view)
+        return false;
+    const char read = view[0];
+    const std::vector<std::uint64_t> before = pageMap(const_cast<char*>(view), page);
+    view[0] = static_cast<char>(read + 1);
+    const std::vector<std::uint64_t> after = pageMap(const_cast<char*>(view), page);
+    munmap(const_cast<char*>(view), page);
+    return before.size() == 1 && after.size() == 1 && (before[0] & PagePresent) && !ownPage(before[0]) &&
+           ownPage(after[0]);
+}
+
+std::size_t residentPages()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident;
+}
+
+} // namespace
+
+std::size_t pageBytes()
+{
+    static const auto size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return size;
+}
+
+bool pageSharingWorks()
+{
+    static const bool works = probe();
+    return works;
+}
+
+void allowPageSharing(bool allowed)
+{
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    r.allowed = allowed;
+}
+
+void enrollBlock(void* block, std::size_t length)
+{
+    if (length == 0 || length % pageBytes() != 0 || reinterpret_cast<std::uintptr_t>(block) % pageBytes() != 0)
+        return;
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    r.blocks[block] = Block{length, nullptr};
+}
+
+void withdrawBlock(void* block)
+{
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    r.blocks.erase(block);
+}
+
+std::optional<std::size_t> sharePages(const void* from, void* to)
+{
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    const auto f = r.blocks.find(from);
+    const auto t = r.blocks.find(to);
+    if (!r.allowed || from == to || f == r.blocks.end() || t == r.blocks.end() ||
+        f->second.length != t->second.length || !pageSharingWorks())
+        return std::nullopt;
+    const std::size_t length = f->second.length;
+
+    std::shared_ptr<Base> base = f->second.base;
+    std::size_t copied = 0;
+    bool fromMoves = true;
+    if (base) {
+        const PageMask own = ownMask(from, length);
+        if (std::none_of(own.begin(), own.end(), [](bool b) { return b; })) {
+            fromMoves = false;
+        } else if (t->second.base == base && viewsOf(r, base.get()) == 2) {
+            std::optional<std::size_t> written =
+                writePages(*base, from, length, [&](std::size_t i) { return static_cast<bool>(own[i]); });
+            if (!written)
+                return std::nullopt;
+            copied = *written;
+        } else {
+            base = nullptr;
+        }
+    }
+    if (!base && !(base = makeBase(from, f->second, copied)))
+        return std::nullopt;
+
+    void* toView = mapView(*base, length);
+    void* fromView = fromMoves ? mapView(*base, length) : nullptr;
+    if (!toView || (fromMoves && !fromView)) {
+        for (void* view : {toView, fromView}) {
+            if (view)
+                munmap(view, length);
+        }
+        return std::nullopt;
+    }
+    moveOnto(toView, to, length);
+    t->second.base = base;
+    if (fromMoves) {
+        moveOnto(fromView, from, length);
+        f->second.base = base;
+    }
+    return copied;
+}
+
+int viewsOfBase(const void* block)
+{
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    const auto b = r.blocks.find(block);
+    return b == r.blocks.end() ? 0 : viewsOf(r, b->second.base.get());
+}
+
+std::optional<PageMask> ownPages(const void* block)
+{
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    const auto b = r.blocks.find(block);
+    if (b == r.blocks.end() || !b->second.base)
+        return std::nullopt;
+    return ownMask(block, b->second.length);
+}
+
+std::optional<PageMask> differingPages(const void* a, const void* b)
+{
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    const auto x = r.blocks.find(a);
+    const auto y = r.blocks.find(b);
+    if (x == r.blocks.end() || y == r.blocks.end() || !x->second.base || x->second.base != y->second.base)
+        return std::nullopt;
+    const std::size_t length = x->second.length;
+    const std::size_t page = pageBytes();
+    PageMask differs = ownMask(a, length);
+    const PageMask ownB = ownMask(b, length);
+    const auto* p = static_cast<const std::byte*>(a);
+    const auto* q = static_cast<const std::byte*>(b);
+    for (std::size_t i = 0; i < differs.size(); ++i)
+        differs[i] = (differs[i] || ownB[i]) && std::memcmp(p + i * page, q + i * page, page) != 0;
+    return differs;
+}
+
+std::size_t residentBytes()
+{
+    const std::size_t page = pageBytes();
+    std::size_t resident = residentPages() * page;
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    std::set<const Base*> bases;
+    for (const auto& [block, b] : r.blocks) {
+        if (!b.base)
+            continue;
+        bases.insert(b.base.get());
+        for (std::uint64_t entry : pageMap(block, b.length)) {
+            if ((entry & PagePresent) && (entry & PageOfFile))
+                resident -= page;
+        }
+    }
+    for (const Base* base : bases) {
+        struct stat st {};
+        if (fstat(base->fd, &st) == 0)
+            resident += static_cast<std::size_t>(st.st_blocks) * 512;
+    }
+    return resident;
+}
+
+} // namespace qm

@@ -1,0 +1,70 @@
+#pragma once
+// Blocks of memory that share their pages until they write them.
+//
+// A base is a memory file holding a block's bytes; a view is a block whose
+// memory is a private mapping of a base, made at the block's own address so
+// that every pointer into the block stays valid. The views of one base read
+// the same pages; a write to a view copies the page it lands on for that
+// view alone (the system's copy-on-write), and the system's page map tells
+// which pages a view holds of its own. Making a block hold another's bytes
+// then costs the pages written since they last shared, and telling where two
+// views differ reads only those pages.
+//
+// Where the system offers no memory files or no page map, nothing is shared:
+// sharePages declines and the caller copies as it would without it.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace qm {
+
+// One flag per page of a block.
+using PageMask = std::vector<bool>;
+
+// The system's page size: the bytes of one page of a PageMask.
+std::size_t pageBytes();
+
+// Whether blocks can share pages here.
+bool pageSharingWorks();
+
+// Tests switch sharing off to take the path of a system without it: while
+// it is off, sharePages declines. Views made before stay views.
+void allowPageSharing(bool allowed);
+
+// Lets the first length bytes of a block take part in sharing. Block and
+// length must be whole pages of the system; a block that is not, or was
+// never enrolled, stays plain memory. Withdraw a block before unmapping it.
+// Throws std::bad_alloc when there is no memory to note it.
+void enrollBlock(void* block, std::size_t length);
+void withdrawBlock(void* block);
+
+// Makes the enrolled bytes of to those of from, the two then views of one
+// base, and returns the bytes copied to do it:
+// - from a view that has written nothing since it became one: to views its
+//   base too, and nothing is copied;
+// - from and to the only views of one base: from's own pages are written
+//   into the base and both view it afresh;
+// - otherwise: a new base holds from's bytes (its pages that are not all
+//   zeros) and both view it. A base another block views is never written.
+// nullopt, with both blocks as they were, when they cannot share (sharing
+// off or not working, a block not enrolled, lengths that differ, the system
+// refusing): copy the bytes instead.
+std::optional<std::size_t> sharePages(const void* from, void* to);
+
+// How many blocks view the base that block views; 0 for plain memory.
+int viewsOfBase(const void* block);
+
+// The pages a view holds of its own, written since it last became a view;
+// nullopt for plain memory.
+std::optional<PageMask> ownPages(const void* block);
+
+// For two views of one base, the pages whose bytes differ (only pages one of
+// them holds of its own can); nullopt for any other two blocks.
+std::optional<PageMask> differingPages(const void* a, const void* b);
+
+// The memory the process holds: its resident pages, with every page of a
+// base counted once, however many views map it, or none.
+std::size_t residentBytes();
+
+} // namespace qm

@@ -1,0 +1,148 @@
+// Blocks that share their pages: after sharing, two blocks read the same
+// bytes from one base; a write copies the one page it lands on; sharing
+// again writes back only the pages written, unless a third block views the
+// base; where sharing is off, nothing is shared and the caller copies.
+
+#include "platform/shared_pages.h"
+
+#include "platform/zeroed_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace qm {
+namespace {
+
+const std::size_t Page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+constexpr std::size_t Pages = 16;
+
+// A block of zero pages enrolled for sharing.
+struct Block {
+    explicit Block(std::size_t count = Pages) : pages(count * Page) { enrollBlock(pages.data(), pages.size()); }
+    ~Block() { withdrawBlock(pages.data()); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+
+    std::uint8_t& at(std::size_t page, std::size_t offset = 0) { return pages.data()[page * Page + offset]; }
+    bool same(const Block& other) const { return std::memcmp(pages.data(), other.pages.data(), pages.size()) == 0; }
+
+    ZeroedPages pages;
+};
+
+std::size_t count(const PageMask& mask) { return static_cast<std::size_t>(std::count(mask.begin(), mask.end(), true)); }
+
+class SharedPages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!pageSharingWorks())
+            GTEST_SKIP() << "no memory files or page map here: the copying path alone is taken";
+    }
+    Block a, b, c;
+};
+
+TEST_F(SharedPages, ViewsShareUntilAWriteCopiesItsPage)
+{
+    for (std::size_t p = 0; p < Pages; ++p)
+        a.at(p, 5) = static_cast<std::uint8_t>(p + 1);
+    b.at(3) = 99;  // overwritten by the share
+
+    ASSERT_EQ(sharePages(a.pages.data(), b.pages.data()), Pages * Page) << "every page of a held something";
+    EXPECT_TRUE(a.same(b));
+    EXPECT_EQ(viewsOfBase(a.pages.data()), 2);
+    EXPECT_EQ(count(*ownPages(a.pages.data())), 0u);
+    EXPECT_EQ(count(*ownPages(b.pages.data())), 0u);
+    EXPECT_EQ(count(*differingPages(a.pages.data(), b.pages.data())), 0u);
+
+    a.at(7, 100) = 42;
+    const PageMask own = *ownPages(a.pages.data());
+    EXPECT_EQ(count(own), 1u);
+    EXPECT_TRUE(own[7]);
+    EXPECT_EQ(b.at(7, 100), 0) << "the write stays a's";
+    EXPECT_EQ(count(*ownPages(b.pages.data())), 0u);
+
+    // A page written back to what it was is the view's own, yet the same.
+    b.at(2, 5) = 3;
+    const PageMask differs = *differingPages(a.pages.data(), b.pages.data());
+    EXPECT_EQ(count(differs), 1u);
+    EXPECT_TRUE(differs[7]);
+}
+
+TEST_F(SharedPages, SharingAgainWritesBackOnlyThePagesWritten)
+{
+    a.at(0) = 1;
+    a.at(9) = 1;  // pages of zeros are left out of a new base
+    ASSERT_EQ(sharePages(a.pages.data(), b.pages.data()), 2 * Page);
+    a.at(4) = 2;
+    a.at(5) = 2;
+    b.at(6) = 3;  // b's own page goes: b takes a's bytes
+
+    ASSERT_EQ(sharePages(a.pages.data(), b.pages.data()), 2 * Page);
+    EXPECT_TRUE(a.same(b));
+    EXPECT_EQ(b.at(6), 0);
+    EXPECT_EQ(b.at(4), 2);
+    EXPECT_EQ(count(*ownPages(a.pages.data())), 0u);
+    EXPECT_EQ(count(*ownPages(b.pages.data())), 0u);
+
+    // From a view that wrote nothing, the other joins its base for free.
+    EXPECT_EQ(sharePages(b.pages.data(), a.pages.data()), 0u);
+    EXPECT_EQ(viewsOfBase(a.pages.data()), 2);
+}
+
+TEST_F(SharedPages, AThirdViewKeepsItsBaseFromBeingWritten)
+{
+    a.at(1) = 1;
+    ASSERT_EQ(sharePages(a.pages.data(), b.pages.data()), Page);
+    ASSERT_EQ(sharePages(a.pages.data(), c.pages.data()), 0u);
+    EXPECT_EQ(viewsOfBase(c.pages.data()), 3);
+
+    a.at(1) = 2;
+    a.at(8) = 2;
+    ASSERT_EQ(sharePages(a.pages.data(), b.pages.data()), 2 * Page) << "a new base from a's pages";
+    EXPECT_TRUE(a.same(b));
+    EXPECT_EQ(c.at(1), 1) << "c reads its base as it was";
+    EXPECT_EQ(c.at(8), 0);
+    EXPECT_EQ(viewsOfBase(a.pages.data()), 2);
+    EXPECT_EQ(viewsOfBase(c.pages.data()), 1);
+    EXPECT_FALSE(differingPages(a.pages.data(), c.pages.data())) << "views of different bases";
+}
+
+TEST_F(SharedPages, ResidentMemoryCountsABasePageOnce)
+{
+    // A megabyte, well above what the test's own allocations move.
+    constexpr std::size_t Many = 256;
+    Block x(Many), y(Many);
+    for (std::size_t p = 0; p < Many; ++p)
+        x.at(p) = 1;
+    const std::size_t written = residentBytes();
+    ASSERT_TRUE(sharePages(x.pages.data(), y.pages.data()));
+    for (std::size_t p = 0; p < Many; ++p)
+        ASSERT_EQ(x.at(p) + y.at(p), 2);  // both map every page
+    const std::size_t shared = residentBytes();
+    EXPECT_LT(shared, written + Many * Page / 4) << "the pages count once, not once per view";
+    EXPECT_GT(shared + Many * Page / 4, written) << "the base's pages count";
+}
+
+TEST(SharedPagesOff, TheCallerCopiesAndNothingIsAView)
+{
+    allowPageSharing(false);
+    Block a, b;
+    a.at(1) = 1;
+    EXPECT_FALSE(sharePages(a.pages.data(), b.pages.data()));
+    allowPageSharing(true);
+    EXPECT_EQ(b.at(1), 0) << "the blocks stay as they were";
+    EXPECT_EQ(viewsOfBase(a.pages.data()), 0);
+    EXPECT_FALSE(ownPages(a.pages.data()));
+    EXPECT_FALSE(differingPages(a.pages.data(), b.pages.data()));
+
+    // Memory never enrolled is never shared.
+    ZeroedPages plain(Pages * Page);
+    EXPECT_FALSE(sharePages(a.pages.data(), plain.data()));
+}
+
+} // namespace
+} // namespace qm
