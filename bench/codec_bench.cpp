@@ -30,7 +30,7 @@ struct Setup {
     {
         image.clear();
         plan.clear();
-        return encodeForWrite(ctx, *ctx.working, image, marksInto(plan), {0, 1}, NameCodePage, ui);
+        return encodeForWrite(ctx, BlockMarkingState{}, *ctx.working, image, marksInto(plan), {0, 1}, NameCodePage, ui);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "copy_counters.h"
 #include "files/data_file.h"
+#include "import/other_model_bodies.h"
 #include "support/code_plugs.h"
 #include "support/scripted_ui.h"
 #include "support/temp_dir.h"
@@ -25,6 +26,7 @@ struct FullCodePlugFile {
 
     test::TempDir folder, config;
     ProgramContext ctx{folder.path(), config.path()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
 };
 
@@ -47,7 +49,7 @@ void BM_OpenFullCodePlug(benchmark::State& state)
         state.SkipWithError("the save failed");
     bench::CopyCounters counters;
     for (auto _ : state) {
-        if (!openFileData(f.ctx, f.ui, f.folder / "full.rdt", true))
+        if (!openFileData(f.ctx, f.bodies, f.ui, f.folder / "full.rdt", true))
             state.SkipWithError("the open failed");
     }
     counters.report(state);

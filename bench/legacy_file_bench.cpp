@@ -6,6 +6,7 @@
 
 #include "files/data_file.h"
 #include "files/k212rxp_export.h"
+#include "import/other_model_bodies.h"
 #include "support/code_plugs.h"
 #include "support/legacy_files.h"
 #include "support/scripted_ui.h"
@@ -23,6 +24,7 @@ void BM_OpenFullLegacyFile(benchmark::State& state)
 {
     test::TempDir folder, config;
     ProgramContext ctx{folder.path(), config.path()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     const std::filesystem::path path = folder / "full.dat";
     {
@@ -35,7 +37,7 @@ void BM_OpenFullLegacyFile(benchmark::State& state)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     for (auto _ : state) {
-        if (!openFileData(ctx, ui, path, true))
+        if (!openFileData(ctx, bodies, ui, path, true))
             state.SkipWithError("the open failed");
     }
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
@@ -45,6 +47,7 @@ void BM_ExportFullCodePlug(benchmark::State& state, const char* edition)
 {
     test::TempDir folder, config;
     ProgramContext ctx{folder.path(), config.path()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     *ctx.working = *test::fullCodePlug();
     ctx.settings.editionCode = edition;

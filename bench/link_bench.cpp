@@ -74,12 +74,13 @@ struct Program {
     }
 
     test::SimulatedRadio radio;
-    ProgramContext ctx;
+    ProgramState programState;
+    ProgramContext& ctx = programState.ctx;
     SerialLink link;
     TimedPort port{link};
     test::ScriptedUi ui;
     test::ScriptedTransferWindows windows;
-    RadioCommands commands{ctx, ui, windows, port, {}};
+    RadioCommands commands{programState, ui, windows, port, {}};
 };
 
 void measure(benchmark::State& state, bool write)

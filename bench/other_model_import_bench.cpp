@@ -16,6 +16,7 @@
 
 #include "files/data_file.h"
 #include "files/other_data_files.h"
+#include "import/other_model_bodies.h"
 #include "program/new_code_plug.h"
 #include "support/k212rx_files.h"
 #include "support/k212rx_record_files.h"
@@ -49,12 +50,13 @@ void openRepeatedly(benchmark::State& state, DataFileLoader load, Write write)
 {
     test::TempDir folder, config;
     ProgramContext ctx{folder.path(), config.path()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     initAllData(ctx);
     std::filesystem::path path = folder / "k212.dat";
     write(path);
     for (auto _ : state) {
-        if (!load(ctx, ui, path, true)) {
+        if (!load(ctx, bodies, ui, path, true)) {
             std::string why = ui.texts().empty() ? "" : ui.texts().back();
             state.SkipWithError(("the open failed: " + why).c_str());
             break;

@@ -54,21 +54,24 @@ struct PictureProgram {
         initAllData(ctx);
         ctx.settings.user.comPort = fromUtf8(radio.portPath());
         radio.setBaudRate(bench::LinkBaud);
-        ctx.pictures.picSlot = PicSlot::Standby2;
+        pictures.picSlot = PicSlot::Standby2;
         PicData picture;
         for (std::size_t i = 0; i < picture.size(); ++i)
             picture[i] = static_cast<std::uint8_t>(i * 7 + i / 16);
-        commitPicData(ctx.pictures, picture);
+        commitPicData(pictures, picture);
     }
 
     test::SimulatedRadio radio;
     ProgramContext ctx;
+    CommLog commLog;
+    BlockMarkingState marking;
+    PictureState pictures;
     SerialLink link;
     bench::TimedPort port{link};
     test::ScriptedUi ui;
     test::ScriptedTransferWindows windows;
-    ProgrammingTransfer transfer{ctx, ui, windows, port};
-    PictureWindow window{ctx, ui, transfer, {}};
+    ProgrammingTransfer transfer{ctx, commLog, marking, ui, windows, port};
+    PictureWindow window{ctx, pictures, ui, transfer, {}};
 };
 
 void measurePictureTransfer(benchmark::State& state, TransferMode mode)

@@ -23,13 +23,14 @@ struct Setup {
     test::NumberedTexts texts;
     AutoTestSummary summary{texts};
     AutoTestBoxes boxes;
+    BlockMarkingState marking;
 
     Setup()
     {
         *ctx.working = *test::fullRadioCodePlug(5);
         boxes.fill(true);
     }
-    void encode() { encodeForAutoTest(ctx, image, map, boxes, 936, summary, ui); }
+    void encode() { encodeForAutoTest(ctx, marking, image, map, boxes, 936, summary, ui); }
 };
 
 void BM_EncodeForProductionFile(benchmark::State& state)

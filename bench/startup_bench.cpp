@@ -4,12 +4,12 @@
 // the configuration folder a fresh one.
 
 #include "app/help_tips.h"
+#include "app/program_state.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
 #include "copy_counters.h"
 #include "offscreen_application.h"
-#include "program/program_context.h"
 #include "support/temp_dir.h"
 
 #include <QApplication>
@@ -29,16 +29,16 @@ void StartupToMainWindowShown(benchmark::State& state)
     const qm::test::TempDir config;
     qm::bench::CopyCounters counters;
     for (auto _ : state) {
-        auto ctx = std::make_unique<qm::ProgramContext>(folder, config.path());
-        qm::QtUserInterface ui(*ctx);
-        qm::HelpTips helpTips(*ctx);
-        auto window = qm::startProgram(*ctx, ui, helpTips, services);
+        auto program = std::make_unique<qm::ProgramState>(folder, config.path());
+        qm::QtUserInterface ui(program->ctx);
+        qm::HelpTips helpTips(program->ctx);
+        auto window = qm::startProgram(*program, ui, helpTips, services);
         app.processEvents();  // laid out and painted
         benchmark::DoNotOptimize(window.get());
 
         state.PauseTiming();
         window.reset();
-        ctx.reset();
+        program.reset();
         state.ResumeTiming();
     }
     counters.report(state);

@@ -19,11 +19,11 @@
 #include "platform/utf8.h"
 #include "program/program_context.h"
 #include "radio/link/qt/serial_link.h"
-#include "radio/link/update_transfer.h"
 #include "support/scripted_transfer_windows.h"
 #include "support/scripted_ui.h"
 #include "support/simulated_radio.h"
 #include "update/update_blocks.h"
+#include "update/update_write.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +94,7 @@ void UpdateWrite(benchmark::State& state)
         ui.messages.clear();
         const ThreadTimes before = threadTimes();
         const auto start = Clock::now();
-        const UpdateTransfer::Outcome outcome = transfer.write(request);
+        const UpdateTransfer::Outcome outcome = writeUpdateSet(transfer, request);
         const auto took = Clock::now() - start;
         const ThreadTimes after = threadTimes();
         // A success shows the confirmation and one message.

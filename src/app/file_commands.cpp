@@ -7,6 +7,7 @@
 #include "program/new_code_plug.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -46,8 +47,8 @@ std::u16string saveQuestion(const ProgramContext& ctx)
     return readCurrentLangText(ctx, langKey(9001, LangSection::Msg), SaveQuestionBufferSize);
 }
 
-FileCommands::FileCommands(ProgramContext& ctx, UserInterface& ui, FileCommandHooks hooks)
-    : ctx_(ctx), ui_(ui), hooks_(std::move(hooks))
+FileCommands::FileCommands(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui, FileCommandHooks hooks)
+    : ctx_(ctx), bodies_(bodies), ui_(ui), hooks_(std::move(hooks))
 {
 }
 
@@ -99,7 +100,7 @@ void FileCommands::open()
     std::optional<std::filesystem::path> chosen = ui_.chooseOpenFile({}, filter(true), current.parent_path());
     if (!chosen)
         return;
-    if (!openFileData(ctx_, ui_, *chosen, false))
+    if (!openFileData(ctx_, bodies_, ui_, *chosen, false))
         return;
     if (hasRdtExtension(*chosen)) {
         ctx_.curFileName = chosen->u16string();

@@ -13,6 +13,8 @@
 
 namespace qm {
 
+struct OtherModelBodies;
+
 // How an offer to save changed data ended.
 enum class SaveOffer { Unchanged, Saved, SaveFailed, NotWanted, Cancelled };
 
@@ -37,7 +39,7 @@ struct FileCommandHooks {
 
 class FileCommands {
 public:
-    FileCommands(ProgramContext& ctx, UserInterface& ui, FileCommandHooks hooks = {});
+    FileCommands(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui, FileCommandHooks hooks = {});
 
     // IsDataModified on the program's two data sets.
     bool isDataModified() const;
@@ -88,6 +90,7 @@ private:
     std::u16string filter(bool withDcf) const;
 
     ProgramContext& ctx_;
+    OtherModelBodies& bodies_;
     UserInterface& ui_;
     FileCommandHooks hooks_;
 };

@@ -7,9 +7,13 @@
 
 namespace qm {
 
-RadioCommands::RadioCommands(ProgramContext& ctx, UserInterface& ui, TransferWindows& windows, LinkPort& port,
+RadioCommands::RadioCommands(ProgramState& state, UserInterface& ui, TransferWindows& windows, LinkPort& port,
                              RadioCommandHooks hooks)
-    : ctx_(ctx), ui_(ui), windows_(windows), hooks_(std::move(hooks)), transfer_(ctx, ui, windows, port)
+    : ctx_(state.ctx),
+      ui_(ui),
+      windows_(windows),
+      hooks_(std::move(hooks)),
+      transfer_(state.ctx, state.commLog, state.blockMarking, ui, windows, port)
 {
     transfer_.showListByData = hooks_.showListByData;
 }

@@ -4,8 +4,8 @@
 // read of the page tree. The transfer itself is the programming transfer of
 // the radio link, on the port and windows given here.
 
+#include "app/program_state.h"
 #include "common/user_interface.h"
-#include "program/program_context.h"
 #include "radio/link/link_port.h"
 #include "radio/link/programming_transfer.h"
 #include "radio/link/transfer_windows.h"
@@ -26,7 +26,7 @@ struct RadioCommandHooks {
 
 class RadioCommands {
 public:
-    RadioCommands(ProgramContext& ctx, UserInterface& ui, TransferWindows& windows, LinkPort& port,
+    RadioCommands(ProgramState& state, UserInterface& ui, TransferWindows& windows, LinkPort& port,
                   RadioCommandHooks hooks);
 
     // Program > Read: the save question (Cancel, or Yes with a failed save,

@@ -59,7 +59,7 @@ void openLastFile(ProgramContext& ctx, const StartupServices& services)
 
 } // namespace
 
-void runStartup(ProgramContext& ctx, UserInterface& ui, const StartupServices& services,
+void runStartup(ProgramContext& ctx, BlockMarkingState& marking, UserInterface& ui, const StartupServices& services,
                 const std::function<void()>& showMainWindow)
 {
     // The system the program runs on: its locale and version answers.
@@ -75,7 +75,7 @@ void runStartup(ProgramContext& ctx, UserInterface& ui, const StartupServices& s
     // offsets) and the option switches. The CTCSS and band tables need no
     // step: they are constant data.
     readEditionCode(ctx);
-    ctx.blockMarking.flags = initAutoTestAreaFlags();
+    marking.flags = initAutoTestAreaFlags();
     loadExtendedOptions(ctx);
 
     // Run defaults: no log, the other data as transfer object, no echo,

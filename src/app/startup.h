@@ -19,6 +19,7 @@
 
 namespace qm {
 
+struct BlockMarkingState;
 struct ProgramContext;
 
 // What start-up takes from the system and from parts of the program that
@@ -39,7 +40,7 @@ struct StartupServices {
 // Runs the start-up on a fresh context: the steps before the main window,
 // then showMainWindow, which builds and shows it without waiting, then the
 // APRS unit choice. Messages go through ui.
-void runStartup(ProgramContext& ctx, UserInterface& ui, const StartupServices& services,
+void runStartup(ProgramContext& ctx, BlockMarkingState& marking, UserInterface& ui, const StartupServices& services,
                 const std::function<void()>& showMainWindow);
 
 } // namespace qm

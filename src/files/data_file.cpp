@@ -4,12 +4,12 @@
 #include "codeplug/member_repair.h"
 #include "files/body_reader.h"
 #include "files/body_writer.h"
-#include "files/data_sets.h"
 #include "files/other_data_files.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "platform/utf8.h"
+#include "program/data_sets.h"
 #include "program/language.h"
 #include "program/loaded_values.h"
 
@@ -151,11 +151,12 @@ bool takeOver(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> p
     return taken;
 }
 
-bool openLegacyFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet)
+bool openLegacyFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui,
+                    const std::filesystem::path& path, bool quiet)
 {
     DataFileLoader load = legacyFileLoader();
     if (load)
-        return load(ctx, ui, path, quiet);
+        return load(ctx, bodies, ui, path, quiet);
     ui.message(fileError(u"OpenFileData", u"Data files of the older layout, without a version, cannot be opened yet."));
     return false;
 }
@@ -163,8 +164,8 @@ bool openLegacyFile(ProgramContext& ctx, UserInterface& ui, const std::filesyste
 // The first family whose model check claims the file reads it, once its
 // version check takes the file's tag; a family without a loader yet says
 // so. A file no family claims is of no format the program knows.
-bool openOtherModelFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path,
-                        const FileCheck& check)
+bool openOtherModelFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui,
+                        const std::filesystem::path& path, const FileCheck& check)
 {
     for (const OtherModelReader& reader : otherModelReaders()) {
         if (reader.checkModel(check.model, check.hardware) != 0)
@@ -176,7 +177,7 @@ bool openOtherModelFile(ProgramContext& ctx, UserInterface& ui, const std::files
                                                       check.hardware + u"\", cannot be opened yet."));
             return false;
         }
-        if (!reader.load(ctx, ui, path, true))
+        if (!reader.load(ctx, bodies, ui, path, true))
             return false;
         ui.message(u"Load File OK");
         return true;
@@ -276,7 +277,8 @@ FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::files
     return check;
 }
 
-bool openFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet)
+bool openFileData(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui, const std::filesystem::path& path,
+                  bool quiet)
 {
     bool loaded = false;
     // Every reader works on copies and takes them over once the whole file
@@ -288,10 +290,10 @@ bool openFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem:
             loaded = loadFileData(ctx, ui, path, LoadMode::Open, quiet);
             break;
         case FileCheck::Unversioned:
-            loaded = openLegacyFile(ctx, ui, path, quiet);
+            loaded = openLegacyFile(ctx, bodies, ui, path, quiet);
             break;
         case FileCheck::OtherModel:
-            loaded = openOtherModelFile(ctx, ui, path, check);
+            loaded = openOtherModelFile(ctx, bodies, ui, path, check);
             break;
         case FileCheck::Refused:
             break;

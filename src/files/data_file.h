@@ -36,6 +36,8 @@
 
 namespace qm {
 
+struct OtherModelBodies;
+
 inline constexpr std::size_t ContainerHeadBytes = 9;  // the tag and the length
 inline constexpr std::size_t ContainerTagBytes = 5;
 // No data file the program reads is longer: the largest body and its
@@ -91,10 +93,12 @@ struct FileCheck {
 FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path);
 
 // OpenFileData: loads the file at path of any kind the program reads; true
-// when it was loaded. quiet leaves out "Load File OK" for the own kinds (a
-// related model's file shows it always). It does not change curFileName:
-// the caller names the data after the file it opened.
-bool openFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet);
+// when it was loaded. A related model's file keeps its body fields in
+// bodies. quiet leaves out "Load File OK" for the own kinds (a related
+// model's file shows it always). It does not change curFileName: the caller
+// names the data after the file it opened.
+bool openFileData(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui, const std::filesystem::path& path,
+                  bool quiet);
 
 enum class LoadMode {
     Quiet = 1,  // a default file: into the file-image set only

@@ -44,8 +44,9 @@ void repairUncodeTones(Tone5Data& t)
 }
 
 // The record files of the K212RX family, through that family's reader.
-bool loadK212rxRecordFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path,
-                          std::u16string_view model, std::u16string_view hardware, bool quiet)
+bool loadK212rxRecordFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui,
+                          const std::filesystem::path& path, std::u16string_view model, std::u16string_view hardware,
+                          bool quiet)
 {
     auto k212rx = std::ranges::find(otherModelReaders(), std::string_view("K212RX"), &OtherModelReader::family);
     if (k212rx == otherModelReaders().end() || !k212rx->checkModel || k212rx->checkModel(model, hardware) != 0) {
@@ -53,7 +54,7 @@ bool loadK212rxRecordFile(ProgramContext& ctx, UserInterface& ui, const std::fil
         return false;
     }
     if (k212rx->loadRecordFile)
-        return k212rx->loadRecordFile(ctx, ui, path, quiet);
+        return k212rx->loadRecordFile(ctx, bodies, ui, path, quiet);
     ui.message(u"LoadLegacyFileData_Error:\r\n---Record files of the model \"" + std::u16string(model) +
                u"\", hardware \"" + std::u16string(hardware) + u"\", cannot be opened yet.");
     return false;
@@ -61,7 +62,8 @@ bool loadK212rxRecordFile(ProgramContext& ctx, UserInterface& ui, const std::fil
 
 } // namespace
 
-bool loadLegacyFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet)
+bool loadLegacyFileData(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui,
+                        const std::filesystem::path& path, bool quiet)
 {
     std::optional<std::vector<std::uint8_t>> header = readFileRange(path, 0, HeaderBytes);
     if (!header) {
@@ -71,7 +73,7 @@ bool loadLegacyFileData(ProgramContext& ctx, UserInterface& ui, const std::files
     const std::u16string model = headerText(*header, 0, 8, ctx.ansiCodePage);
     const std::u16string hardware = headerText(*header, 10, 4, ctx.ansiCodePage);
     if (checkOwnFileModel(model, hardware) != 0)
-        return loadK212rxRecordFile(ctx, ui, path, model, hardware, quiet);
+        return loadK212rxRecordFile(ctx, bodies, ui, path, model, hardware, quiet);
 
     std::optional<std::vector<std::uint8_t>> file = readFileRange(path, 0, MaxLegacyFileBytes + 1);
     if (!file || file->size() > MaxLegacyFileBytes) {

@@ -13,6 +13,8 @@
 
 namespace qm {
 
+struct OtherModelBodies;
+
 // No older data file is longer: the full layout takes about 40 MB.
 inline constexpr std::size_t MaxLegacyFileBytes = 128u << 20;
 
@@ -25,7 +27,8 @@ inline constexpr std::size_t MaxLegacyFileBytes = 128u << 20;
 // file that cannot be read, ends early, holds a count, length or record
 // number out of range, or is of neither model is refused with "The file
 // format is not known!" (OTHER/99113): both data sets stay as they were.
-bool loadLegacyFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet);
+bool loadLegacyFileData(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui,
+                        const std::filesystem::path& path, bool quiet);
 
 // Reads the bytes of an older own data file into data, a copy of the
 // file-image set whose fields the file lacks keep their values; the

@@ -15,11 +15,15 @@
 
 namespace qm {
 
+// The related models' body fields (import/other_model_bodies.h).
+struct OtherModelBodies;
+
 // Reads a file, converts it into the file-image set and copies that into
-// the working set; true when loaded. On a failure it has shown why, and
-// both sets are as they were.
-using DataFileLoader = bool (*)(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path,
-                                bool quiet);
+// the working set; true when loaded. A related model's file keeps its body
+// fields in bodies. On a failure it has shown why, and both sets and the
+// bodies are as they were.
+using DataFileLoader = bool (*)(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui,
+                                const std::filesystem::path& path, bool quiet);
 
 struct OtherModelReader {
     std::string_view family;

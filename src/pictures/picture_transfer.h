@@ -10,8 +10,8 @@
 // the picture as it was when the transfer began.
 
 #include "pictures/picture_state.h"
+#include "program/transfer_mode.h"
 #include "radio/link/picture_blocks.h"
-#include "radio/link/transfer_mode.h"
 
 #include <cstdint>
 #include <functional>

@@ -31,8 +31,9 @@ constexpr std::u16string_view BinPatterns = u" (*.bin *.BIN)";
 
 } // namespace
 
-PictureWindow::PictureWindow(ProgramContext& ctx, UserInterface& ui, PictureLink& link, ConvertFile convertFile)
-    : ctx_(ctx), ui_(ui), link_(link), convertFile_(std::move(convertFile)), state_(ctx.pictures)
+PictureWindow::PictureWindow(ProgramContext& ctx, PictureState& state, UserInterface& ui, PictureLink& link,
+                             ConvertFile convertFile)
+    : ctx_(ctx), ui_(ui), link_(link), convertFile_(std::move(convertFile)), state_(state)
 {
 }
 

@@ -28,7 +28,7 @@ public:
     // given; false, with it unchanged, when the file is no picture.
     using ConvertFile = std::function<bool(const std::filesystem::path&, Picture&)>;
 
-    PictureWindow(ProgramContext& ctx, UserInterface& ui, PictureLink& link, ConvertFile convertFile);
+    PictureWindow(ProgramContext& ctx, PictureState& state, UserInterface& ui, PictureLink& link, ConvertFile convertFile);
     ~PictureWindow();
     PictureWindow(const PictureWindow&) = delete;
     PictureWindow& operator=(const PictureWindow&) = delete;

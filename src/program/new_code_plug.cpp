@@ -1,7 +1,7 @@
 #include "program/new_code_plug.h"
 
 #include "codeplug/defaults.h"
-#include "files/data_sets.h"
+#include "program/data_sets.h"
 #include "program/default_channel.h"
 
 namespace qm {
@@ -17,14 +17,6 @@ void placeDefaultChannels(ProgramContext& ctx)
     placeDefaultChannel(ctx, VfoB + 1, lim.rxMid(1), 0, 0);
 }
 
-void initRecordings(std::vector<RecordingEntry>& recordings)
-{
-    for (std::size_t i = 0; i < recordings.size(); ++i) {
-        recordings[i].Number = static_cast<std::int32_t>(i + 1);
-        recordings[i].InUse = 0;
-    }
-}
-
 } // namespace
 
 void initAllData(ProgramContext& ctx)
@@ -35,7 +27,6 @@ void initAllData(ProgramContext& ctx)
 
     initDefaultRecords(*ctx.working, ctx.band);
     placeDefaultChannels(ctx);
-    initRecordings(ctx.recordings);
 
     getCurAllData(ctx);
 }

@@ -6,8 +6,7 @@ ProgramContext::ProgramContext(std::filesystem::path program, std::filesystem::p
     : programFolder(std::move(program)),
       configFolder(std::move(config)),
       working(makeDataSet()),
-      fileImage(makeDataSet()),
-      recordings(RecordingCount)
+      fileImage(makeDataSet())
 {
     selectBand(band, band.BandCode);
 }

@@ -1,26 +1,22 @@
 #pragma once
 // Program-wide state: the two data sets, the current band and model, the
-// default channel template, the current file and the edit state. One object
-// owns it all; tests create a fresh one.
+// default channel template, the current file, the settings and the edit
+// state. What a feature keeps for the run lies with that feature; the
+// program's state (app/program_state.h) holds both. Tests create a fresh
+// one.
 
 #include "codeplug/band_table.h"
 #include "codeplug/data_set.h"
 #include "codeplug/friends.h"
 #include "codeplug/list_clipboard.h"
 #include "codeplug/radio_info.h"
-#include "pictures/picture_state.h"
 #include "program/edit_state.h"
 #include "program/run_state.h"
 #include "program/settings.h"
-#include "radio/image/block_marking.h"
-#include "radio/link/comm_log.h"
-#include "recordings/recording_entry.h"
-#include "update/update_set.h"
 
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,40 +65,13 @@ struct ProgramContext {
     // The friends as the last rebuild of the table found them: the marks
     // to put back after the received contacts were read anew.
     FriendTable friends;
-    std::vector<RecordingEntry> recordings;
 
-    // --- Settings files, system profile and UI language (program/settings.h) ---
+    // Settings files, system profile and user-interface language.
     Settings settings;
-    // --- end of settings ---
-
-    // --- List pages: the list shown and the current rows (program/edit_state.h) ---
+    // List pages: the list shown and the current rows.
     EditState editState;
-    // --- end of list pages ---
-
-    // --- Start-up: values of the run (program/run_state.h) ---
+    // Values of the run that start-up prepares.
     RunState run;
-    // --- end of start-up ---
-
-    // ---- Radio memory image codec: block write flags and production mode.
-    BlockMarkingState blockMarking;
-
-    // --- Pictures: the boot image and standby pictures (pictures/picture_state.h) ---
-    PictureState pictures;
-    // --- end of pictures ---
-
-    // --- Update sets: the working set of the update window (update/update_set.h) ---
-    UpdateState update;
-    // --- end of update sets ---
-
-    // --- Radio link: the communication log, written while run.logFlag is on ---
-    CommLog commLog;
-    // --- end of radio link ---
-
-    // --- Related models' files: each reader's body fields, kept from one
-    // load of its model to the next and changed only by a load that
-    // succeeds; the reader that owns an entry knows its type ---
-    std::map<std::string, std::shared_ptr<void>, std::less<>> otherModelBodies;
-    // --- end of related models' files ---
 
     std::filesystem::path programFile(std::string_view name) const { return programFolder / name; }
     std::filesystem::path configFile(std::string_view name) const { return configFolder / name; }

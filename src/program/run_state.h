@@ -4,7 +4,7 @@
 // of the radio, the FM broadcast range and the hardware version shown. A
 // fresh program context holds the start values.
 
-#include "radio/link/transfer_mode.h"
+#include "program/transfer_mode.h"
 
 #include <string>
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace qm {
 
@@ -15,5 +16,15 @@ struct RecordingEntry {
 
     bool operator==(const RecordingEntry&) const = default;
 };
+
+// The recording list of a new code plug: the entries numbered from 1, none
+// in use.
+inline std::vector<RecordingEntry> newRecordingList()
+{
+    std::vector<RecordingEntry> recordings(RecordingCount);
+    for (std::size_t i = 0; i < recordings.size(); ++i)
+        recordings[i].Number = static_cast<std::int32_t>(i + 1);
+    return recordings;
+}
 
 } // namespace qm

@@ -8,6 +8,7 @@
 #include "radio/link/port_choice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 
@@ -29,7 +30,8 @@ int listItem(int value, int count) { return value >= 0 && value < count ? value 
 
 } // namespace
 
-RecordingWindow::RecordingWindow(ProgramContext& ctx, Services services) : ctx_(ctx), services_(std::move(services))
+RecordingWindow::RecordingWindow(ProgramContext& ctx, CommLog& commLog, Services services)
+    : ctx_(ctx), commLog_(commLog), services_(std::move(services))
 {
     services_.player->setListener(this);
 }
@@ -543,8 +545,8 @@ void RecordingWindow::exportAllClicked()
 
 void RecordingWindow::logClicked()
 {
-    ctx_.commLog.ui = services_.ui;
-    ctx_.commLog.save(ctx_.configFolder);
+    commLog_.ui = services_.ui;
+    commLog_.save(ctx_.configFolder);
 }
 
 bool RecordingWindow::logButtonVisible() const { return ctx_.run.logFlag; }

@@ -6,6 +6,7 @@
 // actions and its timers' ticks in; the transfers and the player report
 // here, and the window is told through the change callback.
 
+#include "radio/link/comm_log.h"
 #include "radio/link/record_transfer.h"
 #include "recordings/audio_player.h"
 #include "recordings/play_mode.h"
@@ -70,7 +71,7 @@ public:
         std::int64_t min = 0, max = 100, value = 0;
     };
 
-    RecordingWindow(ProgramContext& ctx, Services services);
+    RecordingWindow(ProgramContext& ctx, CommLog& commLog, Services services);
     ~RecordingWindow() override;
 
     // Called after every change the transfers and the player make.
@@ -183,6 +184,7 @@ private:
     void changed();
 
     ProgramContext& ctx_;
+    CommLog& commLog_;
     Services services_;
     std::function<void()> changed_;
     RecordTexts texts_;

@@ -22,12 +22,15 @@ std::u16string digits(std::size_t n, std::size_t width)
 
 } // namespace
 
-DeletionWindow::DeletionWindow(ProgramContext& ctx, UserInterface& ui) : ctx_(ctx), ui_(ui) {}
+DeletionWindow::DeletionWindow(ProgramContext& ctx, UpdateState& update, UserInterface& ui)
+    : ctx_(ctx), update_(update), ui_(ui)
+{
+}
 
 void DeletionWindow::load()
 {
     nodes_.clear();
-    const BlockGroups groups = blockGroups(ctx_.update.set);
+    const BlockGroups groups = blockGroups(update_.set);
     std::vector<int> tops;
     for (std::size_t g = 0; g < groups.names.size(); ++g) {
         tops.push_back(static_cast<int>(nodes_.size()));
@@ -38,7 +41,7 @@ void DeletionWindow::load()
     for (std::size_t i = 0; i < groups.groupOf.size(); ++i) {
         const auto g = static_cast<std::size_t>(groups.groupOf[i]);
         children.push_back({u"N0" + digits(g, 3) + digits(i, 0),
-                            hexStr(ctx_.update.set.blocks[i].startAddr, 8), tops[g - 1]});
+                            hexStr(update_.set.blocks[i].startAddr, 8), tops[g - 1]});
     }
     nodes_.insert(nodes_.end(), children.begin(), children.end());
 }
@@ -55,9 +58,9 @@ void DeletionWindow::deleteNode(std::u16string_view key)
                                               ctx_.ansiCodePage);
     DeleteResult result = DeleteResult::NotFound;
     if (node.parent >= 0)
-        result = deleteOneBlock(ctx_.update.set, name, node.text);
+        result = deleteOneBlock(update_.set, name, node.text);
     else if (hasChildren)
-        result = deleteBlocksNamed(ctx_.update.set, name);
+        result = deleteBlocksNamed(update_.set, name);
     if (result == DeleteResult::SharedData) {
         ui_.message(getLangText(ctx_, langKey(31362)));
         return;

@@ -22,7 +22,7 @@ struct DeletionNode {
 
 class DeletionWindow {
 public:
-    DeletionWindow(ProgramContext& ctx, UserInterface& ui);
+    DeletionWindow(ProgramContext& ctx, UpdateState& update, UserInterface& ui);
 
     // LoadFileModelList.
     void load();
@@ -33,6 +33,7 @@ public:
 
 private:
     ProgramContext& ctx_;
+    UpdateState& update_;
     UserInterface& ui_;
     std::vector<DeletionNode> nodes_;
 };

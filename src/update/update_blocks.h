@@ -4,6 +4,7 @@
 // orders the blocks by address in 32-byte pages, the pages as the radio
 // receives them, and the flat image of all blocks.
 
+#include "radio/link/update_page.h"
 #include "update/update_set.h"
 
 #include <array>
@@ -16,7 +17,7 @@
 
 namespace qm {
 
-inline constexpr std::uint32_t UpdatePageSize = 32;
+inline constexpr std::uint32_t UpdatePageSize = UpdatePageBytes;
 inline constexpr std::int32_t NewBlockStartAddr = 0x08020000;
 
 // SharedData: another block's bytes lie inside the replaced block's.
@@ -55,12 +56,6 @@ struct PageMapResult {
 // Make_Page_Map: the blocks must start on page boundaries, share no page,
 // and lie (with AddrOffset added) inside the radio's address space.
 PageMapResult makePageMap(const UpdateSet& set);
-
-// One page as the update transfer sends it.
-struct UpdatePage {
-    std::uint32_t address = 0;
-    std::array<std::uint8_t, UpdatePageSize> data{};
-};
 
 // Walks the pages forward through the page map: page 0, 1, ... pageTotal - 1.
 class PageWalk {

@@ -229,17 +229,17 @@ UpdateSaveFailure saveUpdateSet(const UpdateSet& set, const fs::path& header)
     return UpdateSaveFailure::None;
 }
 
-bool readSpiFile(ProgramContext& ctx, UserInterface& ui)
+bool readSpiFile(ProgramContext& ctx, UpdateState& update, UserInterface& ui)
 {
-    const fs::path header(ctx.update.fileName);
+    const fs::path header(update.fileName);
     const UpdateSetPaths paths = updateSetPaths(header);
     UpdateLoad load = loadUpdateSet(header);
     auto say = [&](std::u16string text) { ui.message(text); };
     switch (load.failure) {
     case UpdateLoadFailure::None:
-        ctx.update.set = std::move(load.set);
-        ctx.update.layout = load.layout;
-        ctx.update.noFileName = false;
+        update.set = std::move(load.set);
+        update.layout = load.layout;
+        update.noFileName = false;
         return true;
     case UpdateLoadFailure::HeaderLength:
         say(invalidFileText(ctx, langKey(31332), paths.header));
@@ -262,12 +262,12 @@ bool readSpiFile(ProgramContext& ctx, UserInterface& ui)
     return false;
 }
 
-bool saveWorkingUpdateSet(ProgramContext& ctx, UserInterface& ui)
+bool saveWorkingUpdateSet(ProgramContext& ctx, UpdateState& update, UserInterface& ui)
 {
-    const UpdateSaveFailure failure = saveUpdateSet(ctx.update.set, fs::path(ctx.update.fileName));
+    const UpdateSaveFailure failure = saveUpdateSet(update.set, fs::path(update.fileName));
     switch (failure) {
     case UpdateSaveFailure::None:
-        ctx.update.noFileName = false;
+        update.noFileName = false;
         return true;
     case UpdateSaveFailure::Header:
         ui.message(getLangText(ctx, langKey(31338)));

@@ -47,10 +47,10 @@ enum class UpdateSaveFailure : std::uint8_t { None, Header, Index, Data };
 // flag 0, so the set loads back as it is.
 UpdateSaveFailure saveUpdateSet(const UpdateSet& set, const std::filesystem::path& header);
 
-// The load of the set named by ctx.update.fileName (Read_SPI_File): its
+// The load of the set named by update.fileName (Read_SPI_File): its
 // failure messages shown, the working set replaced only on success.
-bool readSpiFile(ProgramContext& ctx, UserInterface& ui);
-// Save_Update_Set: the working set to the files of ctx.update.fileName.
-bool saveWorkingUpdateSet(ProgramContext& ctx, UserInterface& ui);
+bool readSpiFile(ProgramContext& ctx, UpdateState& update, UserInterface& ui);
+// Save_Update_Set: the working set to the files of update.fileName.
+bool saveWorkingUpdateSet(ProgramContext& ctx, UpdateState& update, UserInterface& ui);
 
 } // namespace qm

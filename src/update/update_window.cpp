@@ -17,8 +17,9 @@ namespace qm {
 
 namespace fs = std::filesystem;
 
-UpdateWindow::UpdateWindow(ProgramContext& ctx, UserInterface& ui, std::vector<std::u16string> ports, Writer writer)
-    : ctx_(ctx), ui_(ui), ports_(std::move(ports)), writer_(std::move(writer))
+UpdateWindow::UpdateWindow(ProgramContext& ctx, UpdateState& update, UserInterface& ui,
+                           std::vector<std::u16string> ports, Writer writer)
+    : ctx_(ctx), update_(update), ui_(ui), ports_(std::move(ports)), writer_(std::move(writer))
 {
 }
 
@@ -33,8 +34,8 @@ void UpdateWindow::notify()
 void UpdateWindow::load()
 {
     ctx_.run.duplexMode = true;
-    ctx_.update.fileName = u"New.spi";
-    ctx_.update.noFileName = true;
+    update_.fileName = u"New.spi";
+    update_.noFileName = true;
     label_.clear();
     // The saved port while it is there, else the first listed, else none;
     // written back in each case.
@@ -49,15 +50,15 @@ std::u16string UpdateWindow::fileLabel() const { return label_.empty() ? text(la
 
 std::u16string UpdateWindow::modelText() const
 {
-    return codepage::decode(trimmedBytes(ctx_.update.set.head.modelText), ctx_.ansiCodePage);
+    return codepage::decode(trimmedBytes(update_.set.head.modelText), ctx_.ansiCodePage);
 }
 
 std::u16string UpdateWindow::versionText() const
 {
-    return codepage::decode(trimmedBytes(ctx_.update.set.head.versionText), ctx_.ansiCodePage);
+    return codepage::decode(trimmedBytes(update_.set.head.versionText), ctx_.ansiCodePage);
 }
 
-bool UpdateWindow::encrypted() const { return ctx_.update.set.head.encrypted != 0; }
+bool UpdateWindow::encrypted() const { return update_.set.head.encrypted != 0; }
 
 bool UpdateWindow::duplex() const { return ctx_.run.duplexMode; }
 
@@ -79,12 +80,12 @@ void UpdateWindow::setDuplex(bool ticked) { ctx_.run.duplexMode = ticked; }
 
 void UpdateWindow::openSet()
 {
-    const auto path = ui_.chooseOpenFile({}, text(langKey(31322)), fs::path(ctx_.update.fileName).parent_path());
+    const auto path = ui_.chooseOpenFile({}, text(langKey(31322)), fs::path(update_.fileName).parent_path());
     if (!path)
         return;
-    ctx_.update.fileName = path->u16string();
-    if (readSpiFile(ctx_, ui_)) {
-        label_ = ctx_.update.fileName;
+    update_.fileName = path->u16string();
+    if (readSpiFile(ctx_, update_, ui_)) {
+        label_ = update_.fileName;
         refresh();
         ui_.message(text(langKey(31330)));
     } else {
@@ -95,7 +96,7 @@ void UpdateWindow::openSet()
 std::optional<PageMap> UpdateWindow::pageMap()
 {
     editStartAddress(startText_);
-    PageMapResult r = makePageMap(ctx_.update.set);
+    PageMapResult r = makePageMap(update_.set);
     switch (r.failure) {
     case PageMapFailure::None:
         return std::move(r.map);
@@ -114,7 +115,7 @@ std::optional<PageMap> UpdateWindow::pageMap()
 
 void UpdateWindow::writeSet()
 {
-    if (ctx_.update.set.head.dataLen < 1) {
+    if (update_.set.head.dataLen < 1) {
         ui_.message(text(langKey(31347)));
         return;
     }
@@ -122,9 +123,9 @@ void UpdateWindow::writeSet()
     if (!map)
         return;
     UpdateWriteRequest request;
-    request.set = &ctx_.update.set;
+    request.set = &update_.set;
     request.map = &*map;
-    request.layout = ctx_.update.layout;
+    request.layout = update_.layout;
     request.portPath = port();
     const std::u16string_view speed = Speeds[static_cast<std::size_t>(speedIndex_)];
     request.baudRate = 0;
@@ -139,7 +140,7 @@ void UpdateWindow::writeSet()
 void UpdateWindow::refresh()
 {
     showTree();
-    const UpdateSet& set = ctx_.update.set;
+    const UpdateSet& set = update_.set;
     if (set.head.blockCount > 0) {
         currentBlock_ = 0;
         startText_ = hexStr(set.blocks[0].startAddr, 8);
@@ -149,9 +150,9 @@ void UpdateWindow::refresh()
 
 void UpdateWindow::showTree()
 {
-    UpdateSet& set = ctx_.update.set;
+    UpdateSet& set = update_.set;
     tree_.clear();
-    tree_.push_back({u"N0", pathFileName(ctx_.update.fileName) + u"--" + hexStr(set.head.addrOffset, 6)});
+    tree_.push_back({u"N0", pathFileName(update_.fileName) + u"--" + hexStr(set.head.addrOffset, 6)});
     for (std::size_t i = 0; i < set.blocks.size(); ++i) {
         UpdateBlock& block = set.blocks[i];
         cleanBlockName(block);
@@ -178,7 +179,7 @@ int UpdateWindow::blockIndexOfKey(std::u16string_view key)
 UpdateBlockInfo UpdateWindow::blockInfo() const
 {
     UpdateBlockInfo info;
-    const UpdateSet& set = ctx_.update.set;
+    const UpdateSet& set = update_.set;
     if (currentBlock_ < 0 || currentBlock_ >= static_cast<int>(set.blocks.size()))
         return info;
     const UpdateBlock& block = set.blocks[static_cast<std::size_t>(currentBlock_)];
@@ -200,10 +201,10 @@ UpdateBlockInfo UpdateWindow::blockInfo() const
 void UpdateWindow::selectNode(std::u16string_view key)
 {
     const int index = blockIndexOfKey(key);
-    if (index < 0 || index >= static_cast<int>(ctx_.update.set.blocks.size()))
+    if (index < 0 || index >= static_cast<int>(update_.set.blocks.size()))
         return;
     currentBlock_ = index;
-    startText_ = hexStr(ctx_.update.set.blocks[static_cast<std::size_t>(index)].startAddr, 8);
+    startText_ = hexStr(update_.set.blocks[static_cast<std::size_t>(index)].startAddr, 8);
     notify();
 }
 
@@ -221,7 +222,7 @@ std::optional<char16_t> UpdateWindow::addressKey(char16_t c)
 void UpdateWindow::editStartAddress(std::u16string_view text)
 {
     startText_ = text.substr(0, 8);
-    UpdateSet& set = ctx_.update.set;
+    UpdateSet& set = update_.set;
     if (startText_.empty() || currentBlock_ < 0 || currentBlock_ >= static_cast<int>(set.blocks.size()))
         return;
     std::uint32_t value = 0;
@@ -238,17 +239,17 @@ void UpdateWindow::editStartAddress(std::u16string_view text)
 
 void UpdateWindow::saveSet()
 {
-    const auto path = ui_.chooseSaveFile({}, text(langKey(31323)), fs::path(ctx_.update.fileName));
+    const auto path = ui_.chooseSaveFile({}, text(langKey(31323)), fs::path(update_.fileName));
     if (!path)
         return;
-    ctx_.update.fileName = path->u16string();
-    saveWorkingUpdateSet(ctx_, ui_);
+    update_.fileName = path->u16string();
+    saveWorkingUpdateSet(ctx_, update_, ui_);
     notify();
 }
 
 void UpdateWindow::addBlock()
 {
-    const auto path = ui_.chooseOpenFile({}, text(langKey(31324)), fs::path(ctx_.update.fileName).parent_path());
+    const auto path = ui_.chooseOpenFile({}, text(langKey(31324)), fs::path(update_.fileName).parent_path());
     if (!path)
         return;
     std::error_code ec;
@@ -264,7 +265,7 @@ void UpdateWindow::addBlock()
             ui_.message(text(langKey(31331)));
             return;
         }
-        added = addBlockFile(ctx_.update.set, path->u16string(), *bytes, ctx_.ansiCodePage);
+        added = addBlockFile(update_.set, path->u16string(), *bytes, ctx_.ansiCodePage);
     } catch (const std::bad_alloc&) {
         ui_.message(text(langKey(31331)));
         return;
@@ -291,7 +292,7 @@ void UpdateWindow::exportBin()
     const auto map = pageMap();
     if (!map)
         return;
-    const auto image = makeBinImage(*map, ctx_.update.set);
+    const auto image = makeBinImage(*map, update_.set);
     if (!image) {
         ui_.message(text(langKey(31344)));
         return;

@@ -6,8 +6,8 @@
 // flat-image export). The Qt window (ui/frm_update.h) shows it.
 
 #include "common/user_interface.h"
-#include "radio/link/update_transfer.h"
 #include "update/update_set.h"
+#include "update/update_write.h"
 
 #include <array>
 #include <functional>
@@ -40,7 +40,8 @@ public:
     static constexpr std::array<std::u16string_view, 4> Speeds = {u"9600", u"28800", u"115200", u"921600"};
 
     // ports: the serial devices present; writer runs a write to the radio.
-    UpdateWindow(ProgramContext& ctx, UserInterface& ui, std::vector<std::u16string> ports, Writer writer);
+    UpdateWindow(ProgramContext& ctx, UpdateState& update, UserInterface& ui, std::vector<std::u16string> ports,
+                 Writer writer);
 
     // The window's load: Duplex ticked, "New.spi", the lists from the
     // settings, the set shown.
@@ -67,7 +68,7 @@ public:
 
     // The set editing.
     const std::vector<UpdateTreeNode>& tree() const { return tree_; }
-    bool detailsEnabled() const { return ctx_.update.set.head.blockCount > 0; }
+    bool detailsEnabled() const { return update_.set.head.blockCount > 0; }
     int currentBlock() const { return currentBlock_; }
     UpdateBlockInfo blockInfo() const;
     void selectNode(std::u16string_view key);
@@ -97,6 +98,7 @@ private:
     void notify();
 
     ProgramContext& ctx_;
+    UpdateState& update_;
     UserInterface& ui_;
     std::vector<std::u16string> ports_;
     Writer writer_;

@@ -3,7 +3,8 @@
 
 #include "app/file_commands.h"
 #include "files/data_file.h"
-#include "files/data_sets.h"
+#include "import/other_model_bodies.h"
+#include "program/data_sets.h"
 #include "program/new_code_plug.h"
 #include "program/settings.h"
 #include "support/program_folder.h"
@@ -33,11 +34,12 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     int refreshed = 0;
     // The file names the caption showed, each with the messages shown by then.
     std::vector<std::pair<std::u16string, std::size_t>> captions;
-    FileCommands commands{ctx, ui,
+    FileCommands commands{ctx, bodies, ui,
                           {[this] { ++refreshed; }, [this] { captions.emplace_back(ctx.curFileName, ui.messages.size()); }}};
     std::filesystem::path saved;
 };

@@ -123,7 +123,8 @@ struct TestProgram {
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path(), dir.config()};
+    ProgramState state{dir.path(), dir.config()};
+    ProgramContext& ctx = state.ctx;
     SerialLink port;
     std::unique_ptr<test::RadioTimeOuts> timeOuts;
     test::ScriptedUi ui;
@@ -132,7 +133,7 @@ struct TestProgram {
     bool saveSucceeds = true;
     int saves = 0;
     int listRefreshes = 0;
-    RadioCommands commands{ctx, ui, windows, port,
+    RadioCommands commands{state, ui, windows, port,
                            {[this] { return dataChanged; },
                             [this] {
                                 ++saves;
@@ -557,7 +558,7 @@ void expectNoSecretShown(const TestProgram& program, const std::map<std::filesys
 {
     std::vector<std::pair<std::string, std::string>> places;
     std::string log;
-    for (const std::u16string& line : program.ctx.commLog.lines())
+    for (const std::u16string& line : program.state.commLog.lines())
         log += toUtf8(line) + "\n";
     places.emplace_back("the log", log);
     for (const auto& m : program.ui.messages)
@@ -629,10 +630,10 @@ TEST_F(RadioCommandsTest, PasswordAskedOncePerRunSecretsNeverShownAndTheLastGood
     std::stringstream saved;
     saved << file.rdbuf();
     std::string expected;
-    for (const std::u16string& line : program.ctx.commLog.lines())
+    for (const std::u16string& line : program.state.commLog.lines())
         expected += '"' + toUtf8(line) + "\"\r\n";
     EXPECT_EQ(saved.str(), expected);
-    EXPECT_EQ(std::ranges::count_if(program.ctx.commLog.lines(),
+    EXPECT_EQ(std::ranges::count_if(program.state.commLog.lines(),
                                     [](const std::u16string& line) { return line.starts_with(u"打开串口:"); }),
               1);
     EXPECT_NE(saved.str().find("PC Rx:"), std::string::npos);

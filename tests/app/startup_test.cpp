@@ -33,10 +33,11 @@ protected:
 
     void setup(std::string_view lines) { writeFile(dir.config() / "mysetup.ini", "[language]\n" + std::string(lines)); }
 
-    void run(const std::function<void()>& showMainWindow = [] {}) { runStartup(ctx, ui, services, showMainWindow); }
+    void run(const std::function<void()>& showMainWindow = [] {}) { runStartup(ctx, marking, ui, services, showMainWindow); }
 
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
+    BlockMarkingState marking;
     test::ScriptedUi ui;
     StartupServices services;
 };
@@ -68,7 +69,7 @@ TEST_F(Startup, ChoosesTheLanguageFromTheLocaleThenTheEdition)
             writeFile(folder / "CountryData.ini", *c.countryData);
         ProgramContext fresh{folder.path(), folder.config()};
         services.system.systemLcidText = c.systemLcid;
-        runStartup(fresh, ui, services, [] {});
+        runStartup(fresh, marking, ui, services, [] {});
         EXPECT_EQ(fresh.settings.language.langFile, c.langFile);
         EXPECT_EQ(fresh.settings.language.langIndex, c.langIndex);
     }
@@ -82,7 +83,7 @@ TEST_F(Startup, ShowsTheMainWindowOverTheDefaultCodePlugWithTheViewFlagsRead)
     ctx.editState.editContactList = 3;
     ctx.run.logFlag = true;
     ctx.run.transferObjSel = {1, 0};
-    ctx.blockMarking.flags.fill(0);
+    marking.flags.fill(0);
 
     int shown = 0;
     run([&] {
@@ -100,7 +101,7 @@ TEST_F(Startup, ShowsTheMainWindowOverTheDefaultCodePlugWithTheViewFlagsRead)
     EXPECT_FALSE(ctx.run.logFlag);
     EXPECT_EQ(ctx.run.transferObjSel, (TransferObjSel{0, 1}));
     EXPECT_EQ(ctx.run.hardwareVersionText, u"V100");
-    EXPECT_EQ(ctx.blockMarking.flags, initAutoTestAreaFlags());
+    EXPECT_EQ(marking.flags, initAutoTestAreaFlags());
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -148,7 +149,7 @@ TEST_F(Startup, ASavedPortTheSystemNoLongerHasGivesWayToItsFirstPort)
             return c.systemPorts.empty() ? u"" : c.systemPorts.front();
         };
         ProgramContext fresh{folder.path(), folder.config()};
-        runStartup(fresh, ui, services, [] {});
+        runStartup(fresh, marking, ui, services, [] {});
         EXPECT_EQ(fresh.settings.user.comPort, c.port);
         ProgramContext reread{folder.path(), folder.config()};
         EXPECT_EQ(readSetupText(reread, "comPort"), c.port) << "written back at once";
@@ -194,7 +195,7 @@ TEST_F(Startup, LoadsTheLastFileOverTheDefaultCodePlug)
                 return *c.loads;
             };
         }
-        runStartup(fresh, ui, services, [] {});
+        runStartup(fresh, marking, ui, services, [] {});
         EXPECT_EQ(called, c.loaderCalled);
         EXPECT_EQ(fresh.curFileName, c.keepsName ? lastFile.u16string() : u"new.rdt");
     }
@@ -212,7 +213,7 @@ TEST_F(Startup, LoadsTheHelpTipsOfTheChosenLanguage)
         return true;
     };
     ProgramContext fresh{dir.path(), dir.config()};
-    runStartup(fresh, ui, services, [] {});
+    runStartup(fresh, marking, ui, services, [] {});
     EXPECT_EQ(asked, "German.ini");
     EXPECT_TRUE(fresh.run.helpTipsOn);
 }

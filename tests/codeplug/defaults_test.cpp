@@ -721,8 +721,6 @@ TEST_F(Defaults, ListsStartUnused)
     for (int i = 0; i < Legacy52Count; ++i) {
         ASSERT_EQ(d().Legacy52[i].ID, i + 1) << i;
         ASSERT_EQ(d().Legacy52[i].Valid, 0) << i;
-        ASSERT_EQ(ctx.recordings[i].Number, i + 1) << i;
-        ASSERT_EQ(ctx.recordings[i].InUse, 0) << i;
     }
     for (int list = 0; list < SmsListCount; ++list) {
         for (int i = 0; i < SmsCount; ++i) {

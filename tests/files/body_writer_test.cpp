@@ -3,7 +3,7 @@
 // zone sections, and the saves it refuses.
 
 #include "files/body_writer.h"
-#include "files/data_sets.h"
+#include "program/data_sets.h"
 #include "program/new_code_plug.h"
 #include "support/temp_dir.h"
 

@@ -5,8 +5,8 @@
 
 #include "codeplug/data_parts.h"
 #include "files/change_detection.h"
-#include "files/data_sets.h"
 #include "platform/shared_pages.h"
+#include "program/data_sets.h"
 #include "support/code_plugs.h"
 #include "support/temp_dir.h"
 

@@ -9,6 +9,7 @@
 // check refuses.
 
 #include "files/data_file.h"
+#include "import/other_model_bodies.h"
 #include "platform/file_io.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
@@ -66,7 +67,7 @@ protected:
         DataSet* working = ctx.working.get();
         DataSet* snapshot = ctx.fileImage.get();
         ui.messages.clear();
-        if (openFileData(ctx, ui, damaged, true)) {
+        if (openFileData(ctx, bodies, ui, damaged, true)) {
             ++opened;
         } else {
             EXPECT_EQ(ctx.working.get(), working);
@@ -95,6 +96,7 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     Bytes valid;
     std::filesystem::path damaged = folder / "damaged.rdt";

@@ -6,6 +6,7 @@
 #include "files/body_writer.h"
 #include "files/change_detection.h"
 #include "files/data_file.h"
+#include "import/other_model_bodies.h"
 #include "platform/file_io.h"
 #include "platform/utf8.h"
 #include "program/loaded_values.h"
@@ -84,6 +85,7 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path file = folder / "plug.rdt";
 };
@@ -115,7 +117,7 @@ TEST_F(DataFile, SavedCodePlugOpensAsItWas)
     ctx.noFileName = true;
     ui.messages.clear();
 
-    ASSERT_TRUE(openFileData(ctx, ui, file, false));
+    ASSERT_TRUE(openFileData(ctx, bodies, ui, file, false));
     EXPECT_EQ(ui.texts(), std::vector<std::string>{"Load File OK"});
     EXPECT_FALSE(ctx.noFileName);
     EXPECT_FALSE(isDataModified(*atSave, *ctx.working)) << firstDifference(*atSave, *ctx.working);
@@ -215,7 +217,7 @@ TEST_F(DataFile, DamagedContainersAreRefusedAndChangeNothing)
         c.damage(bytes);
         writeBytes(damaged, bytes);
         ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, damaged, false));
+        EXPECT_FALSE(openFileData(ctx, bodies, ui, damaged, false));
         ASSERT_EQ(ui.messages.size(), 1u) << testing::PrintToString(ui.texts());
         EXPECT_EQ(ui.texts()[0].substr(0, c.message.size()), c.message);
         EXPECT_TRUE(test::equalDataSets(*working, *ctx.working));
@@ -228,7 +230,7 @@ TEST_F(DataFile, FilesThatCannotBeReadAreReported)
 {
     for (const auto& path : {folder / "missing.rdt", folder.path()}) {
         ui.messages.clear();
-        EXPECT_FALSE(openFileData(ctx, ui, path, true));
+        EXPECT_FALSE(openFileData(ctx, bodies, ui, path, true));
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_NE(ui.texts()[0].find("cannot be read"), std::string::npos) << ui.texts()[0];
     }
@@ -242,7 +244,7 @@ TEST_F(DataFile, OldestVersionOpens)
     body.body[8] = body.body[9] = 0;
     std::copy_n("V101", 4, body.body.begin() + 10);
     writeBytes(file, container("V1231", body.body));
-    EXPECT_TRUE(openFileData(ctx, ui, file, true));
+    EXPECT_TRUE(openFileData(ctx, bodies, ui, file, true));
     EXPECT_EQ(ui.texts(), std::vector<std::string>{});
     EXPECT_EQ(ctx.working->Globe.Option.MeasurePeriod, 5);
 }
@@ -257,7 +259,7 @@ TEST_F(DataFile, OpeningCutsTheRingOptionsAndRepairsMembers)
     zone.CH_Index[2] = 9;
     ctx.working->Globe.Option.MsgRing = 3;
     saved();
-    ASSERT_TRUE(openFileData(ctx, ui, file, true));
+    ASSERT_TRUE(openFileData(ctx, bodies, ui, file, true));
     EXPECT_EQ(ctx.working->Globe.Option.MsgRing, 1);
     EXPECT_EQ(ctx.working->Zones[0].CHs, 2);
     EXPECT_EQ(ctx.working->Zones[0].CH_Index[1], 9);

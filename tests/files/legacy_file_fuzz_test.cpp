@@ -5,6 +5,7 @@
 // data sets, the file name and the progress window as they were.
 
 #include "files/data_file.h"
+#include "import/other_model_bodies.h"
 #include "program/new_code_plug.h"
 #include "support/legacy_files.h"
 #include "support/program_folder.h"
@@ -41,7 +42,7 @@ protected:
         DataSet* working = ctx.working.get();
         DataSet* snapshot = ctx.fileImage.get();
         ui.messages.clear();
-        if (openFileData(ctx, ui, damaged, true)) {
+        if (openFileData(ctx, bodies, ui, damaged, true)) {
             ++opened;
         } else {
             EXPECT_EQ(ctx.working.get(), working);
@@ -54,6 +55,7 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     Bytes valid;
     std::filesystem::path damaged = folder / "damaged.dat";

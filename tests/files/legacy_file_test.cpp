@@ -10,6 +10,7 @@
 #include "files/legacy_file.h"
 #include "files/legacy_layout.h"
 #include "files/other_data_files.h"
+#include "import/other_model_bodies.h"
 #include "platform/file_io.h"
 #include "program/loaded_values.h"
 #include "program/new_code_plug.h"
@@ -98,7 +99,7 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         ui.messages.clear();
         ui.progress.clear();
-        return openFileData(ctx, ui, file, quiet);
+        return openFileData(ctx, bodies, ui, file, quiet);
     }
 
     // What the file-image set must hold after loading `from`: the lists and
@@ -165,6 +166,7 @@ protected:
     inline static std::unique_ptr<DataSet> base;
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path file = folder / "older.dat";
 };
@@ -529,6 +531,7 @@ TEST(GCallHeader, TheMarkerOfTheWiderHeader)
 {
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     EXPECT_TRUE(isGCallHeaderEx(ctx, u"No.,Name,Contact1,Contact2"));
     EXPECT_TRUE(isGCallHeaderEx(ctx, u"Contact"));
     EXPECT_FALSE(isGCallHeaderEx(ctx, u"No.,Name,Members"));

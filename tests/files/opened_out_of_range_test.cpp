@@ -7,6 +7,7 @@
 #include "files/body_writer.h"
 #include "files/data_file.h"
 #include "files/legacy_file.h"
+#include "import/other_model_bodies.h"
 #include "platform/file_io.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
@@ -36,7 +37,7 @@ protected:
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         ui.messages.clear();
-        EXPECT_TRUE(openFileData(ctx, ui, path, false));
+        EXPECT_TRUE(openFileData(ctx, bodies, ui, path, false));
         std::vector<std::u16string> shown;
         for (const auto& m : ui.messages)
             shown.push_back(m.text);
@@ -45,6 +46,7 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path path = folder / "out of range.rdt";
 };

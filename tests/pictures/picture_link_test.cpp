@@ -87,8 +87,8 @@ struct PictureProgram {
     // The picture the window holds, as opened from a ".bin" file.
     void holdPicture(PicSlot slot, const PicData& data)
     {
-        ctx.pictures.picSlot = slot;
-        commitPicData(ctx.pictures, data);
+        pictures.picSlot = slot;
+        commitPicData(pictures, data);
     }
 
     // The window's command with the answers its message boxes get, until
@@ -115,12 +115,15 @@ struct PictureProgram {
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
+    CommLog commLog;
+    BlockMarkingState marking;
+    PictureState pictures;
     SerialLink port;
     std::unique_ptr<test::RadioTimeOuts> timeOuts;
     test::ScriptedUi ui;
     test::ScriptedTransferWindows windows;
-    ProgrammingTransfer transfer{ctx, ui, windows, port};
-    PictureWindow window{ctx, ui, transfer, {}};
+    ProgrammingTransfer transfer{ctx, commLog, marking, ui, windows, port};
+    PictureWindow window{ctx, pictures, ui, transfer, {}};
     std::function<void()> onChange;
 };
 
@@ -168,17 +171,17 @@ TEST_P(PictureRoundTrip, AWriteToSlot2ReadsBackEqual)
     // The code plug is none of a picture transfer's business.
     EXPECT_EQ(test::dataSetDifferences(*working, *writer.ctx.working), std::vector<std::string>{});
     EXPECT_EQ(writer.ctx.band.BandCode, band.BandCode);
-    EXPECT_EQ(writer.ctx.pictures.picData, picture);
+    EXPECT_EQ(writer.pictures.picData, picture);
 
     PictureProgram reader;
     reader.ctx.run.duplexMode = !echo;
     reader.useRadio(radio);
-    reader.ctx.pictures.picSlot = PicSlot::Standby2;
+    reader.pictures.picSlot = PicSlot::Standby2;
     reader.run(TransferMode::PictureRead, {Answer::Ok});
 
     EXPECT_EQ(reader.shown(), reader.texts({30523, 2004}));
-    EXPECT_EQ(reader.ctx.pictures.picData, picture);
-    EXPECT_TRUE(reader.ctx.pictures.picLoaded);
+    EXPECT_EQ(reader.pictures.picData, picture);
+    EXPECT_TRUE(reader.pictures.picLoaded);
     ASSERT_NE(reader.window.preview(), nullptr);
     EXPECT_EQ(*reader.window.preview(), previewOf(picture));
     EXPECT_EQ(reader.window.progressValue(), 100);
@@ -197,11 +200,11 @@ TEST(PictureLink, AnEndLeftUnansweredAfterACompleteReadIsASuccess)
     radio.leaveEndUnanswered(false);
     PictureProgram program;
     program.useRadio(radio);
-    program.ctx.pictures.picSlot = PicSlot::Standby1;
+    program.pictures.picSlot = PicSlot::Standby1;
     program.run(TransferMode::PictureRead, {Answer::Ok});
 
     EXPECT_EQ(program.shown(), program.texts({30523, 2004}));
-    EXPECT_EQ(program.ctx.pictures.picData, picture);
+    EXPECT_EQ(program.pictures.picData, picture);
     program.expectIdle();
 }
 
@@ -247,7 +250,7 @@ TEST_P(PictureFaults, EndWithTheirMessagesAndLeaveThePictureAsItWas)
     program.useRadio(*radio);
     const PicData mine = patterned(2);
     program.holdPicture(PicSlot::Standby1, mine);
-    const PicPreview preview = program.ctx.pictures.preview;
+    const PicPreview preview = program.pictures.preview;
 
     if (row.arrange)
         row.arrange(program, *radio);
@@ -269,9 +272,9 @@ TEST_P(PictureFaults, EndWithTheirMessagesAndLeaveThePictureAsItWas)
         expected.push_back(getLangText(program.ctx, LangKey::fromTag(key)));
     EXPECT_EQ(program.shown(), expected);
     EXPECT_EQ(injected, static_cast<bool>(row.midway));
-    EXPECT_EQ(program.ctx.pictures.picData, mine);
-    EXPECT_EQ(program.ctx.pictures.preview, preview);
-    EXPECT_TRUE(program.ctx.pictures.picLoaded);
+    EXPECT_EQ(program.pictures.picData, mine);
+    EXPECT_EQ(program.pictures.preview, preview);
+    EXPECT_TRUE(program.pictures.picLoaded);
     EXPECT_FALSE(program.port.isOpen());
     EXPECT_FALSE(program.transfer.running());
     EXPECT_FALSE(program.window.busy());
@@ -292,7 +295,7 @@ TEST_P(PictureFaults, EndWithTheirMessagesAndLeaveThePictureAsItWas)
     const ByteVector nowInRadio = radio->memory(Standby1Address, PicDataSize);  // a failed write wrote part
     program.run(TransferMode::PictureRead, {Answer::Ok});
     EXPECT_EQ(program.shown(), program.texts({30523, 2004}));
-    EXPECT_EQ(bytesOf(program.ctx.pictures.picData), nowInRadio);
+    EXPECT_EQ(bytesOf(program.pictures.picData), nowInRadio);
     program.expectIdle();
 }
 
@@ -326,7 +329,7 @@ TEST(PictureLink, RetryRepeatsTheBlockThatFailedAndEveryBlockArrives)
         EXPECT_EQ(program.shown(), program.texts({read ? 30523 : 30524, 2003, read ? 2004 : 2005}));
         EXPECT_EQ(countFrames(radio, Connect), 2u);
         if (read) {
-            EXPECT_EQ(program.ctx.pictures.picData, inRadio);
+            EXPECT_EQ(program.pictures.picData, inRadio);
         } else {
             EXPECT_EQ(radio.memory(Standby1Address, PicDataSize), bytesOf(mine));
             const auto written = radio.unitsWritten();
@@ -363,7 +366,7 @@ TEST(PictureLink, CancelFromTheWindowEndsAtOnceWithoutEnd)
         EXPECT_EQ(program.shown(), program.texts({read ? 30523 : 30524, read ? 2006 : 2007}));
         EXPECT_EQ(countFrames(radio, End), 0u);
         EXPECT_GT(radio.frameCount(), 500u);
-        EXPECT_EQ(program.ctx.pictures.picData, mine);
+        EXPECT_EQ(program.pictures.picData, mine);
         program.expectIdle();
     }
 }

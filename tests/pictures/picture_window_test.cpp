@@ -80,12 +80,13 @@ protected:
 
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
+    PictureState pictures;
     test::ScriptedUi ui;
     FakeLink link;
     // The converter of the tests: a picture of one grey for any file
     // named *.bmp, nothing for the rest.
     int converted = 0;
-    PictureWindow window{ctx, ui, link, [this](const std::filesystem::path& path, Picture& out) {
+    PictureWindow window{ctx, pictures, ui, link, [this](const std::filesystem::path& path, Picture& out) {
                              ++converted;
                              if (path.extension() != ".bmp")
                                  return false;
@@ -106,8 +107,8 @@ TEST_F(PictureWindowTest, TextsFollowTheSlot)
                           Case{PicSlot::Standby1, 30506, 30523, 30524, 30525},
                           Case{PicSlot::Standby2, 30507, 30523, 30524, 30525}}) {
         SCOPED_TRACE(static_cast<int>(c.slot));
-        ctx.pictures = {};
-        ctx.pictures.picSlot = c.slot;
+        pictures = {};
+        pictures.picSlot = c.slot;
         ui.messages.clear();
         EXPECT_EQ(window.caption(), text(c.caption));
         for (int i = 0; i < PictureWindow::ButtonCount; ++i)
@@ -116,7 +117,7 @@ TEST_F(PictureWindowTest, TextsFollowTheSlot)
         window.write();  // no picture yet
         ui.answers = {Answer::Cancel};
         window.read();
-        ctx.pictures.picLoaded = true;
+        pictures.picLoaded = true;
         ui.answers = {Answer::Cancel};
         window.write();
         ASSERT_EQ(ui.messages.size(), 3u);
@@ -148,15 +149,15 @@ TEST_F(PictureWindowTest, OpenBinTakesTheFirst40960BytesOrNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ctx.pictures = {};
-        ctx.pictures.picData = filled(0x77);
-        const PictureState before = ctx.pictures;
+        pictures = {};
+        pictures.picData = filled(0x77);
+        const PictureState before = pictures;
         ui.messages.clear();
         ui.files = {c.chosen};
         window.openBin();
         if (!c.taken) {
-            EXPECT_EQ(ctx.pictures.picData, before.picData);
-            EXPECT_FALSE(ctx.pictures.picLoaded);
+            EXPECT_EQ(pictures.picData, before.picData);
+            EXPECT_FALSE(pictures.picLoaded);
             ASSERT_EQ(ui.messages.size(), c.chosen ? 1u : 0u);
             if (c.chosen) {
                 EXPECT_EQ(ui.messages[0].text, text(99113));
@@ -164,11 +165,11 @@ TEST_F(PictureWindowTest, OpenBinTakesTheFirst40960BytesOrNothing)
             continue;
         }
         const std::uint8_t fill = c.chosen->filename() == "exact.bin" ? 0x33 : 0x44;
-        EXPECT_EQ(ctx.pictures.picData, filled(fill));
-        EXPECT_TRUE(ctx.pictures.picLoaded);
+        EXPECT_EQ(pictures.picData, filled(fill));
+        EXPECT_TRUE(pictures.picLoaded);
         PicPreview preview;
         picDataToPreview(filled(fill), preview);
-        EXPECT_EQ(ctx.pictures.preview, preview);
+        EXPECT_EQ(pictures.preview, preview);
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(ui.messages[0].text, text(30517));
     }
@@ -184,7 +185,7 @@ TEST_F(PictureWindowTest, SaveBinWritesThePictureDataWhole)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, text(30518));
 
-    ctx.pictures.picData = filled(0x5A);
+    pictures.picData = filled(0x5A);
     ui.files = {path};
     window.saveBin();
     EXPECT_EQ(readFileBytes(path, PicDataSize), std::vector<std::uint8_t>(PicDataSize, 0x5A));
@@ -198,11 +199,11 @@ TEST_F(PictureWindowTest, SaveBinWritesThePictureDataWhole)
 
 TEST_F(PictureWindowTest, OpenPictureCommitsOnlyWhatConverted)
 {
-    ctx.pictures.picData = filled(0x77);
+    pictures.picData = filled(0x77);
     ui.files = {dir / "notes.txt"};
     window.openPicture();
-    EXPECT_EQ(ctx.pictures.picData, filled(0x77));
-    EXPECT_FALSE(ctx.pictures.picLoaded);
+    EXPECT_EQ(pictures.picData, filled(0x77));
+    EXPECT_FALSE(pictures.picLoaded);
     EXPECT_EQ(window.preview(), nullptr);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, text(99113));
@@ -212,21 +213,21 @@ TEST_F(PictureWindowTest, OpenPictureCommitsOnlyWhatConverted)
     window.openPicture();
     ASSERT_NE(window.preview(), nullptr);
     EXPECT_EQ((*window.preview())[0], 128);
-    EXPECT_EQ(ctx.pictures.picData[0], packPixel(128, 128, 128) >> 8);
-    EXPECT_TRUE(ctx.pictures.picLoaded);
+    EXPECT_EQ(pictures.picData[0], packPixel(128, 128, 128) >> 8);
+    EXPECT_TRUE(pictures.picLoaded);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, text(30516));
 
     // The window opened again shows the picture again.
-    PictureWindow again(ctx, ui, link, {});
+    PictureWindow again(ctx, pictures, ui, link, {});
     ASSERT_NE(again.preview(), nullptr);
-    EXPECT_EQ(*again.preview(), ctx.pictures.preview);
+    EXPECT_EQ(*again.preview(), pictures.preview);
 }
 
 TEST_F(PictureWindowTest, ReadMakesThePictureTheProgramsOnlyOnSuccess)
 {
-    ctx.pictures.picSlot = PicSlot::Standby2;
-    ctx.pictures.picData = filled(0x77);
+    pictures.picSlot = PicSlot::Standby2;
+    pictures.picData = filled(0x77);
     const PicData radio = filled(0xA5);
 
     // A failed read changes nothing and re-enables the buttons.
@@ -239,8 +240,8 @@ TEST_F(PictureWindowTest, ReadMakesThePictureTheProgramsOnlyOnSuccess)
     link.end(false);
     EXPECT_FALSE(window.busy());
     EXPECT_FALSE(window.progressVisible());
-    EXPECT_EQ(ctx.pictures.picData, filled(0x77));
-    EXPECT_FALSE(ctx.pictures.picLoaded);
+    EXPECT_EQ(pictures.picData, filled(0x77));
+    EXPECT_FALSE(pictures.picLoaded);
 
     // The bar is shown again at the next start, from 0.
     ui.answers = {Answer::Ok};
@@ -249,10 +250,10 @@ TEST_F(PictureWindowTest, ReadMakesThePictureTheProgramsOnlyOnSuccess)
     EXPECT_EQ(window.progressValue(), 0);
     link.readAll(radio, 0x02B80000);
     EXPECT_EQ(window.progressValue(), 100);
-    EXPECT_EQ(ctx.pictures.picData, filled(0x77)) << "not before the transfer ends";
+    EXPECT_EQ(pictures.picData, filled(0x77)) << "not before the transfer ends";
     link.end(true);
-    EXPECT_EQ(ctx.pictures.picData, radio);
-    EXPECT_TRUE(ctx.pictures.picLoaded);
+    EXPECT_EQ(pictures.picData, radio);
+    EXPECT_TRUE(pictures.picLoaded);
     ASSERT_NE(window.preview(), nullptr);
     PicPreview preview;
     picDataToPreview(radio, preview);
@@ -266,7 +267,7 @@ TEST_F(PictureWindowTest, ReadMakesThePictureTheProgramsOnlyOnSuccess)
 
 TEST_F(PictureWindowTest, WhileATransferRunsTheCommandsWait)
 {
-    ctx.pictures.picLoaded = true;
+    pictures.picLoaded = true;
     ui.answers = {Answer::Ok};
     window.write();
     ASSERT_TRUE(window.busy());

@@ -1,4 +1,5 @@
 #include "recordings/record_list.h"
+#include "recordings/recording_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -258,6 +259,16 @@ TEST(RecordGrouping, KeepsEntriesWithANeighbourWithinTheInterval)
         for (std::size_t i = 0; i < c.times.size(); ++i)
             units.push_back(filesUnit(static_cast<std::int32_t>(i), 1, c.times[i]));
         EXPECT_EQ(unitOrder(buildRecordList(units, RecordFormat::Files, f)), c.kept);
+    }
+}
+
+TEST(RecordingList, NewListNumbersEveryEntryFromOneWithNoneInUse)
+{
+    const std::vector<RecordingEntry> list = newRecordingList();
+    ASSERT_EQ(list.size(), std::size_t{RecordingCount});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        ASSERT_EQ(list[i].Number, static_cast<std::int32_t>(i + 1)) << i;
+        ASSERT_EQ(list[i].InUse, 0) << i;
     }
 }
 

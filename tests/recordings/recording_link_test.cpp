@@ -82,7 +82,7 @@ protected:
         services.link = &serial;
         services.player = &player;
         services.listPorts = [this] { return std::vector<std::u16string>{ctx.settings.user.comPort}; };
-        window = std::make_unique<RecordingWindow>(ctx, services);
+        window = std::make_unique<RecordingWindow>(ctx, commLog, services);
         serial.setClient(*window);
         window->load();
     }
@@ -115,6 +115,7 @@ protected:
     test::SimulatedRadio radio;
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    CommLog commLog;
     test::ScriptedUi ui;
     test::FakeAudioPlayer player;
     SerialRecordLink serial;

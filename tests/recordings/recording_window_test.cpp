@@ -93,7 +93,7 @@ protected:
         services.listPorts = [this] { return ports; };
         services.driveCandidates = [this] { return drives; };
         services.now = [this] { return now; };
-        window = std::make_unique<RecordingWindow>(ctx, services);
+        window = std::make_unique<RecordingWindow>(ctx, commLog, services);
         window->load();
         return *window;
     }
@@ -134,6 +134,7 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    CommLog commLog;
     test::ScriptedUi ui;
     FakeLink link;
     test::FakeAudioPlayer player;

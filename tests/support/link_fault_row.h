@@ -4,7 +4,7 @@
 // mid-transfer, what the user answers and which messages follow.
 
 #include "common/user_interface.h"
-#include "radio/link/transfer_mode.h"
+#include "program/transfer_mode.h"
 #include "support/simulated_radio.h"
 
 #include <functional>

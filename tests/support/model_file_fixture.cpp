@@ -35,7 +35,7 @@ bool ModelFileTest::openFile(std::span<const std::uint8_t> file)
 {
     writeBytes(path, file);
     ui.messages.clear();
-    return openFileData(ctx, ui, path, false);
+    return openFileData(ctx, bodies, ui, path, false);
 }
 
 std::string ModelFileTest::beyondKeptWarning() const { return toUtf8(getLangText(ctx, langKey(302536))); }

@@ -8,6 +8,7 @@
 
 #include "codeplug/data_set.h"
 #include "import/engine/family.h"
+#include "import/other_model_bodies.h"
 #include "program/program_context.h"
 #include "support/code_plugs.h"
 #include "support/program_folder.h"
@@ -102,6 +103,7 @@ protected:
 
     ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     ScriptedUi ui;
     std::filesystem::path path;
 };

@@ -2,11 +2,12 @@
 // Damaged copies of a valid data file of a related model: cut short and
 // with bits flipped. Opening them must never crash or read out of bounds
 // (the tests run under the address and undefined-behaviour sanitizers); a
-// refused copy leaves both data sets, the file name and the model's body
-// fields as they were. A family's test sets `valid` and `family` and calls
-// cutShort() and flipBits().
+// refused copy leaves both data sets, the file name and the models' body
+// fields as they were. A family's test sets `valid` and calls cutShort()
+// and flipBits().
 
 #include "files/data_file.h"
+#include "import/other_model_bodies.h"
 #include "program/new_code_plug.h"
 #include "support/model_files.h"
 #include "support/program_folder.h"
@@ -31,16 +32,14 @@ protected:
         writeBytes(damaged, copy);
         DataSet* working = ctx.working.get();
         DataSet* snapshot = ctx.fileImage.get();
-        auto before = ctx.otherModelBodies.find(family);
-        std::shared_ptr<void> model = before == ctx.otherModelBodies.end() ? nullptr : before->second;
+        const OtherModelBodies before = bodies;
         ui.messages.clear();
-        if (openFileData(ctx, ui, damaged, true)) {
+        if (openFileData(ctx, bodies, ui, damaged, true)) {
             ++opened;
         } else {
             EXPECT_EQ(ctx.working.get(), working);
             EXPECT_EQ(ctx.fileImage.get(), snapshot);
-            auto after = ctx.otherModelBodies.find(family);
-            EXPECT_EQ(after == ctx.otherModelBodies.end() ? nullptr : after->second, model);
+            EXPECT_TRUE(bodies == before);
             EXPECT_FALSE(ui.messages.empty());
         }
         EXPECT_EQ(ctx.curFileName, u"kept.rdt");
@@ -79,9 +78,9 @@ protected:
 
     ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     ScriptedUi ui;
     Bytes valid;
-    std::string family;
     std::filesystem::path damaged = folder / "damaged.rdt";
     std::mt19937 rng{7243};
     int opened = 0;

@@ -398,7 +398,7 @@ void loadRadio(SimulatedRadio& radio, const ProgramContext& like, const DataSet&
     UnitMap units;
     ScriptedUi quiet;
     auto copy = std::make_unique<DataSet>(data);
-    ASSERT_TRUE(encodeForWrite(like, *copy, image, marksInto(units), {0, 1},
+    ASSERT_TRUE(encodeForWrite(like, BlockMarkingState{}, *copy, image, marksInto(units), {0, 1},
                                nameCodePage(like.settings.system, like.settings.editionCode), quiet));
     const auto entries = units.entries();
     for (std::uint32_t u = 0; u < entries.size(); ++u)

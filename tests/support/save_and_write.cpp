@@ -21,7 +21,7 @@ std::vector<std::string> saveAndWriteFailures(const ProgramContext& ctx, const D
     RadioImage image;
     UnitMap plan;
     ScriptedUi ui;
-    if (!encodeForWrite(ctx, *copy, image, marksInto(plan), {1, 1}, 936, ui)) {
+    if (!encodeForWrite(ctx, BlockMarkingState{}, *copy, image, marksInto(plan), {1, 1}, 936, ui)) {
         for (const auto& shown : ui.messages)
             failures.push_back("encode: " + toUtf8(shown.text));
     }

@@ -1,7 +1,7 @@
 // Update sets written through the update transfer and the real serial link,
 // against the simulated radio's boot side over a pseudo-terminal.
 
-#include "radio/link/update_transfer.h"
+#include "update/update_write.h"
 
 #include "platform/utf8.h"
 #include "program/language.h"
@@ -44,7 +44,7 @@ struct UpdateProgram {
         map = r.map;
         ui.answers = answers;
         ui.messages.clear();
-        return transfer.write({&set, &map, layout, fromUtf8(radio.portPath()), baud, duplex});
+        return writeUpdateSet(transfer, {&set, &map, layout, fromUtf8(radio.portPath()), baud, duplex});
     }
 
     std::u16string text(int key) const { return getLangText(ctx, LangKey::fromTag(key)); }
@@ -137,8 +137,8 @@ TEST(UpdateLink, DecliningClosesThePortAndTheNextWriteOpensIt)
     EXPECT_EQ(program.write(set, UpdateLayout::V200, radio, {Answer::Ok}), UpdateTransfer::Outcome::Written);
 
     program.ui.messages.clear();
-    const UpdateTransfer::Outcome missing = program.transfer.write(
-        {&set, &program.map, UpdateLayout::V200, program.dir.path().u16string() + u"/none", 9600, true});
+    const UpdateTransfer::Outcome missing = writeUpdateSet(
+        program.transfer, {&set, &program.map, UpdateLayout::V200, program.dir.path().u16string() + u"/none", 9600, true});
     EXPECT_EQ(missing, UpdateTransfer::Outcome::NotStarted);
     ASSERT_EQ(program.ui.messages.size(), 1u);
     EXPECT_EQ(program.ui.messages[0].text.substr(0, program.text(31348).size()), program.text(31348));
@@ -225,7 +225,7 @@ TEST_P(UpdateFaults, SayWhatTheRadioHoldsAndTheNextWriteWorks)
     const PageMapResult r = makePageMap(set);
     program.map = r.map;
     program.useRadio(*radio);
-    program.transfer.write({&set, &program.map, UpdateLayout::V200, fromUtf8(radio->portPath()), row.baud, row.duplex});
+    writeUpdateSet(program.transfer, {&set, &program.map, UpdateLayout::V200, fromUtf8(radio->portPath()), row.baud, row.duplex});
 
     const auto shown = program.shown();
     ASSERT_EQ(shown.size(), row.messages.size() + 1);

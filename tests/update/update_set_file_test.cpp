@@ -38,6 +38,7 @@ protected:
     test::ProgramFolder dir;
     fs::path header = dir / "set.spi";
     ProgramContext ctx{dir.path(), dir.config()};
+    UpdateState update;
     test::ScriptedUi ui;
     UpdateSet sample = test::setOf({{u"boot.bin", 40, 0x08020000}, {u"font.bin", 70, 0x08030000, 50}});
 };
@@ -231,20 +232,20 @@ TEST_F(UpdateSetFileTest, DamagedSetsAreRefusedWithTheirMessageAndTheWorkingSetK
         writeRaw(head, index, data);
         EXPECT_EQ(loadUpdateSet(header).failure, c.failure);
 
-        ctx.update.set = working;
-        ctx.update.fileName = header.u16string();
+        update.set = working;
+        update.fileName = header.u16string();
         ui.messages.clear();
-        EXPECT_FALSE(readSpiFile(ctx, ui));
+        EXPECT_FALSE(readSpiFile(ctx, update, ui));
         std::vector<std::u16string> shown;
         for (const auto& m : ui.messages)
             shown.push_back(m.text);
         EXPECT_EQ(shown, c.messages);
-        EXPECT_TRUE(test::sameSet(ctx.update.set, working));
+        EXPECT_TRUE(test::sameSet(update.set, working));
     }
 
     fs::remove(header);
     ui.messages.clear();
-    EXPECT_FALSE(readSpiFile(ctx, ui));
+    EXPECT_FALSE(readSpiFile(ctx, update, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, text(31337));
 }
@@ -252,12 +253,12 @@ TEST_F(UpdateSetFileTest, DamagedSetsAreRefusedWithTheirMessageAndTheWorkingSetK
 TEST_F(UpdateSetFileTest, ALoadTakesTheSetItsLayoutAndTheFileFlag)
 {
     writeRaw(headBytes(sample.head, 14), indexBytes(sample.blocks), sample.data);
-    ctx.update.fileName = header.u16string();
-    ASSERT_TRUE(readSpiFile(ctx, ui));
+    update.fileName = header.u16string();
+    ASSERT_TRUE(readSpiFile(ctx, update, ui));
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ctx.update.layout, UpdateLayout::V100);
-    EXPECT_FALSE(ctx.update.noFileName);
-    EXPECT_EQ(ctx.update.set.data, sample.data);
+    EXPECT_EQ(update.layout, UpdateLayout::V100);
+    EXPECT_FALSE(update.noFileName);
+    EXPECT_EQ(update.set.data, sample.data);
 }
 
 TEST_F(UpdateSetFileTest, ASaveFailingPartWayLeavesTheOldFiles)
@@ -266,10 +267,10 @@ TEST_F(UpdateSetFileTest, ASaveFailingPartWayLeavesTheOldFiles)
     const auto before = test::folderContents(dir.path());
     // A folder stands where the new data file would be written.
     fs::create_directory(dir / "set.CDD.saving");
-    ctx.update.set = sample;
-    ctx.update.set.head.addrOffset = 0x40;
-    ctx.update.fileName = header.u16string();
-    EXPECT_FALSE(saveWorkingUpdateSet(ctx, ui));
+    update.set = sample;
+    update.set.head.addrOffset = 0x40;
+    update.fileName = header.u16string();
+    EXPECT_FALSE(saveWorkingUpdateSet(ctx, update, ui));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, text(31340));
     // Header and index as they were, nothing left beside them.
@@ -284,7 +285,7 @@ TEST_F(UpdateSetFileTest, MutatedSetsLoadConsistentOrAreRefused)
     const auto head0 = headBytes(sample.head);
     const auto index0 = indexBytes(sample.blocks);
     const UpdateSet working = test::setOf({{u"kept.bin", 5, 0}});
-    ctx.update.fileName = header.u16string();
+    update.fileName = header.u16string();
     for (int round = 0; round < 400; ++round) {
         auto head = head0;
         auto index = index0;
@@ -310,11 +311,11 @@ TEST_F(UpdateSetFileTest, MutatedSetsLoadConsistentOrAreRefused)
         }
         }
         writeRaw(head, index, data);
-        ctx.update.set = working;
-        if (readSpiFile(ctx, ui))
-            EXPECT_TRUE(isConsistent(ctx.update.set)) << round;
+        update.set = working;
+        if (readSpiFile(ctx, update, ui))
+            EXPECT_TRUE(isConsistent(update.set)) << round;
         else
-            EXPECT_TRUE(test::sameSet(ctx.update.set, working)) << round;
+            EXPECT_TRUE(test::sameSet(update.set, working)) << round;
     }
 }
 

@@ -21,7 +21,7 @@ class UpdateWindowTest : public ::testing::Test {
 protected:
     UpdateWindow makeWindow(std::vector<std::u16string> ports)
     {
-        return UpdateWindow(ctx, ui, std::move(ports), [this](const UpdateWriteRequest& r) {
+        return UpdateWindow(ctx, update, ui, std::move(ports), [this](const UpdateWriteRequest& r) {
             requests.push_back(r);
             writtenStarts.push_back(r.set->blocks.empty() ? 0 : r.set->blocks[0].startAddr);
             return UpdateTransfer::Outcome::Written;
@@ -31,6 +31,7 @@ protected:
 
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
+    UpdateState update;
     test::ScriptedUi ui;
     std::vector<UpdateWriteRequest> requests;
     std::vector<std::int32_t> writtenStarts;
@@ -47,7 +48,7 @@ TEST_F(UpdateWindowTest, LoadTicksDuplexAndTakesPortAndSpeedFromTheSettings)
     EXPECT_EQ(window.port(), u"/dev/ttyUSB1");
     EXPECT_EQ(window.speedIndex(), 0);  // 57600 is not offered: 9600
     EXPECT_EQ(window.fileLabel(), text(31302));
-    EXPECT_EQ(ctx.update.fileName, u"New.spi");
+    EXPECT_EQ(update.fileName, u"New.spi");
 
     window.chooseSpeed(2);
     EXPECT_EQ(readSetupText(ctx, "PortSpeed"), u"115200");
@@ -85,8 +86,8 @@ TEST_F(UpdateWindowTest, LoadKeepsTheSavedPortWhileItIsThere)
 TEST_F(UpdateWindowTest, TreeKeysDetailsAndTheAddressBox)
 {
     UpdateWindow window = makeWindow({u"/dev/ttyUSB0"});
-    ctx.update.set = test::setOf({{u"a.bin", 20, 0x08020000}, {u"b.bin", 40, 0x08030000, 100}});
-    ctx.update.set.head.addrOffset = -1;
+    update.set = test::setOf({{u"a.bin", 20, 0x08020000}, {u"b.bin", 40, 0x08030000, 100}});
+    update.set.head.addrOffset = -1;
     window.load();
     const auto& tree = window.tree();
     ASSERT_EQ(tree.size(), 3u);
@@ -106,16 +107,16 @@ TEST_F(UpdateWindowTest, TreeKeysDetailsAndTheAddressBox)
 
     // The dump of a short block stops where the data ends.
     window.selectNode(u"N00");
-    ctx.update.set.blocks[0].dataOffset = 50;
+    update.set.blocks[0].dataOffset = 50;
     EXPECT_EQ(window.blockInfo().dump.size(), 10 * 3u);
-    ctx.update.set.blocks[0].dataOffset = 0;
+    update.set.blocks[0].dataOffset = 0;
 
     EXPECT_EQ(UpdateWindow::addressKey(u'a'), u'A');
     EXPECT_EQ(UpdateWindow::addressKey(u'G'), std::nullopt);
     EXPECT_EQ(UpdateWindow::addressKey(u'-'), std::nullopt);
     EXPECT_EQ(UpdateWindow::addressKey(u'\b'), u'\b');
     window.editStartAddress(u"80000000");
-    EXPECT_EQ(ctx.update.set.blocks[0].startAddr, INT32_MIN);
+    EXPECT_EQ(update.set.blocks[0].startAddr, INT32_MIN);
     EXPECT_EQ(window.tree()[1].text, u"a.bin--80000000");
 }
 
@@ -127,7 +128,7 @@ TEST_F(UpdateWindowTest, WriteChecksDataAndPlacementBeforeHandingOver)
     EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(31347)}));
     EXPECT_TRUE(requests.empty());
 
-    ctx.update.set = test::setOf({{u"a.bin", 20, 0x08020000}});
+    update.set = test::setOf({{u"a.bin", 20, 0x08020000}});
     window.refresh();
     window.editStartAddress(u"08020010");
     ui.messages.clear();
@@ -167,7 +168,7 @@ TEST_F(UpdateWindowTest, OpenAddSaveAndExport)
     window.addBlock();
     window.addBlock();
     EXPECT_EQ(test::shownTexts(ui), (std::vector<std::u16string>{text(31341)}));
-    ASSERT_EQ(ctx.update.set.head.blockCount, 2);
+    ASSERT_EQ(update.set.head.blockCount, 2);
     // The new block sits at 08020000h like the first: the export refuses.
     ui.files = {dir / "out.bin"};
     ui.messages.clear();
@@ -186,7 +187,7 @@ TEST_F(UpdateWindowTest, OpenAddSaveAndExport)
     EXPECT_FALSE(fs::exists(dir / "t.spi"));
     window.saveSet();
     const UpdateLoad back = loadUpdateSet(dir / "t.spi");
-    EXPECT_TRUE(test::sameSet(back.set, ctx.update.set));
+    EXPECT_TRUE(test::sameSet(back.set, update.set));
 }
 
 } // namespace

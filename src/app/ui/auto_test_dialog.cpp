@@ -23,15 +23,16 @@ constexpr int BoxColumns = 3;
 
 } // namespace
 
-AutoTestDialog::AutoTestDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& tips, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), ui_(ui)
+AutoTestDialog::AutoTestDialog(ProgramContext& ctx, BlockMarkingState& marking, UserInterface& ui,
+                               HelpTipRequests& tips, QWidget* parent)
+    : QDialog(parent), ctx_(ctx), marking_(marking), ui_(ui)
 {
     setObjectName(QStringLiteral("Frm_AutoTest"));
     setLangTag(*this, Caption);
     auto* grid = new QGridLayout;
     for (int i = 0; i < AutoTestBoxCount; ++i) {
         QCheckBox* box = newControl<QCheckBox>(QStringLiteral("Check1_%1").arg(i), BoxCaptions.at(i));
-        box->setChecked(ctx.blockMarking.flags[static_cast<std::size_t>(i)] >= 1);
+        box->setChecked(marking.flags[static_cast<std::size_t>(i)] >= 1);
         grid->addWidget(box, i / BoxColumns, i % BoxColumns);
         boxes_[static_cast<std::size_t>(i)] = box;
     }
@@ -47,16 +48,16 @@ AutoTestDialog::AutoTestDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRe
     layout->addLayout(buttons);
     loadDialogTexts(*this, ctx, tips);
 
-    ctx.blockMarking.productionWindowOpen = true;
+    marking.productionWindowOpen = true;
     connect(exportButton, &QPushButton::clicked, this, &AutoTestDialog::exportFile);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-AutoTestDialog::~AutoTestDialog() { ctx_.blockMarking.productionWindowOpen = false; }
+AutoTestDialog::~AutoTestDialog() { marking_.productionWindowOpen = false; }
 
 void AutoTestDialog::done(int result)
 {
-    ctx_.blockMarking.productionWindowOpen = false;
+    marking_.productionWindowOpen = false;
     QDialog::done(result);
 }
 
@@ -73,7 +74,7 @@ void AutoTestDialog::exportFile()
     // The image and the map live for the export alone.
     auto image = std::make_unique<RadioImage>();
     auto map = std::make_unique<UnitMap>();
-    const ExportEnd end = exportAutoTestFile(ctx_, *image, *map, ticked, *path,
+    const ExportEnd end = exportAutoTestFile(ctx_, marking_, *image, *map, ticked, *path,
                                              nameCodePage(ctx_.settings.system, ctx_.settings.editionCode), texts, ui_);
     QApplication::restoreOverrideCursor();
     if (end != ExportEnd::Failed)

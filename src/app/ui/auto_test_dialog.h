@@ -20,7 +20,8 @@ class HelpTipRequests;
 class AutoTestDialog : public QDialog {
     Q_OBJECT
 public:
-    AutoTestDialog(ProgramContext& ctx, UserInterface& ui, HelpTipRequests& tips, QWidget* parent = nullptr);
+    AutoTestDialog(ProgramContext& ctx, BlockMarkingState& marking, UserInterface& ui, HelpTipRequests& tips,
+                   QWidget* parent = nullptr);
     ~AutoTestDialog() override;
 
     // Closing by any means returns marking to the transfer plan.
@@ -30,6 +31,7 @@ private:
     void exportFile();
 
     ProgramContext& ctx_;
+    BlockMarkingState& marking_;
     UserInterface& ui_;
     std::array<QCheckBox*, AutoTestBoxCount> boxes_{};
 };

@@ -1,6 +1,7 @@
 #include "app/ui/main_commands.h"
 
 #include "app/help_tips.h"
+#include "app/program_state.h"
 #include "aprs/ui/aprs_settings_form.h"
 #include "aprs/ui/aprs_viewer.h"
 #include "app/ui/about_dialog.h"
@@ -48,9 +49,10 @@ void runSettingsForm(MainWindow& window, ProgramContext& ctx, Args&&... args)
 
 } // namespace
 
-void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui, HelpTips& tips,
+void connectDialogCommands(MainWindow& window, ProgramState& state, UserInterface& ui, HelpTips& tips,
                            const std::shared_ptr<FileCommands>& files)
 {
+    ProgramContext& ctx = state.ctx;
     window.setCommand("MnuModelInfo", [&window, &ctx, &ui, &tips, files] {
         ModelDialog(ctx, ui, tips, [files] { files->newFileData(); }, &window).exec();
     });
@@ -108,9 +110,9 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
         setFormFont(viewer, ctx);
         viewer.exec();
     });
-    window.setCommand("MnuToolRec", [&window, &ctx, &ui] {
-        FrmRecord dialog(ctx, ui, {}, &window);
-        setFormFont(dialog, ctx);
+    window.setCommand("MnuToolRec", [&window, &state, &ui] {
+        FrmRecord dialog(state.ctx, state.commLog, ui, {}, &window);
+        setFormFont(dialog, state.ctx);
         dialog.exec();
     });
     window.setCommand("MnuToolOut", [&window, &ctx, &ui, &tips] {
@@ -145,10 +147,11 @@ void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterfac
     window.setCommand("Frm_APRS",
                       [&window, &ctx, &ui, &tips] { runSettingsForm<AprsSettingsForm>(window, ctx, ui, tips); });
     connectChannelDialogs(window, ctx, ui, tips);
-    window.setCommand("MnuHelpAutoTest",
-                      [&window, &ctx, &ui, &tips] { AutoTestDialog(ctx, ui, tips, &window).exec(); });
-    window.setCommand("MnuHelpAbout", [&window, &ctx, &ui, &tips] {
-        const auto showLog = [&ctx](QWidget& about) { FrmShowLog(ctx, ctx.commLog, &about).exec(); };
+    window.setCommand("MnuHelpAutoTest", [&window, &state, &ui, &tips] {
+        AutoTestDialog(state.ctx, state.blockMarking, ui, tips, &window).exec();
+    });
+    window.setCommand("MnuHelpAbout", [&window, &state, &ctx, &ui, &tips] {
+        const auto showLog = [&state](QWidget& about) { FrmShowLog(state.ctx, state.commLog, &about).exec(); };
         AboutDialog(ctx, ui, tips, showLog, &window).exec();
     });
 }

@@ -13,14 +13,14 @@
 
 namespace qm {
 
-struct ProgramContext;
+struct ProgramState;
 class HelpTips;
 class MainWindow;
 class UserInterface;
 
 // files: the data file commands the model dialog's new data goes through.
 // The commands keep it as long as the window has them.
-void connectDialogCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui, HelpTips& tips,
+void connectDialogCommands(MainWindow& window, ProgramState& state, UserInterface& ui, HelpTips& tips,
                            const std::shared_ptr<FileCommands>& files);
 
 // Enables Tools > Export: a file the user chooses gets the code plug in the

@@ -3,6 +3,7 @@
 #include "app/file_commands.h"
 #include "app/help_tips.h"
 #include "app/product.h"
+#include "app/program_state.h"
 #include "app/radio_commands.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
@@ -18,9 +19,9 @@
 #include "radio/link/ui/frm_com_set.h"
 #include "radio/link/ui/frm_normal.h"
 #include "radio/link/ui/qt_transfer_windows.h"
-#include "radio/link/update_transfer.h"
 #include "update/ui/frm_delete_file_block.h"
 #include "update/ui/frm_update.h"
+#include "update/update_write.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -82,12 +83,12 @@ void connectFileCommands(MainWindow& window, const std::shared_ptr<FileCommands>
 // The radio link of the window: its port, its windows and the commands
 // that use them, for as long as the window lives.
 struct RadioLink {
-    RadioLink(ProgramContext& ctx, UserInterface& ui, MainWindow& window, std::shared_ptr<FileCommands> files)
-        : windows(ctx, &window, &window.helpTips()),
-          commands(ctx, ui, windows, port,
+    RadioLink(ProgramState& state, UserInterface& ui, MainWindow& window, std::shared_ptr<FileCommands> files)
+        : windows(state.ctx, &window, &window.helpTips()),
+          commands(state, ui, windows, port,
                    {[files] { return files->isDataModified(); }, [files] { return files->save(); },
                     [&window] { window.grids().showListByData(); }}),
-          update(ctx, ui, windows, port)
+          update(state.ctx, ui, windows, port)
     {
     }
 
@@ -100,21 +101,23 @@ struct RadioLink {
 // Program > Read and Write, the radio information and the basic
 // information of the page tree, Settings > COM Port, the picture window
 // of Tools > Boot Image, Standby Picture 1 and 2, and Tools > Update.
-void connectRadioCommands(MainWindow& window, ProgramContext& ctx, UserInterface& ui,
+void connectRadioCommands(MainWindow& window, ProgramState& state, UserInterface& ui,
                           std::shared_ptr<FileCommands> files)
 {
-    auto link = std::make_shared<RadioLink>(ctx, ui, window, files);
+    ProgramContext& ctx = state.ctx;
+    auto link = std::make_shared<RadioLink>(state, ui, window, files);
     // The update window: the save question first (Cancel, or a save that
     // did not happen, opens nothing), then the default code plug.
-    window.setCommand("MnuToolUpdate", [link, files, &ctx, &ui, &window] {
+    window.setCommand("MnuToolUpdate", [link, files, &ctx, &state, &ui, &window] {
         const SaveOffer offer = files->offerToSave();
         if (offer == SaveOffer::Cancelled || offer == SaveOffer::SaveFailed)
             return;
         files->newFileData();
         FrmUpdate update(
-            ctx, ui, listSerialPorts(), [link](const UpdateWriteRequest& r) { return link->update.write(r); },
-            [&ctx, &ui, &window] {
-                FrmDeleteFileBlock deletion(ctx, ui, &window);
+            ctx, state.update, ui, listSerialPorts(),
+            [link](const UpdateWriteRequest& r) { return writeUpdateSet(link->update, r); },
+            [&ctx, &state, &ui, &window] {
+                FrmDeleteFileBlock deletion(ctx, state.update, ui, &window);
                 deletion.exec();
             },
             &window);
@@ -134,9 +137,9 @@ void connectRadioCommands(MainWindow& window, ProgramContext& ctx, UserInterface
     for (const auto& [command, slot] : {std::pair{"MnuToolBootImage", PicSlot::BootImage},
                                         std::pair{"MnuToolCHPic", PicSlot::Standby1},
                                         std::pair{"MnuToolCHPic1", PicSlot::Standby2}}) {
-        window.setCommand(command, [link, &ctx, &ui, &window, slot] {
-            ctx.pictures.picSlot = slot;
-            FrmPic pictures(ctx, ui, link->commands.pictureLink(), &window.helpTips(), &window);
+        window.setCommand(command, [link, &ctx, &state, &ui, &window, slot] {
+            state.pictures.picSlot = slot;
+            FrmPic pictures(ctx, state.pictures, ui, link->commands.pictureLink(), &window.helpTips(), &window);
             pictures.exec();
         });
     }
@@ -144,28 +147,31 @@ void connectRadioCommands(MainWindow& window, ProgramContext& ctx, UserInterface
 
 } // namespace
 
-std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, HelpTips& helpTips,
+std::unique_ptr<MainWindow> startProgram(ProgramState& state, QtUserInterface& ui, HelpTips& helpTips,
                                          const StartupServices& services)
 {
+    ProgramContext& ctx = state.ctx;
     StartupServices withParts = services;
     if (!withParts.openFileData)
-        withParts.openFileData = [&ui](ProgramContext& c) { return openFileData(c, ui, c.curFileName, true); };
+        withParts.openFileData = [&ui, &bodies = state.otherModels](ProgramContext& c) {
+            return openFileData(c, bodies, ui, c.curFileName, true);
+        };
     if (!withParts.loadHelpTips)
         withParts.loadHelpTips = [&helpTips](ProgramContext&) { return helpTips.loadHelpTips(); };
     std::unique_ptr<MainWindow> window;
-    runStartup(ctx, ui, withParts, [&] {
+    runStartup(ctx, state.blockMarking, ui, withParts, [&] {
         window = std::make_unique<MainWindow>(ctx, ui, helpTips);
         ui.setOwner(window.get());
         // The commands live as long as the window.
         FileCommandHooks hooks;
         hooks.showListByData = [w = window.get()] { w->grids().showListByData(); };
         hooks.showCaption = [w = window.get()] { w->grids().showCaption(); };
-        auto files = std::make_shared<FileCommands>(ctx, ui, std::move(hooks));
+        auto files = std::make_shared<FileCommands>(ctx, state.otherModels, ui, std::move(hooks));
         connectFileCommands(*window, files);
-        connectDialogCommands(*window, ctx, ui, helpTips, files);
+        connectDialogCommands(*window, state, ui, helpTips, files);
         setRelatedModelExport(*window, files,
                               [&ctx, &ui](const std::filesystem::path& path) { exportFileData(ctx, ui, path); });
-        connectRadioCommands(*window, ctx, ui, files);
+        connectRadioCommands(*window, state, ui, files);
         connectRecordEditors(*window, ctx, ui, helpTips);
         window->show();
     });

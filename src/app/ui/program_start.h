@@ -9,7 +9,7 @@
 
 namespace qm {
 
-struct ProgramContext;
+struct ProgramState;
 class HelpTips;
 class MainWindow;
 class QtUserInterface;
@@ -31,7 +31,7 @@ StartupServices systemStartupServices();
 // over the window; ui and helpTips must outlive the window. The help tips of
 // the language and the data file of the previous run (quietly, through ui)
 // are loaded unless the services name another way.
-std::unique_ptr<MainWindow> startProgram(ProgramContext& ctx, QtUserInterface& ui, HelpTips& helpTips,
+std::unique_ptr<MainWindow> startProgram(ProgramState& state, QtUserInterface& ui, HelpTips& helpTips,
                                          const StartupServices& services);
 
 } // namespace qm

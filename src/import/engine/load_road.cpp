@@ -2,9 +2,9 @@
 
 #include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
-#include "files/data_sets.h"
 #include "import/tree/standard_import.h"
 #include "platform/file_io.h"
+#include "program/data_sets.h"
 #include "program/language.h"
 #include "program/loaded_values.h"
 
@@ -50,8 +50,8 @@ std::optional<ContainerFile> readContainerFile(ProgramContext& ctx, UserInterfac
     return ContainerFile{*version, std::vector<std::uint8_t>(begin, begin + length)};
 }
 
-bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree, std::string_view family,
-                     std::shared_ptr<void> body, std::vector<ImportError> notBuilt)
+bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree,
+                     const std::function<void()>& keepBody, std::vector<ImportError> notBuilt)
 {
     // The working set as GetCurAllData would copy it, with the file-image
     // set's own position zones.
@@ -70,7 +70,7 @@ bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree&
         showCannotLoad(ctx, ui);
         return false;
     }
-    ctx.otherModelBodies[std::string(family)] = std::move(body);
+    keepBody();
     if (!imported.selectedBandText.empty())
         ctx.band.SelectedBandText = imported.selectedBandText;
     checkZoneScanMembers(*ctx.working);

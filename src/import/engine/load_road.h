@@ -22,11 +22,13 @@
 #include "files/other_data_files.h"
 #include "import/engine/family.h"
 #include "import/engine/tree_table.h"
+#include "import/other_model_bodies.h"
 #include "import/tree/standard_tree.h"
 #include "platform/zeroed_pages.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -51,32 +53,33 @@ void showCannotLoad(ProgramContext& ctx, UserInterface& ui);
 // The model's body fields as the last load left them, or all zero before
 // the first load.
 template <class Body>
-MappedPtr<Body> copyOfModelBody(const ProgramContext& ctx, std::string_view family)
+MappedPtr<Body> copyOfModelBody(const std::shared_ptr<const Body>& kept)
 {
     // Bodies are tens of megabytes: each in a huge-page block of its own.
-    auto found = ctx.otherModelBodies.find(family);
-    if (found == ctx.otherModelBodies.end() || !found->second)
+    if (!kept)
         return makeMapped<Body>();
-    return makeMapped<Body>(*std::static_pointer_cast<const Body>(found->second));
+    return makeMapped<Body>(*kept);
 }
 
 // Imports a built tree into a copy of the working set, brings its values
 // into the ranges the data file writer and the radio encoders accept
-// (fitLoadedData), makes the load take effect with the model's new body
-// fields, and says what the import and the build (notBuilt) left out.
-bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree, std::string_view family,
-                     std::shared_ptr<void> body, std::vector<ImportError> notBuilt = {});
+// (fitLoadedData), makes the load take effect, keepBody keeping the model's
+// new body fields with it, and says what the import and the build
+// (notBuilt) left out.
+bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree,
+                     const std::function<void()>& keepBody, std::vector<ImportError> notBuilt = {});
 
 // Shows the family's warning of received contacts the import cannot take.
 void showNotKeptWarning(ProgramContext& ctx, UserInterface& ui, const FamilyRow& row);
 
-// Builds the tree of a parsed body and goes on with importAndCommit; when
-// the body held records it does not keep, the family's warning is shown
-// once the tree stands.
+// Builds the tree of a parsed body and goes on with importAndCommit, the
+// body taking the place of kept when the load takes effect; when the body
+// held records it does not keep, the family's warning is shown once the
+// tree stands.
 template <class Body>
 bool convertAndCommit(ProgramContext& ctx, UserInterface& ui, const FamilyRow& row,
-                      std::span<const NodeRow<Body>> table, MappedPtr<Body> body, std::uint8_t carried,
-                      bool recordsNotKept = false)
+                      std::span<const NodeRow<Body>> table, MappedPtr<Body> body, std::shared_ptr<const Body>& kept,
+                      std::uint8_t carried, bool recordsNotKept = false)
 {
     StandardTree tree;
     std::vector<ImportError> notBuilt;
@@ -88,7 +91,8 @@ bool convertAndCommit(ProgramContext& ctx, UserInterface& ui, const FamilyRow& r
     }
     if (recordsNotKept)
         showNotKeptWarning(ctx, ui, row);
-    return importAndCommit(ctx, ui, tree, row.family, std::shared_ptr<Body>(std::move(body)), std::move(notBuilt));
+    std::shared_ptr<const Body> built(std::move(body));
+    return importAndCommit(ctx, ui, tree, [&] { kept = std::move(built); }, std::move(notBuilt));
 }
 
 // Whether a body keeps received contacts in use in slots beyond those the
@@ -105,20 +109,23 @@ bool keepsReceivedBeyondCodePlug(const Body& body)
     return false;
 }
 
-// Load_File of a family: F names its row, its body layout and its tree.
+// Load_File of a family: F names its row, its body layout, its tree and
+// where its body fields are kept.
 template <class F>
-bool loadDataFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool /*quiet*/)
+bool loadDataFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui, const std::filesystem::path& path,
+                  bool /*quiet*/)
 {
     std::optional<ContainerFile> file = readContainerFile(ctx, ui, path);
     if (!file)
         return false;
-    auto body = copyOfModelBody<typename F::Body>(ctx, F::row().family);
+    std::shared_ptr<const typename F::Body>& kept = bodies.*F::keptBody;
+    auto body = copyOfModelBody(kept);
     BodyReadResult read = body::readLayout(F::layout(), *body, std::move(file->body),
                                            {file->version, ctx.ansiCodePage, ctx.band.Limits});
     if (!showBodyRead(ui, read))
         return false;
     bool notKept = read.recordsNotKept > 0 || keepsReceivedBeyondCodePlug(*body);
-    return convertAndCommit(ctx, ui, F::row(), F::tree(), std::move(body), CarriesAll, notKept);
+    return convertAndCommit(ctx, ui, F::row(), F::tree(), std::move(body), kept, CarriesAll, notKept);
 }
 
 // The reader table's entry of a family whose files are recognised and

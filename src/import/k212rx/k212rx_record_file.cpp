@@ -335,14 +335,15 @@ void readLists(std::span<const std::uint8_t> file, std::size_t at, Image& image,
         placeRecordsByID(image);
 }
 
-bool loadRecordFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet)
+bool loadRecordFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui, const std::filesystem::path& path,
+                    bool quiet)
 {
     std::optional<std::vector<std::uint8_t>> file = readFileRange(path, 0, MaxFileBytes + 1);
     if (!file || file->size() > MaxFileBytes) {
         engine::showCannotLoad(ctx, ui);
         return false;
     }
-    auto body = engine::copyOfModelBody<Body>(ctx, familyRow.family);
+    auto body = engine::copyOfModelBody(bodies.k212rx);
     Image image(*body);
     try {
         std::size_t at = readHead(*file, image, ctx.ansiCodePage);
@@ -359,7 +360,7 @@ bool loadRecordFile(ProgramContext& ctx, UserInterface& ui, const std::filesyste
     // settings too. The head's settings blocks give nothing.
     std::uint8_t carried =
         image.flags.countForm == 1 ? engine::CarriesLists | engine::CarriesExtras : engine::CarriesLists;
-    if (!engine::convertAndCommit(ctx, ui, familyRow, treeTable(), std::move(body), carried))
+    if (!engine::convertAndCommit(ctx, ui, familyRow, treeTable(), std::move(body), bodies.k212rx, carried))
         return false;
     if (!quiet)
         ui.message(u"Load File OK");

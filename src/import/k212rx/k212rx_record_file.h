@@ -17,6 +17,7 @@
 #include "codeplug/aligned_form.h"
 #include "files/body_schema.h"
 #include "import/k212rx/k212rx_body.h"
+#include "import/other_model_bodies.h"
 
 #include <array>
 #include <cstdint>
@@ -239,6 +240,7 @@ void readLists(std::span<const std::uint8_t> file, std::size_t at, Image& image,
 // The K212RX entry's loader of record files: the file read, checked,
 // converted and taken over as one step, or nothing changed; "Load File OK"
 // unless quiet.
-bool loadRecordFile(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet);
+bool loadRecordFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui, const std::filesystem::path& path,
+                    bool quiet);
 
 } // namespace qm::k212rx::record_file

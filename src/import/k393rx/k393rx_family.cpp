@@ -20,6 +20,7 @@ struct Family {
     static const engine::FamilyRow& row() { return familyRow; }
     static const auto& layout() { return bodyLayout; }
     static std::span<const engine::NodeRow<Body>> tree() { return treeTable(); }
+    static constexpr auto keptBody = &OtherModelBodies::k393rx;
 };
 
 } // namespace

@@ -52,8 +52,9 @@ constexpr std::array<const char*, PictureWindow::ButtonCount> ButtonNames = {
 
 } // namespace
 
-FrmPic::FrmPic(ProgramContext& ctx, UserInterface& ui, PictureLink& link, HelpTipRequests* tips, QWidget* parent)
-    : QDialog(parent), model_(ctx, ui, link, convertPictureFile)
+FrmPic::FrmPic(ProgramContext& ctx, PictureState& state, UserInterface& ui, PictureLink& link, HelpTipRequests* tips,
+               QWidget* parent)
+    : QDialog(parent), model_(ctx, state, ui, link, convertPictureFile)
 {
     setObjectName(QStringLiteral("Frm_Pic"));
     setWindowTitle(qtext(model_.caption()));

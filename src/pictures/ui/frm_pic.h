@@ -21,8 +21,8 @@ class PicturePreview;
 class FrmPic : public QDialog {
     Q_OBJECT
 public:
-    FrmPic(ProgramContext& ctx, UserInterface& ui, PictureLink& link, HelpTipRequests* tips = nullptr,
-           QWidget* parent = nullptr);
+    FrmPic(ProgramContext& ctx, PictureState& state, UserInterface& ui, PictureLink& link,
+           HelpTipRequests* tips = nullptr, QWidget* parent = nullptr);
 
     PictureWindow& model() { return model_; }
 

@@ -6,11 +6,11 @@
 #include "codeplug/data_set.h"
 #include "codeplug/value_fit.h"
 #include "common/user_interface.h"
+#include "program/transfer_mode.h"
 #include "radio/image/block_marking.h"
 #include "radio/image/contact_id_table.h"
 #include "radio/image/radio_image.h"
 #include "radio/link/comm_log.h"
-#include "radio/link/transfer_mode.h"
 
 #include <array>
 #include <initializer_list>

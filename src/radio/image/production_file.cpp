@@ -127,27 +127,27 @@ std::error_code saveAutoTestFile(const std::filesystem::path& path, const AutoTe
         FileAccess::OwnerOnly);
 }
 
-void encodeForAutoTest(ProgramContext& ctx, RadioImage& image, UnitMap& productionMap, const AutoTestBoxes& boxes,
-                       int codePage, AutoTestSummary& summary, UserInterface& ui)
+void encodeForAutoTest(ProgramContext& ctx, BlockMarkingState& marking, RadioImage& image, UnitMap& productionMap,
+                       const AutoTestBoxes& boxes, int codePage, AutoTestSummary& summary, UserInterface& ui)
 {
-    getAutoTestFlags(ctx.blockMarking.flags, boxes);
+    getAutoTestFlags(marking.flags, boxes);
     ctx.run.transferObjSel = {0, 1};
     image.clear();
     productionMap.clear();
     summary.clear();
     // The encode packs and trims the lists it is given: the user's data stays as it is.
     auto copy = std::make_unique<DataSet>(*ctx.working);
-    encodeForWrite(ctx, *copy, image, marksInto(productionMap), ctx.run.transferObjSel, codePage, ui, nullptr,
-                   &summary);
+    encodeForWrite(ctx, marking, *copy, image, marksInto(productionMap), ctx.run.transferObjSel, codePage, ui,
+                   nullptr, &summary);
 }
 
-ExportEnd exportAutoTestFile(ProgramContext& ctx, RadioImage& image, UnitMap& productionMap,
-                             const AutoTestBoxes& boxes, const std::filesystem::path& path, int codePage,
+ExportEnd exportAutoTestFile(ProgramContext& ctx, BlockMarkingState& marking, RadioImage& image,
+                             UnitMap& productionMap, const AutoTestBoxes& boxes, const std::filesystem::path& path, int codePage,
                              const LangTexts& texts, UserInterface& ui)
 {
     try {
         AutoTestSummary summary(texts);
-        encodeForAutoTest(ctx, image, productionMap, boxes, codePage, summary, ui);
+        encodeForAutoTest(ctx, marking, image, productionMap, boxes, codePage, summary, ui);
         if (saveAutoTestFile(path, summary, productionMap.entries(), image.all(), ctx.ansiCodePage)) {
             ui.message(texts.text(FileErrorText));
             return ExportEnd::FileFailed;

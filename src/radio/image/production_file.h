@@ -13,6 +13,7 @@
 #include "common/lang_texts.h"
 #include "common/user_interface.h"
 #include "program/program_context.h"
+#include "radio/image/block_marking.h"
 #include "radio/image/radio_image.h"
 
 #include <array>
@@ -77,13 +78,13 @@ enum class ExportEnd {
 // summary cleared; the whole encode with its marks into the map and the
 // summary of each channel marked. An encoder that fails says so and the
 // encode goes on. The working data is prepared as for a write to the radio.
-void encodeForAutoTest(ProgramContext& ctx, RadioImage& image, UnitMap& productionMap, const AutoTestBoxes& boxes,
-                       int codePage, AutoTestSummary& summary, UserInterface& ui);
+void encodeForAutoTest(ProgramContext& ctx, BlockMarkingState& marking, RadioImage& image, UnitMap& productionMap,
+                       const AutoTestBoxes& boxes, int codePage, AutoTestSummary& summary, UserInterface& ui);
 
 // The export of the production window, after the user chose the file: its
 // encode, then the file.
-ExportEnd exportAutoTestFile(ProgramContext& ctx, RadioImage& image, UnitMap& productionMap,
-                             const AutoTestBoxes& boxes, const std::filesystem::path& path, int codePage,
+ExportEnd exportAutoTestFile(ProgramContext& ctx, BlockMarkingState& marking, RadioImage& image,
+                             UnitMap& productionMap, const AutoTestBoxes& boxes, const std::filesystem::path& path, int codePage,
                              const LangTexts& texts, UserInterface& ui);
 
 } // namespace qm

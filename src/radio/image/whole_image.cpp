@@ -214,11 +214,11 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
     return true;
 }
 
-bool encodeForWrite(const ProgramContext& ctx, DataSet& data, RadioImage& image, UnitMarks marks,
-                    const TransferObjSel& sel, int codePage, UserInterface& ui, EncodeProgress* progress,
+bool encodeForWrite(const ProgramContext& ctx, const BlockMarkingState& marking, DataSet& data, RadioImage& image,
+                    UnitMarks marks, const TransferObjSel& sel, int codePage, UserInterface& ui, EncodeProgress* progress,
                     AutoTestSummary* summary)
 {
-    BlockMarker marker(std::move(marks), ctx.blockMarking);
+    BlockMarker marker(std::move(marks), marking);
     EncodeContext ec{data, image, marker, codePage, ui, sel, progress};
     ec.ansiCodePage = ctx.ansiCodePage;
     ec.annexGps = ctx.settings.extendedOptions[ExtGps];

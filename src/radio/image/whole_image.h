@@ -61,8 +61,8 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
 // channel marked. The encode packs and trims data's lists: a write encodes
 // a copy of the working data, which takes the copy's place only when the
 // write succeeds.
-bool encodeForWrite(const ProgramContext& ctx, DataSet& data, RadioImage& image, UnitMarks marks,
-                    const TransferObjSel& sel, int codePage, UserInterface& ui, EncodeProgress* progress = nullptr,
+bool encodeForWrite(const ProgramContext& ctx, const BlockMarkingState& marking, DataSet& data, RadioImage& image,
+                    UnitMarks marks, const TransferObjSel& sel, int codePage, UserInterface& ui, EncodeProgress* progress = nullptr,
                     AutoTestSummary* summary = nullptr);
 
 } // namespace qm

@@ -5,10 +5,10 @@
 // (qt/serial_link.h) is the program's port; tests may drive a transfer
 // through it against the simulated radio.
 
+#include "program/transfer_mode.h"
 #include "radio/link/comm_log.h"
 #include "radio/link/frames.h"
 #include "radio/link/link_protocol.h"
-#include "radio/link/transfer_mode.h"
 
 #include <cstdint>
 #include <string>

@@ -13,8 +13,8 @@
 // in frames are most significant byte first.
 
 #include "common/language_keys.h"
+#include "program/transfer_mode.h"
 #include "radio/link/frames.h"
-#include "radio/link/transfer_mode.h"
 
 #include <array>
 #include <cstddef>

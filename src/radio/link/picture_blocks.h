@@ -4,8 +4,8 @@
 // check, Retry or Cancel, "END" and the end, and asks these for every frame
 // in between.
 
+#include "program/transfer_mode.h"
 #include "radio/link/frames.h"
-#include "radio/link/transfer_mode.h"
 
 #include <array>
 #include <cstddef>

@@ -2,8 +2,8 @@
 
 #include "codeplug/band_table.h"
 #include "codeplug/data_parts.h"
-#include "files/data_sets.h"
 #include "platform/system_code_pages.h"
+#include "program/data_sets.h"
 #include "program/language.h"
 #include "radio/image/whole_image.h"
 #include "radio/link/programming_password.h"
@@ -38,9 +38,9 @@ LangKey failureKey(TransferMode mode)
 
 } // namespace
 
-ProgrammingTransfer::ProgrammingTransfer(ProgramContext& ctx, UserInterface& ui, TransferWindows& windows,
-                                         LinkPort& port)
-    : ctx_(ctx), ui_(ui), windows_(windows), port_(port)
+ProgrammingTransfer::ProgrammingTransfer(ProgramContext& ctx, CommLog& commLog, BlockMarkingState& marking,
+                                         UserInterface& ui, TransferWindows& windows, LinkPort& port)
+    : ctx_(ctx), commLog_(commLog), marking_(marking), ui_(ui), windows_(windows), port_(port)
 {
 }
 
@@ -51,7 +51,7 @@ ProgrammingTransfer::~ProgrammingTransfer()
     port_.setClient(nullptr);
 }
 
-CommLog* ProgrammingTransfer::log() { return ctx_.run.logFlag ? &ctx_.commLog : nullptr; }
+CommLog* ProgrammingTransfer::log() { return ctx_.run.logFlag ? &commLog_ : nullptr; }
 
 void ProgrammingTransfer::note(std::u16string_view line)
 {
@@ -65,7 +65,7 @@ bool ProgrammingTransfer::open(TransferMode mode, const TransferObjSel& sel)
 {
     if (running())
         return false;
-    ctx_.commLog.ui = &ui_;
+    commLog_.ui = &ui_;
     const std::u16string& portPath = ctx_.settings.user.comPort;
     const PortProblem problem = openComm(port_, portPath, mode, sel, log());
     if (problem != PortProblem::None) {
@@ -346,7 +346,8 @@ void ProgrammingTransfer::encodeForWrite()
 {
     // The encode packs and trims the lists of its copy.
     written_ = scratchWith(*ctx_.working, DataParts::all());
-    encodeOk_ = qm::encodeForWrite(ctx_, *written_, *image_, marksInto(*plan_), sel_, codePage(), ui_, progress_);
+    encodeOk_ =
+        qm::encodeForWrite(ctx_, marking_, *written_, *image_, marksInto(*plan_), sel_, codePage(), ui_, progress_);
 }
 
 // ---- failures ----
@@ -483,7 +484,7 @@ void ProgrammingTransfer::takeIdentity()
 void ProgrammingTransfer::saveLog()
 {
     if (ctx_.run.logFlag)
-        ctx_.commLog.save(ctx_.configFolder);
+        commLog_.save(ctx_.configFolder);
 }
 
 void ProgrammingTransfer::failureMessage(TransferMode mode) { ui_.message(getLangText(ctx_, failureKey(mode))); }

@@ -19,7 +19,9 @@
 
 #include "common/user_interface.h"
 #include "program/program_context.h"
+#include "radio/image/block_marking.h"
 #include "radio/image/radio_image.h"
+#include "radio/link/comm_log.h"
 #include "radio/link/link_port.h"
 #include "radio/link/picture_blocks.h"
 #include "radio/link/transfer_progress.h"
@@ -47,7 +49,8 @@ public:
         EndingAfterSuccess = 69,
     };
 
-    ProgrammingTransfer(ProgramContext& ctx, UserInterface& ui, TransferWindows& windows, LinkPort& port);
+    ProgrammingTransfer(ProgramContext& ctx, CommLog& commLog, BlockMarkingState& marking, UserInterface& ui,
+                        TransferWindows& windows, LinkPort& port);
     ~ProgrammingTransfer() override;
     ProgrammingTransfer(const ProgrammingTransfer&) = delete;
     ProgrammingTransfer& operator=(const ProgrammingTransfer&) = delete;
@@ -128,6 +131,8 @@ private:
     int codePage() const;
 
     ProgramContext& ctx_;
+    CommLog& commLog_;
+    BlockMarkingState& marking_;
     UserInterface& ui_;
     TransferWindows& windows_;
     LinkPort& port_;

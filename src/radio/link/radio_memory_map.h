@@ -3,8 +3,8 @@
 // read moves, pass by pass, and how a read finds its variable regions from
 // the bitmaps and index entries that the earlier passes brought.
 
+#include "program/transfer_mode.h"
 #include "radio/link/frames.h"
-#include "radio/link/transfer_mode.h"
 
 #include <cstdint>
 #include <span>

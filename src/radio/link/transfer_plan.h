@@ -7,8 +7,8 @@
 // the radio memory image then holds (a read cannot know beforehand where its
 // variable data lies). Within a pass units go in address order.
 
+#include "program/transfer_mode.h"
 #include "radio/link/frames.h"
-#include "radio/link/transfer_mode.h"
 
 #include <cstdint>
 #include <functional>

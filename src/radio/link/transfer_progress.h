@@ -5,8 +5,8 @@
 // the window "FrmProgress" (ui/frm_progress.h) shows it and offers Cancel.
 
 #include "common/language_keys.h"
+#include "program/transfer_mode.h"
 #include "radio/image/codec_context.h"
-#include "radio/link/transfer_mode.h"
 
 #include <functional>
 #include <string>

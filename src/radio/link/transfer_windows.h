@@ -4,9 +4,9 @@
 // the radio-information window. The program shows them with Qt
 // (ui/qt_transfer_windows.h); tests script them.
 
+#include "program/transfer_mode.h"
 #include "radio/link/transfer_progress.h"
 #include "radio/link/radio_info.h"
-#include "radio/link/transfer_mode.h"
 
 #include <functional>
 #include <optional>

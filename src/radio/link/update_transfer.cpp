@@ -38,9 +38,9 @@ UpdateTransfer::~UpdateTransfer()
     port_.setClient(nullptr);
 }
 
-UpdateTransfer::Outcome UpdateTransfer::write(const UpdateWriteRequest& request)
+UpdateTransfer::Outcome UpdateTransfer::write(const UpdateWrite& request)
 {
-    if (running() || !request.set || !request.map)
+    if (running() || !request.page)
         return Outcome::NotStarted;
     const PortProblem problem = port_.open(request.portPath, request.baudRate);
     if (problem != PortProblem::None) {
@@ -49,10 +49,9 @@ UpdateTransfer::Outcome UpdateTransfer::write(const UpdateWriteRequest& request)
     }
     // A set naming no model cannot be checked against the radio; data
     // deciphered with the program's key cannot be checked at all.
-    const UpdateHead& head = request.set->head;
-    const bool unchecked = request.layout == UpdateLayout::V100 || trimmedBytes(head.modelCode).empty();
+    const bool unchecked = request.v100 || request.modelCode.empty();
     std::u16string question = getLangText(ctx_, unchecked ? langKey(31360) : langKey(31349));
-    if (isEnciphered(head))
+    if (request.enciphered)
         question += u"\r\n" + getLangText(ctx_, langKey(31361));
     if (ui_.message(question, Buttons::OkCancel, Icon::Question) != Answer::Ok) {
         port_.close();
@@ -60,7 +59,6 @@ UpdateTransfer::Outcome UpdateTransfer::write(const UpdateWriteRequest& request)
     }
 
     request_ = request;
-    walk_.emplace(*request.map, *request.set);
     acked_ = 0;
     outcome_ = Outcome::Failed;
     step_ = Opening;
@@ -104,7 +102,7 @@ void UpdateTransfer::start()
     if (progress_)
         progress_->setProgressValue(0);
     step_ = Opening;
-    if (request_.layout == UpdateLayout::V100)
+    if (request_.v100)
         send(ConnectFrame, AckReplyLen, {ReplyTest::Ack});
     else
         send(UpdateConnectFrame, AckReplyLen, {ReplyTest::Ack});
@@ -121,7 +119,7 @@ void UpdateTransfer::replyReceived(Bytes reply, std::size_t answerOffset)
     guarded([&] {
         switch (step_) {
         case Opening:
-            if (request_.layout == UpdateLayout::V100) {
+            if (request_.v100) {
                 step_ = Pages;
                 sendNextPage();
             } else {
@@ -179,13 +177,13 @@ void UpdateTransfer::linkFailed(LinkFailure failure)
 void UpdateTransfer::sendNextPage()
 {
     ++curPage_;
-    if (curPage_ >= request_.map->pageTotal) {
+    if (curPage_ >= request_.pageTotal) {
         step_ = Closing;
         send(UpdateEndFrame, AckReplyLen, {ReplyTest::Ack});
         return;
     }
     showProgress();
-    const UpdatePage page = walk_->page(curPage_);
+    const UpdatePage page = request_.page(curPage_);
     const auto frame = updatePageFrame(page.address, page.data);
     send(frame, AckReplyLen, {ReplyTest::Ack});
 }
@@ -194,7 +192,7 @@ void UpdateTransfer::sendNextPage()
 // even; shown when it grew by 1 or more.
 void UpdateTransfer::showProgress()
 {
-    const double exact = static_cast<double>(curPage_ + 1) * 100.0 / static_cast<double>(request_.map->pageTotal + 1);
+    const double exact = static_cast<double>(curPage_ + 1) * 100.0 / static_cast<double>(request_.pageTotal + 1);
     const int percent = static_cast<int>(std::nearbyint(exact));
     if (percent - shownPercent_ < 1)
         return;
@@ -205,7 +203,7 @@ void UpdateTransfer::showProgress()
 
 std::optional<std::u16string> UpdateTransfer::checkRadio(const RadioIdentity& radio) const
 {
-    const std::string_view setModel = trimmedBytes(request_.set->head.modelCode);
+    const std::string_view setModel = request_.modelCode;
     const std::u16string model = codepage::decode(setModel, ctx_.ansiCodePage);
     const bool modelDiffers = !setModel.empty() && radio.model != model;
     if (modelDiffers || radio.version != BootVersion)
@@ -221,7 +219,7 @@ std::u16string UpdateTransfer::whatTheRadioHolds() const
     if (acked_ == 0)
         return getLangText(ctx_, langKey(31358));
     const std::u16string text = replaced(getLangText(ctx_, langKey(31359)), u"%1", number(acked_));
-    return replaced(text, u"%2", number(request_.map->pageTotal));
+    return replaced(text, u"%2", number(request_.pageTotal));
 }
 
 void UpdateTransfer::end(bool ok, std::u16string reason)

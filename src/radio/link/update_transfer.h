@@ -14,20 +14,28 @@
 #include "radio/link/radio_info.h"
 #include "radio/link/transfer_progress.h"
 #include "radio/link/transfer_windows.h"
-#include "update/update_blocks.h"
+#include "radio/link/update_page.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace qm {
 
-// What the update window hands over: the set and its page map (both must
-// outlive the write), the port and the line.
-struct UpdateWriteRequest {
-    const UpdateSet* set = nullptr;
-    const PageMap* map = nullptr;
-    UpdateLayout layout = UpdateLayout::V200;
+// What an update write sends: the pages, what the radio is checked
+// against, the port and the line.
+struct UpdateWrite {
+    // Page p of pageTotal; asked for from 0 upward, and from 0 again when
+    // the write starts over.
+    std::function<UpdatePage(std::int64_t)> page;
+    std::int64_t pageTotal = 0;
+    // A V100 set: the radio is opened with "PROGRAM" and not identified.
+    bool v100 = false;
+    // The set's model as stored (ANSI code page), trimmed; empty: any model.
+    std::string modelCode;
+    // The set's data is held enciphered in its data file.
+    bool enciphered = false;
     std::u16string portPath;
     std::int32_t baudRate = 9600;
     bool duplex = true;
@@ -50,7 +58,7 @@ public:
     // Opens the port ("Open Comport Failed." when it does not), asks for
     // confirmation, then runs the write in the progress window; returns
     // when that window has closed.
-    Outcome write(const UpdateWriteRequest& request);
+    Outcome write(const UpdateWrite& request);
 
     bool running() const { return step_ != Idle; }
     Step step() const { return step_; }
@@ -81,8 +89,7 @@ private:
     LinkPort& port_;
 
     Step step_ = Idle;
-    UpdateWriteRequest request_;
-    std::optional<PageWalk> walk_;
+    UpdateWrite request_;
     std::int64_t curPage_ = -1;
     std::int64_t acked_ = 0;
     int shownPercent_ = 0;

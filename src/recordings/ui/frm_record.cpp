@@ -73,7 +73,7 @@ QLabel* label(const char* name)
 
 } // namespace
 
-FrmRecord::FrmRecord(ProgramContext& ctx, UserInterface& ui, FrmRecordParts parts, QWidget* parent)
+FrmRecord::FrmRecord(ProgramContext& ctx, CommLog& commLog, UserInterface& ui, FrmRecordParts parts, QWidget* parent)
     : QDialog(parent), link_(std::make_unique<SerialRecordLink>())
 {
     setObjectName(QStringLiteral("FrmRecord"));
@@ -87,7 +87,7 @@ FrmRecord::FrmRecord(ProgramContext& ctx, UserInterface& ui, FrmRecordParts part
     services.player = parts.player;
     services.listPorts = parts.listPorts ? parts.listPorts : listSerialPorts;
     services.driveCandidates = parts.driveCandidates ? parts.driveCandidates : mountedDrives;
-    model_ = std::make_unique<RecordingWindow>(ctx, std::move(services));
+    model_ = std::make_unique<RecordingWindow>(ctx, commLog, std::move(services));
     link_->setClient(*model_);
     model_->setChangeCallback([this] { sync(); });
 

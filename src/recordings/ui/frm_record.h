@@ -38,7 +38,8 @@ struct FrmRecordParts {
 class FrmRecord : public QDialog {
     Q_OBJECT
 public:
-    FrmRecord(ProgramContext& ctx, UserInterface& ui, FrmRecordParts parts = {}, QWidget* parent = nullptr);
+    FrmRecord(ProgramContext& ctx, CommLog& commLog, UserInterface& ui, FrmRecordParts parts = {},
+              QWidget* parent = nullptr);
     ~FrmRecord() override;
 
     RecordingWindow& model() { return *model_; }

@@ -15,8 +15,8 @@ QString qtext(const std::u16string& text) { return QString::fromStdU16String(tex
 
 } // namespace
 
-FrmDeleteFileBlock::FrmDeleteFileBlock(ProgramContext& ctx, UserInterface& ui, QWidget* parent)
-    : QDialog(parent), model_(ctx, ui)
+FrmDeleteFileBlock::FrmDeleteFileBlock(ProgramContext& ctx, UpdateState& update, UserInterface& ui, QWidget* parent)
+    : QDialog(parent), model_(ctx, update, ui)
 {
     setObjectName(QStringLiteral("FrmDeleteFileBlock"));
     setWindowTitle(qtext(getLangText(ctx, langKey(31326))));

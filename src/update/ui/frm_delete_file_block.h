@@ -13,7 +13,7 @@ namespace qm {
 class FrmDeleteFileBlock : public QDialog {
     Q_OBJECT
 public:
-    FrmDeleteFileBlock(ProgramContext& ctx, UserInterface& ui, QWidget* parent = nullptr);
+    FrmDeleteFileBlock(ProgramContext& ctx, UpdateState& update, UserInterface& ui, QWidget* parent = nullptr);
 
     DeletionWindow& model() { return model_; }
 

@@ -43,9 +43,9 @@ public:
 
 } // namespace
 
-FrmUpdate::FrmUpdate(ProgramContext& ctx, UserInterface& ui, std::vector<std::u16string> ports,
+FrmUpdate::FrmUpdate(ProgramContext& ctx, UpdateState& update, UserInterface& ui, std::vector<std::u16string> ports,
                      UpdateWindow::Writer writer, std::function<void()> deleteBlocks, QWidget* parent)
-    : QDialog(parent), ctx_(ctx), model_(ctx, ui, std::move(ports), std::move(writer))
+    : QDialog(parent), ctx_(ctx), model_(ctx, update, ui, std::move(ports), std::move(writer))
 {
     setObjectName(QStringLiteral("FrmUpdate"));
     setWindowTitle(qtext(text(31300)));

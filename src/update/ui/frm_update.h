@@ -26,8 +26,8 @@ class FrmUpdate : public QDialog {
     Q_OBJECT
 public:
     // deleteBlocks shows the block deletion window.
-    FrmUpdate(ProgramContext& ctx, UserInterface& ui, std::vector<std::u16string> ports, UpdateWindow::Writer writer,
-              std::function<void()> deleteBlocks, QWidget* parent = nullptr);
+    FrmUpdate(ProgramContext& ctx, UpdateState& update, UserInterface& ui, std::vector<std::u16string> ports,
+              UpdateWindow::Writer writer, std::function<void()> deleteBlocks, QWidget* parent = nullptr);
 
     UpdateWindow& model() { return model_; }
 

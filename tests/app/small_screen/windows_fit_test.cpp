@@ -4,6 +4,7 @@
 // user opens it, lies within that area with its buttons in sight.
 
 #include "app/help_tips.h"
+#include "app/program_state.h"
 #include "app/record_editing.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
@@ -17,7 +18,6 @@
 #include "editors/signalling/ui/five_tone_code_dialog.h"
 #include "editors/signalling/ui/five_tone_user_tones_dialog.h"
 #include "program/language.h"
-#include "program/program_context.h"
 #include "program/program_lang_texts.h"
 #include "radio/link/radio_info.h"
 #include "radio/link/transfer_progress.h"
@@ -109,7 +109,7 @@ protected:
     {
         services.today = std::chrono::year_month_day{std::chrono::year(2024), std::chrono::month(5),
                                                      std::chrono::day(1)};
-        window = startProgram(ctx, ui, tips, services);
+        window = startProgram(state, ui, tips, services);
         ctx.settings.language = languageOfIndex(GetParam());
         window->formReLoad();
     }
@@ -162,7 +162,8 @@ protected:
 
     QApplication& app = smallScreenApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path(), dir.config()};
+    ProgramState state{dir.path(), dir.config()};
+    ProgramContext& ctx = state.ctx;
     QtUserInterface ui{ctx};
     HelpTips tips{ctx};
     StartupServices services;
@@ -223,7 +224,7 @@ TEST_P(WindowsFit, WindowsOpenedFromOtherWindows)
         [&] { return std::make_unique<FrmProgress>(ctx, display, [] {}, [] {}, &tips, window.get()); },
         [&] { return std::make_unique<FrmCommObj>(ctx, objects, &tips, window.get()); },
         [&] { return std::make_unique<FrmPassWord>(ctx, window.get()); },
-        [&] { return std::make_unique<FrmShowLog>(ctx, ctx.commLog, window.get()); },
+        [&] { return std::make_unique<FrmShowLog>(ctx, state.commLog, window.get()); },
         [&] { return std::make_unique<FrmEMG>(ctx, RadioInfoData{}, RadioIdentity{}, &tips, window.get()); },
         [&] {
             return std::make_unique<csv::ConflictWindow>(ctx, tips, std::vector<std::u16string>{u"1"},
@@ -239,7 +240,7 @@ TEST_P(WindowsFit, WindowsOpenedFromOtherWindows)
                                                        window.get());
         },
         [&] { return std::make_unique<FiveToneUserTonesDialog>(ctx, texts, tones, window.get()); },
-        [&] { return std::make_unique<FrmDeleteFileBlock>(ctx, ui, window.get()); },
+        [&] { return std::make_unique<FrmDeleteFileBlock>(ctx, state.update, ui, window.get()); },
         [&] { return std::make_unique<ShowProgressWindow>(ctx, window.get()); },
     };
     for (const auto& make : makers) {

@@ -41,6 +41,7 @@ protected:
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
+    BlockMarkingState marking;
     test::ScriptedUi ui;
     HelpTips tips{ctx};
 };
@@ -49,8 +50,8 @@ TEST_F(AutoTestWindow, BoxesAndButtonsInEachLanguage)
 {
     for (int langIndex : {1, 2}) {
         ctx.settings.language = languageOfIndex(langIndex);
-        ctx.blockMarking.flags[3] = 0;
-        AutoTestDialog dialog(ctx, ui, tips);
+        marking.flags[3] = 0;
+        AutoTestDialog dialog(ctx, marking, ui, tips);
         EXPECT_EQ(dialog.objectName(), "Frm_AutoTest");
         EXPECT_EQ(dialog.windowTitle(), text(99800));
         for (int i = 0; i < AutoTestBoxCount; ++i) {
@@ -69,22 +70,22 @@ TEST_F(AutoTestWindow, BoxesAndButtonsInEachLanguage)
 TEST_F(AutoTestWindow, ProductionModeWhileOpen)
 {
     {
-        AutoTestDialog dialog(ctx, ui, tips);
-        EXPECT_TRUE(ctx.blockMarking.productionWindowOpen);
+        AutoTestDialog dialog(ctx, marking, ui, tips);
+        EXPECT_TRUE(marking.productionWindowOpen);
         child<QPushButton>(dialog, "Command2").click();
-        EXPECT_FALSE(ctx.blockMarking.productionWindowOpen);
+        EXPECT_FALSE(marking.productionWindowOpen);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
-    AutoTestDialog closed(ctx, ui, tips);
+    AutoTestDialog closed(ctx, marking, ui, tips);
     closed.show();
     closed.close();
-    EXPECT_FALSE(ctx.blockMarking.productionWindowOpen);
+    EXPECT_FALSE(marking.productionWindowOpen);
 }
 
 TEST_F(AutoTestWindow, ExportFromTheBoxes)
 {
     test::TempDir files;
-    AutoTestDialog dialog(ctx, ui, tips);
+    AutoTestDialog dialog(ctx, marking, ui, tips);
     box(dialog, 0).setChecked(false);
     box(dialog, 17).setChecked(false);
 
@@ -92,8 +93,8 @@ TEST_F(AutoTestWindow, ExportFromTheBoxes)
     ui.files = {std::nullopt};
     child<QPushButton>(dialog, "Command1").click();
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(ctx.blockMarking.flags[0], 1);
-    EXPECT_TRUE(ctx.blockMarking.productionWindowOpen);
+    EXPECT_EQ(marking.flags[0], 1);
+    EXPECT_TRUE(marking.productionWindowOpen);
 
     // A file that cannot be written: said, and the window closes.
     ctx.run.transferObjSel = {1, 1};
@@ -102,16 +103,16 @@ TEST_F(AutoTestWindow, ExportFromTheBoxes)
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(QString::fromStdU16String(ui.messages[0].text), text(99822));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_FALSE(ctx.blockMarking.productionWindowOpen);
-    EXPECT_EQ(ctx.blockMarking.flags[0], 0);
-    EXPECT_EQ(ctx.blockMarking.flags[17], 0);
-    EXPECT_EQ(ctx.blockMarking.flags[1], 1);
+    EXPECT_FALSE(marking.productionWindowOpen);
+    EXPECT_EQ(marking.flags[0], 0);
+    EXPECT_EQ(marking.flags[17], 0);
+    EXPECT_EQ(marking.flags[1], 1);
     EXPECT_EQ(ctx.run.transferObjSel, (TransferObjSel{0, 1}));
 
     // The file: the channels unticked, so no summary; then the map and the
     // image, one number a line.
     ui.messages.clear();
-    AutoTestDialog again(ctx, ui, tips);
+    AutoTestDialog again(ctx, marking, ui, tips);
     ui.files = {files / "b.EPM"};
     child<QPushButton>(again, "Command1").click();
     EXPECT_TRUE(ui.messages.empty());

@@ -3,6 +3,7 @@
 
 #include "app/file_commands.h"
 #include "app/help_tips.h"
+#include "app/program_state.h"
 #include "app/radio_commands.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/annex_dialog.h"
@@ -18,7 +19,6 @@
 #include "platform/utf8.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
-#include "program/program_context.h"
 #include "radio/link/qt/serial_link.h"
 #include "radio/link/ui/frm_show_log.h"
 #include "recordings/ui/frm_record.h"
@@ -66,17 +66,18 @@ protected:
         initAllData(ctx);
         ctx.run.helpTipsOn = tips.loadHelpTips();
         window = std::make_unique<MainWindow>(ctx, ui, tips);
-        files = std::make_shared<FileCommands>(ctx, ui,
+        files = std::make_shared<FileCommands>(ctx, state.otherModels, ui,
                                                FileCommandHooks{[this] { window->grids().showListByData(); },
                                                                 [this] { window->grids().showCaption(); }});
-        connectDialogCommands(*window, ctx, ui, tips, files);
+        connectDialogCommands(*window, state, ui, tips, files);
     }
 
     void run(const char* entry) { window->findChild<QAction*>(QString::fromLatin1(entry))->trigger(); }
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path(), dir.config()};
+    ProgramState state{dir.path(), dir.config()};
+    ProgramContext& ctx = state.ctx;
     test::ScriptedUi ui;
     HelpTips tips{ctx};
     std::unique_ptr<MainWindow> window;
@@ -169,11 +170,11 @@ TEST_F(MainCommands, AboutShowsTheLogOfARealReadPageByPage)
     SerialLink port;
     test::ScriptedTransferWindows windows;
     windows.passwords = {u"Zq7x"};
-    RadioCommands commands(ctx, ui, windows, port, {});
+    RadioCommands commands(state, ui, windows, port, {});
     ui.answers = {Answer::Ok};
     commands.read();
     ASSERT_EQ(ui.messages.back().text, getLangText(ctx, langKey(2004)));
-    const auto log = ctx.commLog.lines();
+    const auto log = state.commLog.lines();
     ASSERT_GT(log.size(), 1000u);
     const auto masked = std::ranges::find_if(log, [](const std::u16string& l) { return l.starts_with(u"PC Rx:** "); });
     ASSERT_NE(masked, log.end()) << "the radio's password unit";

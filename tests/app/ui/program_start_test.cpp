@@ -1,6 +1,7 @@
 // The program's start from a fresh installation to the main window shown.
 
 #include "app/help_tips.h"
+#include "app/program_state.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
 #include "app/ui/page_tree_view.h"
@@ -38,7 +39,8 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path(), dir.config()};
+    ProgramState state{dir.path(), dir.config()};
+    ProgramContext& ctx = state.ctx;
     QtUserInterface ui{ctx};
     HelpTips helpTips{ctx};
     StartupServices services;
@@ -46,7 +48,7 @@ protected:
 
 TEST_F(ProgramStart, ShowsTheMainWindowWithTheChannelGridAndThePageTree)
 {
-    auto window = startProgram(ctx, ui, helpTips, services);
+    auto window = startProgram(state, ui, helpTips, services);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->findChild<QStackedWidget*>()->currentWidget(), window->grids().grid(LtChannels));
@@ -72,7 +74,7 @@ TEST_F(ProgramStart, ARunWritesIntoTheConfigurationFolderOnly)
     std::ofstream(dir / "Setting.ini", std::ios::binary) << std::string("\x01\x00\x00\x00\x00\x00\x00\x00", 8);
     const auto installed = test::folderContents(dir.path());
     {
-        auto window = startProgram(ctx, ui, helpTips, services);
+        auto window = startProgram(state, ui, helpTips, services);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(ctx.settings.settingFlags[0], 1) << "seeded from the installation";
         ASSERT_TRUE(window->close());
@@ -97,7 +99,7 @@ TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
         ASSERT_TRUE(writeSetupText(before, "LastFile", last));
     }
 
-    auto window = startProgram(ctx, ui, helpTips, services);
+    auto window = startProgram(state, ui, helpTips, services);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(ctx.curFileName, last);
     EXPECT_FALSE(ctx.noFileName);
@@ -112,7 +114,7 @@ TEST_F(ProgramStart, OpensTheLastFileAndConnectsTheFileMenu)
 // command it runs without the second question.
 TEST_F(ProgramStart, InitializationShowsItsTipThenThatOfNew)
 {
-    auto window = startProgram(ctx, ui, helpTips, services);
+    auto window = startProgram(state, ui, helpTips, services);
     ASSERT_TRUE(ctx.run.helpTipsOn) << "the English tips of the program folder";
     std::vector<std::u16string> shown;
     helpTips.setPane({{}, [&](std::u16string_view tip) { shown.emplace_back(tip); }});
@@ -129,7 +131,7 @@ TEST_F(ProgramStart, InitializationShowsItsTipThenThatOfNew)
 // open the picture window of that slot modally.
 TEST_F(ProgramStart, ToolsMenuOpensThePictureWindowOfEachSlot)
 {
-    auto window = startProgram(ctx, ui, helpTips, services);
+    auto window = startProgram(state, ui, helpTips, services);
     ASSERT_NE(window, nullptr);
     struct Case {
         const char* command;
@@ -146,7 +148,7 @@ TEST_F(ProgramStart, ToolsMenuOpensThePictureWindowOfEachSlot)
             dialog.reject();
         });
         window->findChild<QAction*>(c.command)->trigger();
-        EXPECT_EQ(ctx.pictures.picSlot, c.slot);
+        EXPECT_EQ(state.pictures.picSlot, c.slot);
         EXPECT_EQ(caption.toStdU16String(), getLangText(ctx, LangKey::fromTag(c.caption)));
     }
 }

@@ -9,6 +9,7 @@
 
 #include "app/file_commands.h"
 #include "app/help_tips.h"
+#include "app/program_state.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
@@ -88,7 +89,8 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path(), dir.config()};
+    ProgramState state{dir.path(), dir.config()};
+    ProgramContext& ctx = state.ctx;
     ProgramLangTexts texts{ctx};
     test::RecordedTips tips;
     test::ScriptedUi ui;
@@ -127,9 +129,10 @@ protected:
     AprsFromTheTree()
     {
         window = std::make_unique<MainWindow>(ctx, ui, appTips);
-        files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[this] { window->grids().showListByData(); },
-                                                                         [this] { window->grids().showCaption(); }});
-        connectDialogCommands(*window, ctx, ui, appTips, files);
+        files = std::make_shared<FileCommands>(ctx, state.otherModels, ui,
+                                               FileCommandHooks{[this] { window->grids().showListByData(); },
+                                                                [this] { window->grids().showCaption(); }});
+        connectDialogCommands(*window, state, ui, appTips, files);
         window->loadShowTree();
     }
 

@@ -9,6 +9,7 @@
 #include "aprs/aprs_record_file.h"
 #include "app/file_commands.h"
 #include "app/help_tips.h"
+#include "app/program_state.h"
 #include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
 #include "program/language.h"
@@ -83,7 +84,8 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path(), dir.config()};
+    ProgramState state{dir.path(), dir.config()};
+    ProgramContext& ctx = state.ctx;
     ProgramLangTexts texts{ctx};
     test::RecordedTips tips;
     test::ScriptedUi ui;
@@ -171,8 +173,8 @@ TEST_F(AprsViewerWindow, ToolsAprsOpensItEmpty)
 {
     HelpTips appTips{ctx};
     MainWindow window(ctx, ui, appTips);
-    auto files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{});
-    connectDialogCommands(window, ctx, ui, appTips, files);
+    auto files = std::make_shared<FileCommands>(ctx, state.otherModels, ui, FileCommandHooks{});
+    connectDialogCommands(window, state, ui, appTips, files);
     ASSERT_TRUE(window.hasCommand("MnuToolAprs"));
     bool shown = false;
     test::whenShown<AprsViewer>([&shown](AprsViewer& viewer) {

@@ -6,6 +6,7 @@
 #include "files/body_layout.h"
 #include "files/data_file.h"
 #include "import/k414rxmk/k414rxmk_family.h"
+#include "import/other_model_bodies.h"
 #include "import/plwq7s/plwq7s_family.h"
 #include "import/wq900/wq900_family.h"
 #include "program/new_code_plug.h"
@@ -91,6 +92,7 @@ TEST(LaterFamilyRows, FileOpenAsksTheFamilies)
 {
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     initAllData(ctx);
     ctx.curFileName = u"mine.rdt";
     auto file = [](std::string_view tag, std::string_view model, std::string_view hardware) {
@@ -119,7 +121,7 @@ TEST(LaterFamilyRows, FileOpenAsksTheFamilies)
     for (const Case& c : cases) {
         test::writeBytes(path, c.file);
         test::ScriptedUi ui;
-        EXPECT_FALSE(openFileData(ctx, ui, path, false)) << c.message;
+        EXPECT_FALSE(openFileData(ctx, bodies, ui, path, false)) << c.message;
         EXPECT_EQ(ui.texts(), std::vector<std::string>{c.message});
         EXPECT_TRUE(*ctx.working == *working);
         EXPECT_TRUE(*ctx.fileImage == *fileImage);

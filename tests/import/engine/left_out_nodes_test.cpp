@@ -52,7 +52,8 @@ Load damaged(const engine::FamilyRow& row, std::span<const engine::NodeRow<Body>
         body->RadioIDs[0].Valid = 1;
         body->Aprs.AprsTxText.assign(u"file");
         damage(*body);
-        return engine::convertAndCommit(ctx, ui, row, table, std::move(body), engine::CarriesAll);
+        std::shared_ptr<const Body> kept;
+        return engine::convertAndCommit(ctx, ui, row, table, std::move(body), kept, engine::CarriesAll);
     };
 }
 

@@ -74,18 +74,13 @@ protected:
     // with it.
     struct State {
         LoadState load;
-        std::shared_ptr<void> k212;
+        std::shared_ptr<const k212rx::Body> k212;
     };
-    State state() const
-    {
-        auto k212 = ctx.otherModelBodies.find("K212RX");
-        return {loadState(), k212 == ctx.otherModelBodies.end() ? nullptr : k212->second};
-    }
+    State state() const { return {loadState(), bodies.k212rx}; }
     void expectUnchanged(const State& before, std::string_view what) const
     {
         ModelFileTest::expectUnchanged(before.load, what);
-        auto k212 = ctx.otherModelBodies.find("K212RX");
-        EXPECT_EQ(k212 == ctx.otherModelBodies.end() ? nullptr : k212->second, before.k212) << what;
+        EXPECT_EQ(bodies.k212rx, before.k212) << what;
     }
 
     std::unique_ptr<k212rx::Body> body;
@@ -120,7 +115,7 @@ TEST_F(K212RxFile, OpensIntoTheCodePlug)
     EXPECT_EQ(w.Zones[0].ZoneName.text(), u"Zone");
     EXPECT_FALSE(ctx.noFileName);
     EXPECT_FALSE(isDataModified(*ctx.working, *ctx.fileImage)) << firstDifference(*ctx.working, *ctx.fileImage);
-    EXPECT_NE(ctx.otherModelBodies.find("K212RX"), ctx.otherModelBodies.end());
+    EXPECT_NE(bodies.k212rx, nullptr);
 }
 
 // Random values in every field, as the file's encodings hold them: they

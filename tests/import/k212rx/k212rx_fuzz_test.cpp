@@ -7,6 +7,7 @@
 
 #include "files/data_file.h"
 #include "files/other_data_files.h"
+#include "import/other_model_bodies.h"
 #include "program/new_code_plug.h"
 #include "support/k212rx_files.h"
 #include "support/k212rx_record_files.h"
@@ -36,17 +37,15 @@ protected:
         test::writeBytes(damaged, copy);
         DataSet* working = ctx.working.get();
         DataSet* snapshot = ctx.fileImage.get();
-        auto before = ctx.otherModelBodies.find("K212RX");
-        std::shared_ptr<void> k212 = before == ctx.otherModelBodies.end() ? nullptr : before->second;
+        std::shared_ptr<const k212rx::Body> k212 = bodies.k212rx;
         ui.messages.clear();
-        if (load(ctx, ui, damaged, true)) {
+        if (load(ctx, bodies, ui, damaged, true)) {
             ++opened;
             EXPECT_FALSE(ctx.noFileName);
         } else {
             EXPECT_EQ(ctx.working.get(), working);
             EXPECT_EQ(ctx.fileImage.get(), snapshot);
-            auto after = ctx.otherModelBodies.find("K212RX");
-            EXPECT_EQ(after == ctx.otherModelBodies.end() ? nullptr : after->second, k212);
+            EXPECT_EQ(bodies.k212rx, k212);
             EXPECT_FALSE(ui.messages.empty());
         }
         EXPECT_EQ(ctx.curFileName, u"kept.rdt");
@@ -72,6 +71,7 @@ protected:
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     Bytes valid;
     std::filesystem::path damaged = folder / "damaged.rdt";

@@ -6,6 +6,7 @@
 #include "files/other_data_files.h"
 #include "import/k212rx/k212rx_family.h"
 #include "import/k212rx/k212rx_record_file.h"
+#include "import/other_model_bodies.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
@@ -27,11 +28,12 @@ using namespace k212rx::record_file;
 using test::Bytes;
 
 // What the loader of unversioned files calls.
-bool loadRecordFileOf(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, bool quiet)
+bool loadRecordFileOf(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui, const std::filesystem::path& path,
+                      bool quiet)
 {
     const OtherModelReader& k212rx = otherModelReaders().front();
     EXPECT_EQ(k212rx.family, "K212RX");
-    return k212rx.loadRecordFile(ctx, ui, path, quiet);
+    return k212rx.loadRecordFile(ctx, bodies, ui, path, quiet);
 }
 
 std::vector<std::size_t> steps(std::size_t from, std::size_t count, std::size_t by)
@@ -121,7 +123,7 @@ protected:
     {
         test::writeBytes(path, file);
         ui.messages.clear();
-        return loadRecordFileOf(ctx, ui, path, quiet);
+        return loadRecordFileOf(ctx, bodies, ui, path, quiet);
     }
     bool open() { return open(test::k212RecordFile(*image)); }
 
@@ -134,25 +136,24 @@ protected:
     struct State {
         std::unique_ptr<DataSet> working, fileImage;
         std::u16string curFileName;
-        std::shared_ptr<void> k212;
+        std::shared_ptr<const k212rx::Body> k212;
     };
     State state() const
     {
-        auto k212 = ctx.otherModelBodies.find("K212RX");
         return {std::make_unique<DataSet>(*ctx.working), std::make_unique<DataSet>(*ctx.fileImage), ctx.curFileName,
-                k212 == ctx.otherModelBodies.end() ? nullptr : k212->second};
+                bodies.k212rx};
     }
     void expectUnchanged(const State& before, std::string_view what) const
     {
         EXPECT_TRUE(*ctx.working == *before.working) << what;
         EXPECT_TRUE(*ctx.fileImage == *before.fileImage) << what;
         EXPECT_EQ(ctx.curFileName, before.curFileName) << what;
-        auto k212 = ctx.otherModelBodies.find("K212RX");
-        EXPECT_EQ(k212 == ctx.otherModelBodies.end() ? nullptr : k212->second, before.k212) << what;
+        EXPECT_EQ(bodies.k212rx, before.k212) << what;
     }
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    OtherModelBodies bodies;
     test::ScriptedUi ui;
     std::filesystem::path path = folder / "k212.dat";
     std::unique_ptr<k212rx::Body> body;

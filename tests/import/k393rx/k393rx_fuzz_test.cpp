@@ -11,7 +11,6 @@ class K393RxFuzz : public test::ModelFileFuzz {
 protected:
     K393RxFuzz()
     {
-        family = "K393RX";
         auto body = test::randomK393Body(41, 0.01);
         valid = test::k393DataFile(*body, 1053);
     }

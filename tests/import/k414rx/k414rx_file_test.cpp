@@ -29,7 +29,7 @@ protected:
 
     const k414rx::Body& kept() const
     {
-        return *std::static_pointer_cast<const k414rx::Body>(ctx.otherModelBodies.at("K414RX"));
+        return *bodies.k414rx;
     }
 
     std::unique_ptr<k414rx::Body> body;
@@ -88,7 +88,7 @@ TEST_F(K414RxFile, FailedLoadsChangeNothing)
 {
     ASSERT_TRUE(open());
     ctx.working->Channels[0].Name.assign(u"edited");
-    std::shared_ptr<void> model = ctx.otherModelBodies.at("K414RX");
+    auto model = bodies.k414rx;
     body->Head.Band = static_cast<std::int16_t>(ctx.band.BandCode == 5 ? 6 : 5);
 
     const test::FileDamage cases[] = {
@@ -99,7 +99,7 @@ TEST_F(K414RxFile, FailedLoadsChangeNothing)
         Bytes file = test::k414DataFile(*body, 1298);
         c.damage(file);
         expectRefused(file, c.what);
-        EXPECT_EQ(ctx.otherModelBodies.at("K414RX"), model) << c.what;
+        EXPECT_EQ(bodies.k414rx, model) << c.what;
     }
 }
 

@@ -11,7 +11,6 @@ class K414RxFuzz : public test::ModelFileFuzz {
 protected:
     K414RxFuzz()
     {
-        family = "K414RX";
         auto body = test::randomK414Body(41, 0.01);
         valid = test::k414DataFile(*body, 1298);
     }

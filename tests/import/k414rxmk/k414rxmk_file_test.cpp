@@ -84,7 +84,7 @@ TEST_F(K414RxmkFile, FailedLoadsChangeNothing)
 {
     ASSERT_TRUE(open());
     ctx.working->Channels[0].Name.assign(u"edited");
-    std::shared_ptr<void> model = ctx.otherModelBodies.at("K414RXMK");
+    auto model = bodies.k414rxmk;
     body->Head.Band = static_cast<std::int16_t>(ctx.band.BandCode == 5 ? 6 : 5);
 
     const test::FileDamage cases[] = {
@@ -95,7 +95,7 @@ TEST_F(K414RxmkFile, FailedLoadsChangeNothing)
         Bytes file = test::k414mkDataFile(*body, 1299);
         c.damage(file);
         expectRefused(file, c.what);
-        EXPECT_EQ(ctx.otherModelBodies.at("K414RXMK"), model) << c.what;
+        EXPECT_EQ(bodies.k414rxmk, model) << c.what;
     }
 }
 

@@ -11,7 +11,6 @@ class K414RxmkFuzz : public test::ModelFileFuzz {
 protected:
     K414RxmkFuzz()
     {
-        family = "K414RXMK";
         auto body = test::randomK414mkBody(43, 0.01);
         valid = test::k414mkDataFile(*body, 1299);
     }

@@ -66,7 +66,7 @@ TEST_F(PlWq7File, FailedLoadsChangeNothing)
 {
     ASSERT_TRUE(open());
     ctx.working->Channels[0].Name.assign(u"edited");
-    std::shared_ptr<void> model = ctx.otherModelBodies.at("PL-WQ7");
+    auto model = bodies.plWq7;
 
     const test::FileDamage cases[] = {
         {"a byte after the last field", test::addByteAfterLastField},
@@ -76,7 +76,7 @@ TEST_F(PlWq7File, FailedLoadsChangeNothing)
         Bytes file = test::plWq7DataFile(*body, 1243);
         c.damage(file);
         expectRefused(file, c.what);
-        EXPECT_EQ(ctx.otherModelBodies.at("PL-WQ7"), model) << c.what;
+        EXPECT_EQ(bodies.plWq7, model) << c.what;
     }
 }
 

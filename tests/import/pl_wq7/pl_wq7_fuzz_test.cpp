@@ -11,7 +11,6 @@ class PlWq7Fuzz : public test::ModelFileFuzz {
 protected:
     PlWq7Fuzz()
     {
-        family = "PL-WQ7";
         auto body = test::randomPlWq7Body(41, 0.01);
         for (int i = 0; i < 12; ++i)
             body->RxContacts[static_cast<std::size_t>(i * 7)] = test::numberedContact(i * 7);

@@ -50,7 +50,7 @@ TEST_F(Plwq7sFile, OpensVersionsIntoTheCodePlug)
         EXPECT_EQ(w.Zones[3].ZoneName.text(), u"Zone");
         EXPECT_EQ(w.RxContacts[199'999].MyFriend, version > 1235 ? 1 : 0);
         EXPECT_EQ(w.TxAlias.SctTxTalkAliasEn, version > 1253 ? 1 : 0);
-        const auto& kept = *std::static_pointer_cast<const plwq7s::Body>(ctx.otherModelBodies.at("PLWQ7S"));
+        const auto& kept = *bodies.plwq7s;
         EXPECT_EQ(kept.Channels[0].rec_only, version > 1272 ? 1 : 0);
     }
 }
@@ -72,7 +72,7 @@ TEST_F(Plwq7sFile, FailedLoadsChangeNothing)
 {
     ASSERT_TRUE(open());
     ctx.working->Channels[0].Name.assign(u"edited");
-    std::shared_ptr<void> model = ctx.otherModelBodies.at("PLWQ7S");
+    auto model = bodies.plwq7s;
     body->Head.Band = static_cast<std::int16_t>(ctx.band.BandCode == 5 ? 6 : 5);
 
     const test::FileDamage cases[] = {
@@ -83,7 +83,7 @@ TEST_F(Plwq7sFile, FailedLoadsChangeNothing)
         Bytes file = test::plwq7sDataFile(*body, 1274);
         c.damage(file);
         expectRefused(file, c.what);
-        EXPECT_EQ(ctx.otherModelBodies.at("PLWQ7S"), model) << c.what;
+        EXPECT_EQ(bodies.plwq7s, model) << c.what;
     }
 }
 

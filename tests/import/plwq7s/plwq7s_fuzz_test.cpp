@@ -11,7 +11,6 @@ class Plwq7sFuzz : public test::ModelFileFuzz {
 protected:
     Plwq7sFuzz()
     {
-        family = "PLWQ7S";
         auto body = test::randomPlwq7sBody(43, 0.01);
         valid = test::plwq7sDataFile(*body, 1274);
     }

@@ -98,11 +98,11 @@ TEST_F(Wq900File, ARefusedLoadChangesNothing)
 {
     ASSERT_TRUE(open());
     ctx.working->Channels[0].Name.assign(u"edited");
-    std::shared_ptr<void> modelBody = ctx.otherModelBodies.at("WQ900");
+    auto modelBody = bodies.wq900;
     Bytes file = test::wq900DataFile(*body, 1028);
     test::addByteAfterLastField(file);
     expectRefused(file, "a byte after the last field");
-    EXPECT_EQ(ctx.otherModelBodies.at("WQ900"), modelBody);
+    EXPECT_EQ(bodies.wq900, modelBody);
 }
 
 } // namespace

@@ -11,7 +11,6 @@ class Wq900Fuzz : public test::ModelFileFuzz {
 protected:
     Wq900Fuzz()
     {
-        family = "WQ900";
         auto body = test::randomWq900Body(41, 0.01);
         valid = test::wq900DataFile(*body, 1028);
     }

@@ -53,7 +53,7 @@ protected:
                 data[picDataOffset(x, y) + 1] = static_cast<std::uint8_t>(p);
             }
         }
-        commitPicData(ctx.pictures, data);
+        commitPicData(pictures, data);
     }
 
     template <class Control>
@@ -66,6 +66,7 @@ protected:
 
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
+    PictureState pictures;
     test::ScriptedUi ui;
     HeldLink link;
 };
@@ -82,8 +83,8 @@ TEST_F(FrmPicTest, EverySlotInTwoLanguages)
         for (const Slot& s : {Slot{PicSlot::BootImage, "boot", 30500}, Slot{PicSlot::Standby1, "standby1", 30506},
                               Slot{PicSlot::Standby2, "standby2", 30507}}) {
             SCOPED_TRACE(s.name);
-            ctx.pictures.picSlot = s.slot;
-            FrmPic window(ctx, ui, link);
+            pictures.picSlot = s.slot;
+            FrmPic window(ctx, pictures, ui, link);
             EXPECT_EQ(window.windowTitle().toStdU16String(), getLangText(ctx, LangKey::fromTag(s.caption)));
             EXPECT_EQ(child<QPushButton>(window, "Command_Write").text().toStdU16String(),
                       getLangText(ctx, LangKey::fromTag(30505)));
@@ -96,7 +97,7 @@ TEST_F(FrmPicTest, EverySlotInTwoLanguages)
 
 TEST_F(FrmPicTest, ButtonsWaitForTheTransferAndClosingEndsIt)
 {
-    FrmPic window(ctx, ui, link);
+    FrmPic window(ctx, pictures, ui, link);
     window.show();
     auto& write = child<QPushButton>(window, "Command_Write");
     auto& bar = child<QProgressBar>(window, "ProgressBar1");

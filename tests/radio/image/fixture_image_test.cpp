@@ -181,7 +181,7 @@ TEST_F(FixtureImage, EncodesTheSameImageAgain)
     ASSERT_TRUE(decode());
     RadioImage encoded;
     UnitMap plan;
-    ASSERT_TRUE(encodeForWrite(ctx, *ctx.working, encoded, marksInto(plan), {0, 1}, NameCodePage, ui));
+    ASSERT_TRUE(encodeForWrite(ctx, BlockMarkingState{}, *ctx.working, encoded, marksInto(plan), {0, 1}, NameCodePage, ui));
     const auto want = fixture.all();
     const auto got = encoded.all();
     const auto [w, g] = std::mismatch(want.begin(), want.end(), got.begin());

@@ -104,14 +104,15 @@ protected:
         for (int i : {0, 5, 4001}) {
             ctx.working->Channels[i] = channel(i + 1);
         }
-        ctx.blockMarking.productionWindowOpen = true;
+        marking.productionWindowOpen = true;
         boxes.fill(true);
     }
 
-    void encode() { encodeForAutoTest(ctx, image, map, boxes, test::NameCodePage, summary, ui); }
+    void encode() { encodeForAutoTest(ctx, marking, image, map, boxes, test::NameCodePage, summary, ui); }
     bool mapped(std::uint32_t address) const { return map.entries()[address / UnitSize] != 0; }
 
     ProgramContext ctx;
+    BlockMarkingState marking;
     UnitMap map;
     AutoTestBoxes boxes{};
     NumberedTexts texts;
@@ -121,11 +122,11 @@ protected:
 TEST_F(AutoTestExport, TickedBoxesMarkAndSummarize)
 {
     ctx.run.transferObjSel = {1, 0};
-    ctx.blockMarking.flags[18] = 0;
+    marking.flags[18] = 0;
     encode();
     EXPECT_EQ(ctx.run.transferObjSel, (TransferObjSel{0, 1}));  // "Other Data" alone, from now on
-    EXPECT_EQ(ctx.blockMarking.flags[0], 1);
-    EXPECT_EQ(ctx.blockMarking.flags[18], 0);
+    EXPECT_EQ(marking.flags[0], 1);
+    EXPECT_EQ(marking.flags[18], 0);
     ASSERT_EQ(summary.channelCount(), 3);
     EXPECT_EQ(summary.entries()[10], u"显示信道ID|6");
     EXPECT_EQ(summary.entries()[21], u"通信信道ID|4001");
@@ -137,7 +138,7 @@ TEST_F(AutoTestExport, TickedBoxesMarkAndSummarize)
     // marked nor summarized; the map and summary start anew.
     boxes[0] = false;
     encode();
-    EXPECT_EQ(ctx.blockMarking.flags[0], 0);
+    EXPECT_EQ(marking.flags[0], 0);
     EXPECT_EQ(summary.channelCount(), 0);
     EXPECT_EQ(image.at(area::Channels.address(5)), 0x43);
     EXPECT_FALSE(mapped(area::Channels.address(5)));
@@ -188,7 +189,8 @@ TEST_F(AutoTestExport, AnEncoderErrorIsShownAndTheExportGoesOn)
 TEST_F(AutoTestExport, HowAnExportEnds)
 {
     test::TempDir dir;
-    EXPECT_EQ(exportAutoTestFile(ctx, image, map, boxes, dir / "no" / "such" / "x.EPM", test::NameCodePage, texts, ui),
+    EXPECT_EQ(exportAutoTestFile(ctx, marking, image, map, boxes, dir / "no" / "such" / "x.EPM", test::NameCodePage,
+                                 texts, ui),
               ExportEnd::FileFailed);
     EXPECT_EQ(shown(), std::vector<std::u16string>{u"T99822"});
 
@@ -196,7 +198,8 @@ TEST_F(AutoTestExport, HowAnExportEnds)
     // behind.
     ui.messages.clear();
     ctx.ansiCodePage = 1;  // no such code page
-    EXPECT_EQ(exportAutoTestFile(ctx, image, map, boxes, dir / "x.EPM", test::NameCodePage, texts, ui), ExportEnd::Failed);
+    EXPECT_EQ(exportAutoTestFile(ctx, marking, image, map, boxes, dir / "x.EPM", test::NameCodePage, texts, ui),
+              ExportEnd::Failed);
     ASSERT_FALSE(shown().empty());
     EXPECT_EQ(shown().back().substr(0, 7), u"T99823 ");
     EXPECT_GT(shown().back().size(), 7u);

@@ -471,7 +471,7 @@ protected:
         ProgramContext other;
         *other.working = d;
         UnitMap plan;
-        ASSERT_TRUE(encodeForWrite(other, *other.working, image, marksInto(plan), sel, 936, ui));
+        ASSERT_TRUE(encodeForWrite(other, BlockMarkingState{}, *other.working, image, marksInto(plan), sel, 936, ui));
     }
 };
 

@@ -61,11 +61,12 @@ protected:
         parts.player = &player;
         parts.listPorts = [] { return std::vector<std::u16string>{u"/dev/ttyUSB0", u"/dev/ttyUSB1"}; };
         parts.driveCandidates = [] { return std::vector<std::filesystem::path>{}; };
-        return std::make_unique<FrmRecord>(ctx, ui, parts);
+        return std::make_unique<FrmRecord>(ctx, commLog, ui, parts);
     }
 
     test::ProgramFolder folder;
     ProgramContext ctx{folder.path(), folder.config()};
+    CommLog commLog;
     test::ScriptedUi ui;
     test::FakeAudioPlayer player;
 };
@@ -121,7 +122,7 @@ TEST_P(FrmRecordTest, FilterBoxesTakeDigitsAndSortTheirBoundsOnFocusLoss)
 TEST_P(FrmRecordTest, SwitchesTheLogOffAndItsHiddenLogButtonSavesTheLog)
 {
     ctx.run.logFlag = true;
-    ctx.commLog.addLog(u"read start");
+    commLog.addLog(u"read start");
     auto window = open();
     EXPECT_FALSE(ctx.run.logFlag);
     auto* log = window->findChild<QPushButton*>("Command_Log");

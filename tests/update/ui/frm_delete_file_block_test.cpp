@@ -25,7 +25,7 @@ protected:
     FrmDeleteFileBlockTest()
     {
         test::qtApplication();
-        UpdateSet& set = ctx.update.set;
+        UpdateSet& set = update.set;
         set.head.headMark = UpdateHeadMark;
         const std::vector<std::uint8_t> bytes(40, 0x5A);
         for (const auto& [name, start] : {std::pair{u"firmware_main_application.bin", 0x08020000},
@@ -59,6 +59,7 @@ protected:
 
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
+    UpdateState update;
     test::ScriptedUi ui;
 };
 
@@ -66,7 +67,7 @@ TEST_F(FrmDeleteFileBlockTest, ShowsItsTextsWholeInEachLanguage)
 {
     for (const int langIndex : {1, 4}) {
         ctx.settings.language = languageOfIndex(langIndex);
-        FrmDeleteFileBlock w(ctx, ui);
+        FrmDeleteFileBlock w(ctx, update, ui);
         EXPECT_EQ(w.windowTitle().toStdU16String(), getLangText(ctx, LangKey::fromTag(31326)));
         EXPECT_EQ(child<QPushButton>(w, "CommandDel").text().toStdU16String(),
                   getLangText(ctx, LangKey::fromTag(31327)));
@@ -86,7 +87,7 @@ TEST_F(FrmDeleteFileBlockTest, ShowsItsTextsWholeInEachLanguage)
 
 TEST_F(FrmDeleteFileBlockTest, DeleteTakesTheChosenNodeAndExitCloses)
 {
-    FrmDeleteFileBlock w(ctx, ui);
+    FrmDeleteFileBlock w(ctx, update, ui);
     w.show();
     auto& tree = child<QTreeWidget>(w, "TreeView1");
     EXPECT_EQ(shownTree(tree), (QStringList{QStringLiteral("firmware_main_application.bin"), QStringLiteral("  08020000"),
@@ -97,21 +98,21 @@ TEST_F(FrmDeleteFileBlockTest, DeleteTakesTheChosenNodeAndExitCloses)
     // Nothing chosen: Delete does nothing.
     tree.setCurrentItem(nullptr);
     del.click();
-    EXPECT_EQ(ctx.update.set.blocks.size(), 3u);
+    EXPECT_EQ(update.set.blocks.size(), 3u);
 
     // One block of a name.
     tree.setCurrentItem(tree.topLevelItem(0)->child(1));
     del.click();
-    ASSERT_EQ(ctx.update.set.blocks.size(), 2u);
-    EXPECT_EQ(ctx.update.set.blocks[1].startAddr, 0x08040000);
+    ASSERT_EQ(update.set.blocks.size(), 2u);
+    EXPECT_EQ(update.set.blocks[1].startAddr, 0x08040000);
     EXPECT_EQ(shownTree(tree), (QStringList{QStringLiteral("firmware_main_application.bin"), QStringLiteral("  08020000"),
                                             QStringLiteral("font.bin"), QStringLiteral("  08040000")}));
 
     // A whole name.
     tree.setCurrentItem(tree.topLevelItem(0));
     del.click();
-    ASSERT_EQ(ctx.update.set.blocks.size(), 1u);
-    EXPECT_EQ(ctx.update.set.blocks[0].startAddr, 0x08040000);
+    ASSERT_EQ(update.set.blocks.size(), 1u);
+    EXPECT_EQ(update.set.blocks[0].startAddr, 0x08040000);
     EXPECT_EQ(shownTree(tree), (QStringList{QStringLiteral("font.bin"), QStringLiteral("  08040000")}));
     EXPECT_TRUE(ui.messages.empty());
 

@@ -32,7 +32,7 @@ protected:
     FrmUpdateTest()
     {
         test::qtApplication();
-        UpdateSet& set = ctx.update.set;
+        UpdateSet& set = update.set;
         set.head.headMark = UpdateHeadMark;
         setByteText(set.head.modelText, "QM73-B");
         setByteText(set.head.versionText, "V1.00");
@@ -54,6 +54,7 @@ protected:
 
     test::ProgramFolder dir;
     ProgramContext ctx{dir.path(), dir.config()};
+    UpdateState update;
     test::ScriptedUi ui;
     std::vector<UpdateWriteRequest> requests;
     int deletions = 0;
@@ -63,8 +64,8 @@ TEST_F(FrmUpdateTest, ShowsItsTextsWholeInEachLanguage)
 {
     for (const int langIndex : {1, 3}) {
         ctx.settings.language = languageOfIndex(langIndex);
-        FrmUpdate w(ctx, ui, {u"/dev/ttyUSB0"}, [](const UpdateWriteRequest&) { return UpdateTransfer::Outcome::Written; },
-                    {});
+        FrmUpdate w(ctx, update, ui, {u"/dev/ttyUSB0"},
+                    [](const UpdateWriteRequest&) { return UpdateTransfer::Outcome::Written; }, {});
         EXPECT_EQ(w.windowTitle().toStdU16String(), getLangText(ctx, LangKey::fromTag(31300)));
         EXPECT_TRUE(child<QCheckBox>(w, "Check2").isChecked());
         EXPECT_FALSE(child<QCheckBox>(w, "EditSet").isChecked());
@@ -77,7 +78,7 @@ TEST_F(FrmUpdateTest, ShowsItsTextsWholeInEachLanguage)
 
 TEST_F(FrmUpdateTest, ControlsDriveTheLogic)
 {
-    FrmUpdate w(ctx, ui, {u"/dev/ttyUSB0", u"/dev/ttyACM0"},
+    FrmUpdate w(ctx, update, ui, {u"/dev/ttyUSB0", u"/dev/ttyACM0"},
                 [this](const UpdateWriteRequest& r) {
                     requests.push_back(r);
                     return UpdateTransfer::Outcome::Written;

@@ -4,7 +4,7 @@
 // texts, not language texts. OK takes the ticks; closing the window any
 // other way leaves the choice as it was.
 
-#include "radio/link/transfer_mode.h"
+#include "program/transfer_mode.h"
 
 #include <QDialog>
 

@@ -11,6 +11,7 @@
 
 #include "app/file_commands.h"
 #include "app/help_tips.h"
+#include "app/program_state.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
@@ -129,7 +130,8 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path(), dir.config()};
+    ProgramState state{dir.path(), dir.config()};
+    ProgramContext& ctx = state.ctx;
     ProgramLangTexts texts{ctx};
     test::RecordedTips tips;
     test::ScriptedUi ui;
@@ -317,8 +319,8 @@ TEST_F(FiveToneWindow, OpensFromThePageTree)
 {
     HelpTips appTips{ctx};
     MainWindow window(ctx, ui, appTips);
-    auto files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[] {}, [] {}});
-    connectDialogCommands(window, ctx, ui, appTips, files);
+    auto files = std::make_shared<FileCommands>(ctx, state.otherModels, ui, FileCommandHooks{[] {}, [] {}});
+    connectDialogCommands(window, state, ui, appTips, files);
     bool opened = false;
     whenShown<FiveToneForm>([&opened](FiveToneForm& f) {
         opened = child<QPushButton>(f, QStringLiteral("Command2")).isEnabled();

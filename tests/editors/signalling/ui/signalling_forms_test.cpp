@@ -14,6 +14,7 @@
 
 #include "app/file_commands.h"
 #include "app/help_tips.h"
+#include "app/program_state.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_commands.h"
 #include "app/ui/main_window.h"
@@ -126,7 +127,8 @@ protected:
 
     QApplication& app = test::qtApplication();
     test::ProgramFolder dir;
-    ProgramContext ctx{dir.path(), dir.config()};
+    ProgramState state{dir.path(), dir.config()};
+    ProgramContext& ctx = state.ctx;
     ProgramLangTexts texts{ctx};
     RecordedTips tips;
     test::ScriptedUi ui;
@@ -241,9 +243,10 @@ protected:
     SignallingFromTheTree()
     {
         window = std::make_unique<MainWindow>(ctx, ui, appTips);
-        files = std::make_shared<FileCommands>(ctx, ui, FileCommandHooks{[this] { window->grids().showListByData(); },
-                                                                         [this] { window->grids().showCaption(); }});
-        connectDialogCommands(*window, ctx, ui, appTips, files);
+        files = std::make_shared<FileCommands>(ctx, state.otherModels, ui,
+                                               FileCommandHooks{[this] { window->grids().showListByData(); },
+                                                                [this] { window->grids().showCaption(); }});
+        connectDialogCommands(*window, state, ui, appTips, files);
         window->grids().showListByData();
     }
 

@@ -1,4 +1,4 @@
-#include "files/data_sets.h"
+#include "program/data_sets.h"
 
 #include "codeplug/data_parts.h"
 

@@ -1,8 +1,8 @@
 // The snapshot and the copy back between the working and the file-image
 // data sets.
 
-#include "files/data_sets.h"
 #include "program/new_code_plug.h"
+#include "program/data_sets.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
