@@ -2,10 +2,12 @@
 
 #include "common/ui/control_tag.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 
+#include <cmath>
 #include <map>
 
 namespace qm {
@@ -59,15 +61,18 @@ QTreeWidgetItem* PageTreeView::node(const QString& key) const
 int PageTreeView::captionsWidth() const
 {
     // A caption starts one indentation per level in, the top level's after
-    // its expansion mark; the style puts a text margin on either side.
+    // its expansion mark; the style puts a text margin on either side. Texts
+    // are laid out in fractions of a pixel: a caption a fraction wider than
+    // its room is cut, so it gets the whole pixels that hold it.
     const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QFontMetricsF metrics(font());
     int widest = 0;
     for (QTreeWidgetItemIterator it(const_cast<PageTreeView*>(this)); *it; ++it) {
         int level = rootIsDecorated() ? 1 : 0;
         for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
             ++level;
-        widest = std::max(widest, level * indentation() + fontMetrics().horizontalAdvance((*it)->text(0)) +
-                                      2 * textMargin);
+        const int textWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance((*it)->text(0))));
+        widest = std::max(widest, level * indentation() + textWidth + 2 * textMargin);
     }
     return widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
 }

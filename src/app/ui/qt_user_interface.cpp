@@ -2,14 +2,13 @@
 
 #include "app/product.h"
 #include "app/ui/show_progress_window.h"
+#include "common/ui/title_room.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QSpacerItem>
-#include <QStyle>
 
 namespace qm {
 namespace {
@@ -66,18 +65,11 @@ std::optional<std::filesystem::path> chosen(const QString& file)
 
 QString qpath(const std::filesystem::path& file) { return QString::fromStdU16String(file.u16string()); }
 
-// A box sizes itself by its text; a longer title would be cut in the title
-// bar. The title bar's font is the window system's: the box's own stands
-// in for it, with room for the bar's icon and buttons.
+// A box sizes itself by its text; a longer title would be cut.
 void makeRoomForTitle(QMessageBox& box)
 {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid)
-        return;
-    const int barHeight = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
-    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 5 * barHeight;
-    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(newTitleRoom(box), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 // Lets the progress window paint while the operation runs. User input

@@ -142,6 +142,9 @@ void FrmRecord::build()
             auto* box = new QLineEdit;
             box->setObjectName(QStringLiteral("Text2_%1").arg(pair * 2 + side));
             box->setMaxLength(RecordingWindow::BoundBoxLength);
+            // As wide as its longest number, with room to spare.
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance(
+                QString(RecordingWindow::BoundBoxLength + 3, QLatin1Char('9'))));
             box->installEventFilter(this);
             text2_[static_cast<std::size_t>(pair * 2 + side)] = box;
             rangeGrid->addWidget(box, pair + 1, side == 0 ? 1 : 3);

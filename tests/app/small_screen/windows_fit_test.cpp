@@ -8,6 +8,7 @@
 #include "app/record_editing.h"
 #include "app/ui/list_grids.h"
 #include "app/ui/main_window.h"
+#include "app/ui/page_tree_view.h"
 #include "app/ui/program_start.h"
 #include "app/ui/qt_user_interface.h"
 #include "app/ui/show_progress_window.h"
@@ -29,6 +30,7 @@
 #include "support/fake_five_tone_window.h"
 #include "support/program_folder.h"
 #include "support/qt_application.h"
+#include "support/window_check.h"
 #include "update/ui/frm_delete_file_block.h"
 
 #include <QAbstractScrollArea>
@@ -173,6 +175,9 @@ protected:
 TEST_P(WindowsFit, TheMainWindowAndEveryWindowItsCommandsOpen)
 {
     measure(*window);
+    window->tree().expandAll();
+    QApplication::processEvents();
+    test::expectTreeItemsShownWhole(window->tree());
     for (const char* command :
          {"Frm_Opt", "FrmDTMF", "Frm2Tone", "Frm5Tone", "FrmAlert", "Frm_APRS", "Frm_Friend", "Frm_OneKey",
           "Frm_TxAlias", "Frm_Normal", "MnuToolDefaultCH", "MnuModelInfo", "MnuSetLanguage", "MnuToolMode",

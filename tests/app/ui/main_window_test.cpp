@@ -13,6 +13,7 @@
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/scripted_ui.h"
+#include "support/window_check.h"
 
 #include <QAction>
 #include <QApplication>
@@ -339,9 +340,6 @@ TEST_F(MainWindowTest, QtsOwnTextsFollowTheLanguage)
     EXPECT_EQ(cancelText(), "Cancel");
 }
 
-// What a text needs in a widget's font, in pixels.
-int textWidth(const QWidget& widget, const QString& text) { return widget.fontMetrics().horizontalAdvance(text); }
-
 // The first start in each language: the window with its frame covers the
 // screen's available area, no column title of a grid and no page
 // caption is cut. A picture of each, to look at: the build folder's
@@ -356,17 +354,9 @@ TEST_F(MainWindowTest, FirstStartShowsEveryTitleAndCaptionWhole)
         QApplication::processEvents();
         EXPECT_EQ(window->frameGeometry(), window->screen()->availableGeometry());
 
-        PageTreeView& tree = window->tree();
-        tree.expandAll();
+        window->tree().expandAll();
         QApplication::processEvents();
-        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
-            int depth = 0;
-            for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
-                ++depth;
-            const int textLeft = (depth + (tree.rootIsDecorated() ? 1 : 0)) * tree.indentation();
-            EXPECT_LE(textLeft + textWidth(tree, (*it)->text(0)), tree.viewport()->width())
-                << (*it)->text(0).toStdString() << " is cut";
-        }
+        test::expectTreeItemsShownWhole(window->tree());
 
         for (int listType = 0; listType < ListTypeCount; ++listType) {
             QTableView* grid = window->grids().grid(listType);

@@ -32,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,27 @@ TEST_F(AprsSettingsWindow, ShowsItsTextsWholeInEveryLanguage)
         test::expectRealTextsShownWhole(form);
         if (langIndex == 1 || langIndex == 4)
             test::saveScreenshot(form, QStringLiteral("Frm_APRS_%1").arg(langIndex == 1 ? "english" : "German"));
+    }
+}
+
+// Under every other language each text that has a language text shows it;
+// the call-sign list's on/off cells ("On", "Off") and the position tabs
+// ("ddd.mm.mm", "ddd.ddddd") read the same in every language, as designed.
+TEST_F(AprsSettingsWindow, ShowsItsTextsInTheLanguageChosen)
+{
+    for (int langIndex : {2, 3, 4, 5}) {
+        useLanguage(langIndex);
+        AprsSettingsForm form(ctx, texts, ui, tips);
+        form.show();
+        QApplication::processEvents();
+        for (const test::ShownText& left : test::textsLeftInEnglish(form, ctx)) {
+            const QString where = QString::fromStdString(left.where);
+            const bool onOffCell = where.contains(QRegularExpression(QStringLiteral("^MSHFlexGrid1 \\d+,1$"))) &&
+                                   (left.text == "On" || left.text == "Off");
+            const bool positionTab = where.startsWith(QStringLiteral("SSTab1 tab "));
+            EXPECT_TRUE(onOffCell || positionTab)
+                << ctx.settings.language.langFile << " " << left.where << ": " << left.text.toStdString();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "editors/channels/ui/flag_switch_dialog.h"
 
 #include "common/lang_texts.h"
+#include "common/ui/title_room.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -45,6 +46,7 @@ FlagSwitchDialog::FlagSwitchDialog(DataSet& data, FlagSwitch which, const LangTe
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
+    layout->addItem(newTitleRoom(*this));
 }
 
 } // namespace qm

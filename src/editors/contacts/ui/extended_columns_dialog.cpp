@@ -1,5 +1,6 @@
 #include "editors/contacts/ui/extended_columns_dialog.h"
 
+#include "common/ui/title_room.h"
 #include "program/program_context.h"
 #include "program/settings.h"
 #include "program/ui/dialog_helpers.h"
@@ -44,6 +45,7 @@ ExtendedColumnsDialog::ExtendedColumnsDialog(ProgramContext& ctx, HelpTipRequest
     QPushButton& ok = addOkCancelButtons(*this, *buttons);
     layout->addLayout(buttons);
     loadDialogTexts(*this, ctx, tips);
+    layout->addItem(newTitleRoom(*this));
     for (QCheckBox* box : boxes)
         fitCheckBox(*box);
 

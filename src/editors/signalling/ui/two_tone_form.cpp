@@ -80,7 +80,9 @@ TwoToneForm::TwoToneForm(ProgramContext& ctx, const LangTexts& texts, HelpTipReq
     tabs_->addTab(buildEncodePage(), qtext(texts_.text(langKey(60043, Option))));
     tabs_->addTab(buildPairPage(), qtext(texts_.text(langKey(60044, Option))));
     tabs_->addTab(buildDecodePage(), qtext(texts_.text(langKey(60044, Option))));
-    tabs_->setTabEnabled(PairPage, false);
+    // The single decode pair's page is switched off: the user cannot
+    // reach it, and no second "decode" tab shows.
+    tabs_->setTabVisible(PairPage, false);
     layout->addWidget(tabs_);
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);

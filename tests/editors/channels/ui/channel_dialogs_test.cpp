@@ -260,7 +260,7 @@ TEST_F(ChannelDialogsTest, PositionZoneDialogConvertsBetweenItsTabs)
 
 TEST_F(ChannelDialogsTest, FlagSwitchesOpenOnAllUncheckedAndSetOnOk)
 {
-    for (int langIndex : {1, 4}) {
+    for (int langIndex : {1, 2, 4}) {
         ctx.settings.language = languageOfIndex(langIndex);
         const ProgramLangTexts texts(ctx);
         {
@@ -273,6 +273,7 @@ TEST_F(ChannelDialogsTest, FlagSwitchesOpenOnAllUncheckedAndSetOnOk)
             EXPECT_EQ(ctx.working->Zones[0].ZoneHide, 1);
         }
         FlagSwitchDialog alias(*ctx.working, FlagSwitch::ChannelAlias, texts);
+        test::expectRealTextsShownWhole(alias);
         test::saveScreenshot(alias, shot("Frm_ChannelAlias", langIndex));
         alias.reject();  // closed by its frame: nothing changes
         EXPECT_EQ(ctx.working->Channels[0].TalkAliasEn, 0);

@@ -36,7 +36,7 @@ protected:
 TEST_F(ExtendedColumnsDialogTest, ShowsTheFiveColumnsWithTheirTextsWhole)
 {
     ctx.settings.extendedOptions[ExtCountry] = 7;  // any value above 0 is on
-    for (int langIndex : {1, 5}) {
+    for (int langIndex : {1, 2, 5}) {
         ctx.settings.language = languageOfIndex(langIndex);
         const QString language = QString::fromStdString(ctx.settings.language.langFile).section('.', 0, 0);
         ExtendedColumnsDialog dialog(ctx, tips);

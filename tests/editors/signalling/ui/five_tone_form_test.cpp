@@ -158,6 +158,28 @@ TEST_F(FiveToneWindow, BothDialogsShowTheirTextsWhole)
     }
 }
 
+// Under every other language each text that has a language text shows it;
+// the decode and encode frames keep their captions "Decode" and "Encode" in
+// every language, as designed.
+TEST_F(FiveToneWindow, BothDialogsShowTheirTextsInTheLanguageChosen)
+{
+    for (int langIndex : {2, 3, 4, 5}) {
+        useLanguage(langIndex);
+        SCOPED_TRACE(ctx.settings.language.langFile);
+        FiveToneForm f(ctx, texts, ui, tips, {}, [](QWidget&, SpecialCallHost&, SpecialCallTarget) {});
+        f.show();
+        FiveToneUserTonesDialog tones(ctx, texts, ctx.working->Globe.Tone5.DefineTS, &f);
+        tones.show();
+        QApplication::processEvents();
+        std::vector<std::string> left;
+        for (const QWidget* window : {static_cast<QWidget*>(&f), static_cast<QWidget*>(&tones)}) {
+            for (const test::ShownText& shown : test::textsLeftInEnglish(*window, ctx))
+                left.push_back(shown.where + ": " + shown.text.toStdString());
+        }
+        EXPECT_EQ(left, (std::vector<std::string>{"Frame4: Decode", "Frame5: Encode"}));
+    }
+}
+
 TEST_F(FiveToneWindow, ResettingASpecialCallAsksFirstAndOpensTheCodeEditor)
 {
     auto f = form();

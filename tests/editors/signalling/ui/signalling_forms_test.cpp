@@ -21,6 +21,7 @@
 #include "app/ui/page_tree_view.h"
 #include "codeplug/data_set.h"
 #include "common/help_tip_requests.h"
+#include "common/ui/qt_text.h"
 #include "program/language.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
@@ -138,7 +139,7 @@ TEST_F(SignallingForms, EveryWindowShowsItsTextsWhole)
 {
     for (int langIndex : {1, 2, 3, 4, 5}) {
         useLanguage(langIndex);
-        const bool picture = langIndex == 1 || langIndex == 5;
+        const bool picture = langIndex == 1 || langIndex == 2 || langIndex == 5;
         {
             DtmfForm form(ctx, texts, ui, tips, {});
             test::expectRealTextsShownWhole(form);
@@ -177,6 +178,31 @@ TEST_F(SignallingForms, EveryWindowShowsItsTextsWhole)
             if (picture)
                 test::saveScreenshot(special, shot((std::string(name) + "_ani").c_str(), langIndex));
         }
+    }
+}
+
+// Under every other language each text of the 2-tone window that has a
+// language text shows it. The single decode pair's page is switched off:
+// it shows no tab, so the decode list's tab is the only one captioned
+// "Decode".
+TEST_F(SignallingForms, TwoToneShowsItsTextsInTheLanguageChosen)
+{
+    for (int langIndex : {2, 3, 4, 5}) {
+        useLanguage(langIndex);
+        SCOPED_TRACE(ctx.settings.language.langFile);
+        TwoToneForm form(ctx, texts, tips, {});
+        form.show();
+        QApplication::processEvents();
+        for (const test::ShownText& left : test::textsLeftInEnglish(form, ctx))
+            ADD_FAILURE() << left.where << ": " << left.text.toStdString();
+        const auto& tabs = child<QTabWidget>(form, QStringLiteral("SSTab1"));
+        QStringList captions;
+        for (int page = 0; page < tabs.count(); ++page) {
+            if (tabs.isTabVisible(page))
+                captions << tabs.tabText(page);
+        }
+        EXPECT_EQ(captions, QStringList({qtext(texts.text(langKey(60043, LangSection::Option))),
+                                         qtext(texts.text(langKey(60044, LangSection::Option)))}));
     }
 }
 
