@@ -8,7 +8,10 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressBar>
+
+#include <functional>
 
 namespace qm {
 namespace {
@@ -65,6 +68,23 @@ std::optional<std::filesystem::path> chosen(const QString& file)
 
 QString qpath(const std::filesystem::path& file) { return QString::fromStdU16String(file.u16string()); }
 
+// A file dialog belongs to the window the user asks from: the main window,
+// or a window over it. When the dialog closes, the window system hands the
+// focus to some window of the program; it goes back to where it was, so
+// that the next key reaches the window that asked.
+std::optional<std::filesystem::path> chooseFrom(QWidget* owner, const std::function<QString(QWidget*)>& show)
+{
+    const QPointer<QWidget> asking = QApplication::activeWindow() ? QApplication::activeWindow() : owner;
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const QString file = show(asking);
+    if (asking) {
+        asking->activateWindow();
+        if (focus)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return chosen(file);
+}
+
 // A box sizes itself by its text; a longer title would be cut.
 void makeRoomForTitle(QMessageBox& box)
 {
@@ -96,7 +116,9 @@ std::optional<std::filesystem::path> QtUserInterface::chooseOpenFile(std::u16str
                                                                      std::u16string_view filter,
                                                                      const std::filesystem::path& start)
 {
-    return chosen(QFileDialog::getOpenFileName(owner_, titleOr(title), qpath(start), qs(filter)));
+    return chooseFrom(owner_, [&](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, titleOr(title), qpath(start), qs(filter));
+    });
 }
 
 std::optional<std::filesystem::path> QtUserInterface::chooseSaveFile(std::u16string_view title,
@@ -107,13 +129,16 @@ std::optional<std::filesystem::path> QtUserInterface::chooseSaveFile(std::u16str
     QFileDialog::Options options;
     if (!askReplace)
         options |= QFileDialog::DontConfirmOverwrite;
-    return chosen(QFileDialog::getSaveFileName(owner_, titleOr(title), qpath(start), qs(filter), nullptr, options));
+    return chooseFrom(owner_, [&](QWidget* parent) {
+        return QFileDialog::getSaveFileName(parent, titleOr(title), qpath(start), qs(filter), nullptr, options);
+    });
 }
 
 std::optional<std::filesystem::path> QtUserInterface::chooseFolder(std::u16string_view title,
                                                                    const std::filesystem::path& start)
 {
-    return chosen(QFileDialog::getExistingDirectory(owner_, titleOr(title), qpath(start)));
+    return chooseFrom(owner_,
+                      [&](QWidget* parent) { return QFileDialog::getExistingDirectory(parent, titleOr(title), qpath(start)); });
 }
 
 void QtUserInterface::showProgress(std::u16string_view text)

@@ -1,17 +1,27 @@
 // The Qt message boxes of the running program answer with the button the
-// user clicks.
+// user clicks; its file dialogs give the focus back to the window that
+// asked for them.
 
 #include "app/ui/qt_user_interface.h"
 #include "program/program_context.h"
+#include "support/modal_dialogs.h"
 #include "support/qt_application.h"
+#include "support/temp_dir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace qm {
@@ -89,6 +99,63 @@ TEST(QtUserInterface, AMessageBoxIsWideEnoughForItsTitle)
     ui.message(u"OK?", Buttons::Ok, Icon::Warning, title);
     const int titleWidth = QFontMetrics(QApplication::font()).horizontalAdvance(QString::fromStdU16String(std::u16string(title)));
     EXPECT_GT(shown.width, titleWidth + 60);
+}
+
+// The main window owns the dialogs; a modeless window over it (as the
+// import window is) asks for a file from its focused button. Whether the
+// user picks or cancels, the focus goes back to that button, so that the
+// next key reaches the window that asked and not the main window.
+TEST(QtUserInterface, AFileDialogGivesTheFocusBackToTheWindowThatAsked)
+{
+    test::qtApplication();
+    test::TempDir dir;
+    const std::filesystem::path file = dir.path() / "channels.csv";
+    std::ofstream(file) << "No.\n";
+    ProgramContext ctx;
+    QtUserInterface qtUi(ctx);
+    UserInterface& ui = qtUi;
+    QWidget main;
+    auto* mainBox = new QLineEdit(&main);
+    main.show();
+    qtUi.setOwner(&main);
+    QDialog asking(&main);
+    auto* layout = new QVBoxLayout(&asking);
+    auto* choose = new QPushButton(QStringLiteral("Channels"));
+    layout->addWidget(new QLineEdit);
+    layout->addWidget(choose);
+    asking.show();
+
+    const QString picked = QString::fromStdU16String(file.u16string());
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        std::function<void(QFileDialog&)> answer;
+    };
+    const Case cases[] = {
+        {"open, picked", [&] { EXPECT_EQ(ui.chooseOpenFile(u"Channels", u"Channels (*.csv)", dir.path()), file); },
+         [&](QFileDialog& d) {
+             d.selectFile(picked);
+             static_cast<QDialog&>(d).accept();  // as the dialog's Open button does
+         }},
+        {"open, cancelled", [&] { EXPECT_FALSE(ui.chooseOpenFile(u"Channels", u"Channels (*.csv)", dir.path())); },
+         [](QFileDialog& d) { d.reject(); }},
+        {"save, cancelled", [&] { EXPECT_FALSE(ui.chooseSaveFile(u"Channels", u"Channels (*.csv)", dir.path())); },
+         [](QFileDialog& d) { d.reject(); }},
+        {"folder, cancelled", [&] { EXPECT_FALSE(ui.chooseFolder(u"Recordings", dir.path())); },
+         [](QFileDialog& d) { d.reject(); }},
+    };
+    for (const Case& c : cases) {
+        mainBox->setFocus();
+        asking.activateWindow();
+        choose->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), choose) << c.name;
+        test::whenShown<QFileDialog>(c.answer);
+        c.ask();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &asking) << c.name;
+        EXPECT_EQ(QApplication::focusWidget(), choose) << c.name;
+    }
 }
 
 } // namespace
