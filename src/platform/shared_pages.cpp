@@ -200,6 +200,13 @@ bool probe()
            ownPage(after[0]);
 }
 
+// The memory a base's pages take.
+std::size_t baseBytes(const Base& base)
+{
+    struct stat st {};
+    return fstat(base.fd, &st) == 0 ? static_cast<std::size_t>(st.st_blocks) * 512 : 0;
+}
+
 std::size_t residentPages()
 {
     std::ifstream statm("/proc/self/statm");
@@ -347,12 +354,29 @@ std::size_t residentBytes()
                 resident -= page;
         }
     }
-    for (const Base* base : bases) {
-        struct stat st {};
-        if (fstat(base->fd, &st) == 0)
-            resident += static_cast<std::size_t>(st.st_blocks) * 512;
-    }
+    for (const Base* base : bases)
+        resident += baseBytes(*base);
     return resident;
+}
+
+std::size_t heldBytes(std::initializer_list<const void*> blocks)
+{
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    std::set<const Base*> bases;
+    std::size_t held = 0;
+    for (const void* block : blocks) {
+        const auto b = r.blocks.find(block);
+        if (b == r.blocks.end())
+            continue;
+        const PageMask own = ownMask(block, b->second.length);
+        held += static_cast<std::size_t>(std::count(own.begin(), own.end(), true)) * pageBytes();
+        if (b->second.base)
+            bases.insert(b->second.base.get());
+    }
+    for (const Base* base : bases)
+        held += baseBytes(*base);
+    return held;
 }
 
 } // namespace qm

@@ -14,6 +14,7 @@
 // sharePages declines and the caller copies as it would without it.
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -66,5 +67,11 @@ std::optional<PageMask> differingPages(const void* a, const void* b);
 // The memory the process holds: its resident pages, with every page of a
 // base counted once, however many views map it, or none.
 std::size_t residentBytes();
+
+// The memory the enrolled bytes of these blocks hold: the pages each holds
+// of its own (of plain memory, its resident pages) and the pages of the
+// bases they view, each base once. Unlike residentBytes, it does not move
+// with whatever else the process holds.
+std::size_t heldBytes(std::initializer_list<const void*> blocks);
 
 } // namespace qm

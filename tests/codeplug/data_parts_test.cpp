@@ -143,10 +143,11 @@ TEST_P(ListCopy, HoldsTheListsAndEachSetKeepsItsOwn)
 
 // The snapshot of a set whose every page is written takes memory for one
 // set with sharing, two without, even once both sets have been read whole.
+// What the two sets hold is measured, not the process, whose memory moves
+// with whatever else runs.
 TEST_P(ListCopy, TakesTheMemoryOfOneSetWithSharingAndTwoWithout)
 {
     const auto list = static_cast<double>(sizeof(DataSet::RxContacts));
-    const std::size_t before = residentBytes();
     auto from = makeDataSet();
     auto to = makeDataSet();
     numberReceivedContacts(*from);
@@ -156,12 +157,12 @@ TEST_P(ListCopy, TakesTheMemoryOfOneSetWithSharingAndTwoWithout)
         sum += from->RxContacts[i].Code + to->RxContacts[i].Code;
     EXPECT_EQ(sum, std::int64_t{RxContactCount} * (RxContactCount + 1));
 
-    const double grown = static_cast<double>(residentBytes()) - static_cast<double>(before);
+    const auto held = static_cast<double>(heldBytes({from.get(), to.get()}));
     if (sharing()) {
-        EXPECT_GT(grown, 0.75 * list);
-        EXPECT_LT(grown, 1.25 * list);
+        EXPECT_GT(held, 0.75 * list);
+        EXPECT_LT(held, 1.25 * list);
     } else {
-        EXPECT_GT(grown, 1.75 * list);
+        EXPECT_GT(held, 1.75 * list);
     }
 }
 
