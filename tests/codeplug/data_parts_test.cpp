@@ -2,7 +2,7 @@
 // belongs to a part, and a scratch set is committed by copying its parts
 // back or by exchanging the two sets, whichever copies fewer bytes. A copy
 // of every list leaves the sets sharing their pages where the system allows
-// it, and copies every byte where it does not.
+// it, and copies every byte where it does not; a scratch set shares none.
 
 #include "codeplug/data_parts.h"
 #include "platform/shared_pages.h"
@@ -139,6 +139,21 @@ TEST_P(ListCopy, HoldsTheListsAndEachSetKeepsItsOwn)
         EXPECT_LE(dataBytesCopied() - copied, 2 * pageBytes() + from->LegacyBlobBytes.size());
     else
         EXPECT_EQ(dataBytesCopied() - copied, partBytes(*from, lists));
+}
+
+// A scratch set is filled anew by what makes it: it starts as plain memory,
+// so that its writes copy no shared page first.
+TEST_P(ListCopy, AScratchSetSharesNoPage)
+{
+    auto from = makeDataSet();
+    auto to = makeDataSet();
+    numberReceivedContacts(*from);
+    copyParts(*from, *to, lists);
+
+    auto scratch = scratchWith(*from, DataParts::all());
+    EXPECT_TRUE(*scratch == *from);
+    EXPECT_EQ(viewsOfBase(scratch.get()), 0);
+    EXPECT_EQ(viewsOfBase(from.get()), sharing() ? 2 : 0);
 }
 
 // The snapshot of a set whose every page is written takes memory for one
