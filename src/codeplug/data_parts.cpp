@@ -59,6 +59,24 @@ void copyPart(P part, const DataSet& from, DataSet& to)
 // all but the legacy blobs' bytes wholly.
 bool coversSharedPages(DataParts parts) { return (parts | DataParts{DataPart::PositionZones}) == DataParts::all(); }
 
+// Copies the parts of from into to: when they cover the pages two sets may
+// share, those pages whole by copyPages where it can (it returns the bytes
+// it copied), then the parts in each set's own pages; otherwise part by part.
+void copyThrough(const DataSet& from, DataSet& to, DataParts parts,
+                 std::optional<std::size_t> (*copyPages)(const void* from, void* to))
+{
+    if (coversSharedPages(parts)) {
+        if (std::optional<std::size_t> copied = copyPages(&from, &to)) {
+            bytesCopied.fetch_add(*copied, std::memory_order_relaxed);
+            copyPart(Part<&DataSet::LegacyBlobBytes>{}, from, to);
+            if (parts.has(DataPart::PositionZones))
+                copyPart(Part<&DataSet::PositionZones>{}, from, to);
+            return;
+        }
+    }
+    forEachPart(parts, [&](auto part) { copyPart(part, from, to); });
+}
+
 } // namespace
 
 std::size_t partBytes(const DataSet& d, DataParts parts)
@@ -70,25 +88,19 @@ std::size_t partBytes(const DataSet& d, DataParts parts)
 
 void copyParts(const DataSet& from, DataSet& to, DataParts parts)
 {
-    // A copy of every part in the shared pages makes the two sets share
-    // them, which copies only the pages written since they last shared (or
-    // the source once); then the parts in each set's own pages are copied.
-    if (coversSharedPages(parts)) {
-        if (std::optional<std::size_t> copied = sharePages(&from, &to)) {
-            bytesCopied.fetch_add(*copied, std::memory_order_relaxed);
-            copyPart(Part<&DataSet::LegacyBlobBytes>{}, from, to);
-            if (parts.has(DataPart::PositionZones))
-                copyPart(Part<&DataSet::PositionZones>{}, from, to);
-            return;
-        }
-    }
-    forEachPart(parts, [&](auto part) { copyPart(part, from, to); });
+    // Sharing copies only the pages from wrote since the two last shared
+    // (or from once).
+    copyThrough(from, to, parts, sharePages);
 }
 
 std::unique_ptr<DataSet> scratchWith(const DataSet& from, DataParts parts)
 {
+    // Plain memory: whatever fills a scratch set writes most of it (a load
+    // resets every list), and through shared pages each write would first
+    // copy its page. It shares once it is kept. The pages from shares are
+    // read without being mapped.
     std::unique_ptr<DataSet> scratch = makeDataSet();
-    copyParts(from, *scratch, parts);
+    copyThrough(from, *scratch, parts, copyOutOfView);
     return scratch;
 }
 

@@ -76,8 +76,9 @@ std::size_t partBytes(const DataSet& d, DataParts parts);
 // share pages, every byte is copied.
 void copyParts(const DataSet& from, DataSet& to, DataParts parts);
 
-// A new set holding a copy of the parts of from; every other part is zero
-// and takes no memory until written.
+// A new set holding a copy of the parts of from, in memory of its own that
+// shares no page; every other part is zero and takes no memory until
+// written.
 std::unique_ptr<DataSet> scratchWith(const DataSet& from, DataParts parts);
 
 // Makes target hold the parts of scratch, the rest staying as it was, by

@@ -93,17 +93,39 @@ PageMask ownMask(const void* block, std::size_t length)
 
 bool allZeros(const std::byte* p, std::size_t n) { return p[0] == std::byte{0} && std::memcmp(p, p + 1, n - 1) == 0; }
 
-bool writeAll(int fd, const std::byte* p, std::size_t n, std::size_t at)
+// Calls io (pread or pwrite) until the n bytes at p and those at offset at
+// of the file have all moved; false when the system refused.
+template <class Io, class Byte>
+bool moveAll(Io io, int fd, Byte* p, std::size_t n, std::size_t at)
 {
     while (n > 0) {
-        const ssize_t w = pwrite(fd, p, n, static_cast<off_t>(at));
-        if (w < 0 && errno == EINTR)
+        const ssize_t moved = io(fd, p, n, static_cast<off_t>(at));
+        if (moved < 0 && errno == EINTR)
             continue;
-        if (w <= 0)
+        if (moved <= 0)
             return false;
-        p += w;
-        n -= static_cast<std::size_t>(w);
-        at += static_cast<std::size_t>(w);
+        p += moved;
+        n -= static_cast<std::size_t>(moved);
+        at += static_cast<std::size_t>(moved);
+    }
+    return true;
+}
+
+// Calls f(offset, bytes) for every run of pages of a block of length bytes
+// that pick(page index) chooses; false as soon as f returns false.
+template <class Pick, class F>
+bool forEachRun(std::size_t length, Pick pick, F f)
+{
+    const std::size_t page = pageBytes();
+    std::size_t run = 0;  // the run of chosen pages ends at `at`
+    for (std::size_t at = 0; at <= length; at += page) {
+        if (at < length && pick(at / page)) {
+            run += page;
+            continue;
+        }
+        if (run > 0 && !f(at - run, run))
+            return false;
+        run = 0;
     }
     return true;
 }
@@ -114,20 +136,29 @@ template <class Pick>
 std::optional<std::size_t> writePages(const Base& base, const void* block, std::size_t length, Pick pick)
 {
     const auto* bytes = static_cast<const std::byte*>(block);
-    const std::size_t page = pageBytes();
     std::size_t written = 0;
-    std::size_t run = 0;  // the run of chosen pages ends at `at`
-    for (std::size_t at = 0; at <= length; at += page) {
-        if (at < length && pick(at / page)) {
-            run += page;
-            continue;
-        }
-        if (run > 0 && !writeAll(base.fd, bytes + at - run, run, at - run))
-            return std::nullopt;
+    const bool done = forEachRun(length, pick, [&](std::size_t at, std::size_t run) {
         written += run;
-        run = 0;
-    }
-    return written;
+        return moveAll(pwrite, base.fd, bytes + at, run, at);
+    });
+    return done ? std::optional<std::size_t>(written) : std::nullopt;
+}
+
+// Gives back the pages of a view that it holds of its own: it reads its
+// base there again, and keeps mapping the pages it never wrote. Its bytes
+// change only where its base holds others.
+void dropOwnPages(const void* view, const PageMask& own)
+{
+    auto* bytes = static_cast<std::byte*>(const_cast<void*>(view));
+    forEachRun(own.size() * pageBytes(), [&](std::size_t i) { return static_cast<bool>(own[i]); },
+               [&](std::size_t at, std::size_t run) {
+                   if (madvise(bytes + at, run, MADV_DONTNEED) != 0) {
+                       // The view would keep bytes its base no longer holds.
+                       std::perror("shared pages: a view cannot give back its own pages");
+                       std::abort();
+                   }
+                   return true;
+               });
 }
 
 // A new base holding the block's bytes. Pages of zeros are left out (the
@@ -200,6 +231,13 @@ bool probe()
            ownPage(after[0]);
 }
 
+// The memory a base's pages take.
+std::size_t baseBytes(const Base& base)
+{
+    struct stat st {};
+    return fstat(base.fd, &st) == 0 ? static_cast<std::size_t>(st.st_blocks) * 512 : 0;
+}
+
 std::size_t residentPages()
 {
     std::ifstream statm("/proc/self/statm");
@@ -257,22 +295,27 @@ std::optional<std::size_t> sharePages(const void* from, void* to)
     const std::size_t length = f->second.length;
 
     std::shared_ptr<Base> base = f->second.base;
-    std::size_t copied = 0;
     bool fromMoves = true;
     if (base) {
         const PageMask own = ownMask(from, length);
-        if (std::none_of(own.begin(), own.end(), [](bool b) { return b; })) {
-            fromMoves = false;
-        } else if (t->second.base == base && viewsOf(r, base.get()) == 2) {
+        const bool wrote = std::any_of(own.begin(), own.end(), [](bool b) { return b; });
+        if (t->second.base == base && (!wrote || viewsOf(r, base.get()) == 2)) {
+            // Views of one base already: from's own pages go into the base,
+            // and both give theirs back, keeping the pages they map of it.
             std::optional<std::size_t> written =
                 writePages(*base, from, length, [&](std::size_t i) { return static_cast<bool>(own[i]); });
             if (!written)
                 return std::nullopt;
-            copied = *written;
-        } else {
-            base = nullptr;
+            dropOwnPages(from, own);
+            dropOwnPages(to, ownMask(to, length));
+            return written;
         }
+        if (wrote)
+            base = nullptr;
+        else
+            fromMoves = false;
     }
+    std::size_t copied = 0;
     if (!base && !(base = makeBase(from, f->second, copied)))
         return std::nullopt;
 
@@ -292,6 +335,30 @@ std::optional<std::size_t> sharePages(const void* from, void* to)
         f->second.base = base;
     }
     return copied;
+}
+
+std::optional<std::size_t> copyOutOfView(const void* from, void* to)
+{
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    const auto f = r.blocks.find(from);
+    if (f == r.blocks.end() || !f->second.base)
+        return std::nullopt;
+    const std::size_t length = f->second.length;
+    const PageMask own = ownMask(from, length);
+    const auto* in = static_cast<const std::byte*>(from);
+    auto* out = static_cast<std::byte*>(to);
+    const bool read = forEachRun(
+        length, [&](std::size_t i) { return !own[i]; },
+        [&](std::size_t at, std::size_t run) { return moveAll(pread, f->second.base->fd, out + at, run, at); });
+    if (!read)
+        return std::nullopt;
+    forEachRun(length, [&](std::size_t i) { return static_cast<bool>(own[i]); },
+               [&](std::size_t at, std::size_t run) {
+                   std::memcpy(out + at, in + at, run);
+                   return true;
+               });
+    return length;
 }
 
 int viewsOfBase(const void* block)
@@ -347,12 +414,29 @@ std::size_t residentBytes()
                 resident -= page;
         }
     }
-    for (const Base* base : bases) {
-        struct stat st {};
-        if (fstat(base->fd, &st) == 0)
-            resident += static_cast<std::size_t>(st.st_blocks) * 512;
-    }
+    for (const Base* base : bases)
+        resident += baseBytes(*base);
     return resident;
+}
+
+std::size_t heldBytes(std::initializer_list<const void*> blocks)
+{
+    Registry& r = registry();
+    std::lock_guard hold(r.lock);
+    std::set<const Base*> bases;
+    std::size_t held = 0;
+    for (const void* block : blocks) {
+        const auto b = r.blocks.find(block);
+        if (b == r.blocks.end())
+            continue;
+        const PageMask own = ownMask(block, b->second.length);
+        held += static_cast<std::size_t>(std::count(own.begin(), own.end(), true)) * pageBytes();
+        if (b->second.base)
+            bases.insert(b->second.base.get());
+    }
+    for (const Base* base : bases)
+        held += baseBytes(*base);
+    return held;
 }
 
 } // namespace qm

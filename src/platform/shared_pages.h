@@ -14,6 +14,7 @@
 // sharePages declines and the caller copies as it would without it.
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -44,13 +45,23 @@ void withdrawBlock(void* block);
 // - from a view that has written nothing since it became one: to views its
 //   base too, and nothing is copied;
 // - from and to the only views of one base: from's own pages are written
-//   into the base and both view it afresh;
+//   into the base;
+// - either way, where to views that base already, both give back the pages
+//   they held of their own and keep mapping the others;
 // - otherwise: a new base holds from's bytes (its pages that are not all
 //   zeros) and both view it. A base another block views is never written.
 // nullopt, with both blocks as they were, when they cannot share (sharing
 // off or not working, a block not enrolled, lengths that differ, the system
 // refusing): copy the bytes instead.
 std::optional<std::size_t> sharePages(const void* from, void* to);
+
+// Copies the enrolled bytes of a view into plain memory at to, which holds
+// as many, and returns the bytes copied. The base is read as a file: read
+// through the view, each of its pages would be mapped first, one fault a
+// few pages. The pages the view holds of its own come from the view.
+// nullopt when from views no base or the system refused: copy the bytes
+// instead.
+std::optional<std::size_t> copyOutOfView(const void* from, void* to);
 
 // How many blocks view the base that block views; 0 for plain memory.
 int viewsOfBase(const void* block);
@@ -66,5 +77,11 @@ std::optional<PageMask> differingPages(const void* a, const void* b);
 // The memory the process holds: its resident pages, with every page of a
 // base counted once, however many views map it, or none.
 std::size_t residentBytes();
+
+// The memory the enrolled bytes of these blocks hold: the pages each holds
+// of its own (of plain memory, its resident pages) and the pages of the
+// bases they view, each base once. Unlike residentBytes, it does not move
+// with whatever else the process holds.
+std::size_t heldBytes(std::initializer_list<const void*> blocks);
 
 } // namespace qm

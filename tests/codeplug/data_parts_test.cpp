@@ -2,7 +2,7 @@
 // belongs to a part, and a scratch set is committed by copying its parts
 // back or by exchanging the two sets, whichever copies fewer bytes. A copy
 // of every list leaves the sets sharing their pages where the system allows
-// it, and copies every byte where it does not.
+// it, and copies every byte where it does not; a scratch set shares none.
 
 #include "codeplug/data_parts.h"
 #include "platform/shared_pages.h"
@@ -141,12 +141,28 @@ TEST_P(ListCopy, HoldsTheListsAndEachSetKeepsItsOwn)
         EXPECT_EQ(dataBytesCopied() - copied, partBytes(*from, lists));
 }
 
+// A scratch set is filled anew by what makes it: it starts as plain memory,
+// so that its writes copy no shared page first.
+TEST_P(ListCopy, AScratchSetSharesNoPage)
+{
+    auto from = makeDataSet();
+    auto to = makeDataSet();
+    numberReceivedContacts(*from);
+    copyParts(*from, *to, lists);
+
+    auto scratch = scratchWith(*from, DataParts::all());
+    EXPECT_TRUE(*scratch == *from);
+    EXPECT_EQ(viewsOfBase(scratch.get()), 0);
+    EXPECT_EQ(viewsOfBase(from.get()), sharing() ? 2 : 0);
+}
+
 // The snapshot of a set whose every page is written takes memory for one
 // set with sharing, two without, even once both sets have been read whole.
+// What the two sets hold is measured, not the process, whose memory moves
+// with whatever else runs.
 TEST_P(ListCopy, TakesTheMemoryOfOneSetWithSharingAndTwoWithout)
 {
     const auto list = static_cast<double>(sizeof(DataSet::RxContacts));
-    const std::size_t before = residentBytes();
     auto from = makeDataSet();
     auto to = makeDataSet();
     numberReceivedContacts(*from);
@@ -156,12 +172,12 @@ TEST_P(ListCopy, TakesTheMemoryOfOneSetWithSharingAndTwoWithout)
         sum += from->RxContacts[i].Code + to->RxContacts[i].Code;
     EXPECT_EQ(sum, std::int64_t{RxContactCount} * (RxContactCount + 1));
 
-    const double grown = static_cast<double>(residentBytes()) - static_cast<double>(before);
+    const auto held = static_cast<double>(heldBytes({from.get(), to.get()}));
     if (sharing()) {
-        EXPECT_GT(grown, 0.75 * list);
-        EXPECT_LT(grown, 1.25 * list);
+        EXPECT_GT(held, 0.75 * list);
+        EXPECT_LT(held, 1.25 * list);
     } else {
-        EXPECT_GT(grown, 1.75 * list);
+        EXPECT_GT(held, 1.75 * list);
     }
 }
 

@@ -114,7 +114,8 @@ TEST_F(ChangeDetection, EditsThatCount)
         const std::string difference = firstDifference(*working, *snapshot);
         EXPECT_EQ(!difference.empty(), c.modified) << difference;
 
-        auto shared = scratchWith(*sharedSnapshot, DataParts::all());
+        auto shared = makeDataSet();
+        copyParts(*sharedSnapshot, *shared, DataParts::all());
         EXPECT_EQ(viewsOfBase(shared.get()) >= 2, pageSharingWorks());
         c.edit(*shared);
         EXPECT_EQ(firstDifference(*shared, *sharedSnapshot), difference);

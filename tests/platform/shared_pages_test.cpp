@@ -113,18 +113,16 @@ TEST_F(SharedPages, AThirdViewKeepsItsBaseFromBeingWritten)
 
 TEST_F(SharedPages, ResidentMemoryCountsABasePageOnce)
 {
-    // A megabyte, well above what the test's own allocations move.
     constexpr std::size_t Many = 256;
     Block x(Many), y(Many);
     for (std::size_t p = 0; p < Many; ++p)
         x.at(p) = 1;
-    const std::size_t written = residentBytes();
+    EXPECT_EQ(heldBytes({x.pages.data(), y.pages.data()}), Many * Page) << "x's pages; y wrote none";
     ASSERT_TRUE(sharePages(x.pages.data(), y.pages.data()));
     for (std::size_t p = 0; p < Many; ++p)
         ASSERT_EQ(x.at(p) + y.at(p), 2);  // both map every page
-    const std::size_t shared = residentBytes();
-    EXPECT_LT(shared, written + Many * Page / 4) << "the pages count once, not once per view";
-    EXPECT_GT(shared + Many * Page / 4, written) << "the base's pages count";
+    EXPECT_EQ(heldBytes({x.pages.data(), y.pages.data()}), Many * Page) << "the pages count once, not once per view";
+    EXPECT_EQ(heldBytes({x.pages.data()}), Many * Page) << "the base's pages count";
 }
 
 TEST(SharedPagesOff, TheCallerCopiesAndNothingIsAView)

@@ -344,8 +344,10 @@ void ProgrammingTransfer::sendEnd(bool ok)
 
 void ProgrammingTransfer::encodeForWrite()
 {
-    // The encode packs and trims the lists of its copy.
-    written_ = scratchWith(*ctx_.working, DataParts::all());
+    // The encode packs and trims the lists of its copy, which writes few of
+    // its pages: the copy shares the others with the working set.
+    written_ = makeDataSet();
+    copyParts(*ctx_.working, *written_, DataParts::all());
     encodeOk_ =
         qm::encodeForWrite(ctx_, marking_, *written_, *image_, marksInto(*plan_), sel_, codePage(), ui_, progress_);
 }
