@@ -14,24 +14,19 @@
 // what an import gives; the trip into the fresh context must then bring
 // every list and reference back unchanged.
 
-#include "codeplug/default_channel.h"
 #include "codeplug/lookups.h"
 #include "csv/csv_export.h"
 #include "csv/csv_import.h"
 #include "csv/relink/import_seams.h"
 #include "platform/utf8.h"
 #include "program/program_context.h"
+#include "csv_test_support.h"
 #include "rich_code_plug.h"
-#include "support/numbered_texts.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 namespace qm::csv {
 namespace {
-
-using qm::test::NumberedTexts;
 
 std::vector<std::string> linesOf(std::u16string_view text)
 {
@@ -42,12 +37,11 @@ std::vector<std::string> linesOf(std::u16string_view text)
     return lines;
 }
 
-class CsvRelinkRoundTrip : public ::testing::TestWithParam<bool> {
+class CsvRelinkRoundTrip : public ::testing::TestWithParam<bool>, protected test::SourceAndTarget {
 protected:
     CsvRelinkRoundTrip()
     {
         for (ProgramContext* ctx : {&source, &target}) {
-            initDefaultChannel(ctx->defaultChannel, ctx->band.Limits);
             ctx->settings.user.sameName = GetParam() ? 1 : 0;
             std::fill_n(ctx->settings.extendedOptions.begin(), 5, std::uint8_t{1});
         }
@@ -57,12 +51,6 @@ protected:
         ImportRun run(source, texts, ui, importSeams());
         EXPECT_EQ(importListFile(run, first), RunResult::Completed);
     }
-
-    NumberedTexts texts;
-    qm::test::ScriptedUi ui;
-    qm::test::TempDir dir;
-    ProgramContext source;
-    ProgramContext target;
 };
 
 TEST_P(CsvRelinkRoundTrip, EveryListAndEveryReferenceComesBack)
@@ -145,6 +133,82 @@ TEST_P(CsvRelinkRoundTrip, EveryListAndEveryReferenceComesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(SameNameOffAndOn, CsvRelinkRoundTrip, ::testing::Bool());
+
+// With the same-name option on, channels may share a name. A scan list
+// whose two priority channels are two such twins, and a zone whose two
+// current channels are, get each back by its own frequencies: when their
+// lists are imported, and when only the channels are, with the twins in
+// other places.
+class ChannelTwins : public ::testing::Test, protected test::SourceAndTarget {
+protected:
+    ChannelTwins()
+    {
+        source.settings.user.sameName = 1;
+        target.settings.user.sameName = 1;
+    }
+
+    void channel(int i, std::u16string_view name, double rx)
+    {
+        ChannelData& ch = source.working->Channels[static_cast<std::size_t>(i)];
+        ch.Valid = 1;
+        ch.Name.assignWithNul(name);
+        ch.RX_Fre = rx;
+        ch.Dup = 0;
+    }
+
+    // The source's files of these kinds imported into the target in one run.
+    RunResult import(std::initializer_list<int> kinds)
+    {
+        ChosenFiles chosen;
+        for (int kind : kinds) {
+            const std::filesystem::path path = dir / ("kind" + std::to_string(kind) + ".csv");
+            EXPECT_TRUE(exportToFile(exportSourceOf(source, texts), ui, kind, path));
+            chosen[static_cast<std::size_t>(kind)] = path.u16string();
+        }
+        ImportRun run(target, texts, ui, importSeams());
+        return importChosenFiles(run, chosen);
+    }
+
+    const ScanSet& priorities() const { return target.working->ScanLists[0].Set; }
+    const ZoneData& zone() const { return target.working->Zones[0]; }
+};
+
+TEST_F(ChannelTwins, EachReferenceFindsItsOwnTwin)
+{
+    channel(0, u"Other", 430.0);
+    channel(1, u"Twin", 438.0);
+    channel(2, u"Twin", 439.0);
+    ScanData& scan = source.working->ScanLists[0];
+    scan.Valid = 1;
+    scan.Name.assignWithNul(u"Scan");
+    scan.CHs = 3;
+    scan.CH_Index = {0, 1, 2};
+    scan.Set.Scn_PriorityCH1 = 2 + 2;  // the twin on 439
+    scan.Set.Scn_PriorityCH2 = 1 + 2;  // the twin on 438
+    ZoneData& z = source.working->Zones[0];
+    z.Valid = 1;
+    z.ZoneName.assignWithNul(u"Zone");
+    z.CHs = 3;
+    z.CH_Index = {0, 1, 2};
+    z.CurWorkCH = 2;
+    z.CurWorkCH_Sub = 1;
+    ASSERT_EQ(import({KindChannels, KindZones, KindScanLists}), RunResult::Completed);
+    EXPECT_EQ(priorities().Scn_PriorityCH1, 2 + 2);
+    EXPECT_EQ(priorities().Scn_PriorityCH2, 1 + 2);
+    EXPECT_EQ(zone().CurWorkCH, 2);
+    EXPECT_EQ(zone().CurWorkCH_Sub, 1);
+
+    // Only the channels: the scan list and the zone keep their twins.
+    channel(0, u"Twin", 439.0);
+    channel(1, u"Other", 430.0);
+    channel(2, u"Spare", 431.0);
+    channel(3, u"Twin", 438.0);
+    ASSERT_EQ(import({KindChannels}), RunResult::Completed);
+    EXPECT_EQ(priorities().Scn_PriorityCH1, 0 + 2);
+    EXPECT_EQ(priorities().Scn_PriorityCH2, 3 + 2);
+    EXPECT_EQ(zone().CurWorkCH, 0);
+    EXPECT_EQ(zone().CurWorkCH_Sub, 3);
+}
 
 } // namespace
 } // namespace qm::csv

@@ -5,7 +5,6 @@
 // with the ANSI code pages 1252 and 936 (the files must stay ANSI) and
 // with the same-name option off and on.
 
-#include "codeplug/default_channel.h"
 #include "codeplug/lookups.h"
 #include "codeplug/record_layout.h"
 #include "codeplug/text_cleanup.h"
@@ -16,10 +15,8 @@
 #include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "program/program_context.h"
+#include "csv_test_support.h"
 #include "rich_code_plug.h"
-#include "support/numbered_texts.h"
-#include "support/scripted_ui.h"
-#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +27,6 @@
 
 namespace qm::csv {
 namespace {
-
-using qm::test::NumberedTexts;
 
 // ---- records compared field by field: numbers exactly, texts cleaned ----
 
@@ -92,12 +87,11 @@ struct RoundTripCase {
     bool sameName;
 };
 
-class CsvRoundTrip : public ::testing::TestWithParam<RoundTripCase> {
+class CsvRoundTrip : public ::testing::TestWithParam<RoundTripCase>, protected test::SourceAndTarget {
 protected:
     CsvRoundTrip()
     {
         for (ProgramContext* ctx : {&source, &target}) {
-            initDefaultChannel(ctx->defaultChannel, ctx->band.Limits);
             ctx->ansiCodePage = GetParam().codePage;
             ctx->settings.user.sameName = GetParam().sameName ? 1 : 0;
             std::fill_n(ctx->settings.extendedOptions.begin(), 5, std::uint8_t{1});
@@ -106,12 +100,6 @@ protected:
     }
 
     bool sameName() const { return GetParam().sameName; }
-
-    NumberedTexts texts;
-    qm::test::ScriptedUi ui;
-    qm::test::TempDir dir;
-    ProgramContext source;
-    ProgramContext target;
 };
 
 TEST_P(CsvRoundTrip, EveryListComesBackAsExported)

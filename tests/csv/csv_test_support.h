@@ -1,7 +1,8 @@
 #pragma once
 // What the CSV tests share: a program context with a default channel
 // template, the texts that name their own keys ("T20085"), a scripted user
-// interface and an import run over them.
+// interface and an import run over them; and two program contexts, one
+// whose lists are exported and one the files are imported into.
 
 #include "codeplug/default_channel.h"
 #include "csv/cell_codec.h"
@@ -9,6 +10,7 @@
 #include "program/program_context.h"
 #include "support/numbered_texts.h"
 #include "support/scripted_ui.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,22 @@ protected:
     qm::test::ScriptedUi ui;
     ProgramContext ctx;
     ImportRun run{ctx, texts, ui};
+};
+
+// A source context whose lists are exported into files, a target context
+// they are imported into, each with a default channel template.
+struct SourceAndTarget {
+    SourceAndTarget()
+    {
+        for (ProgramContext* ctx : {&source, &target})
+            initDefaultChannel(ctx->defaultChannel, ctx->band.Limits);
+    }
+
+    NumberedTexts texts;
+    qm::test::ScriptedUi ui;
+    qm::test::TempDir dir;
+    ProgramContext source;
+    ProgramContext target;
 };
 
 } // namespace qm::csv::test
