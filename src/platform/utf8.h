@@ -16,4 +16,7 @@ bool isUtf8(std::string_view bytes);
 // Unpaired surrogates become U+FFFD.
 std::string toUtf8(std::u16string_view text);
 
+// Appends one character, as a surrogate pair above U+FFFF.
+void appendUtf16(std::u16string& out, char32_t c);
+
 } // namespace qm

@@ -116,13 +116,14 @@ void KeyEditor::writeFields(DataSet& data, int recordIndex)
     const std::u16string& key = typed.empty() ? loadedKey_ : typed;
     if (kind_ == KeyKind::Aes) {
         AESKeyData& entry = data.AesKeys.at(static_cast<std::size_t>(recordIndex));
-        if (!typed.empty())
+        // The radio reads as many digits as KeyOpt says: those typed, or as
+        // many as before for the key kept.
+        if (!typed.empty()) {
             entry.KeySet = 1;
+            entry.KeyOpt = static_cast<std::uint8_t>(typed.size());
+        }
         entry.KeyText.assign(key);
         entry.KeyNo = number;
-        // The radio reads as many digits as this says: those of the key
-        // stored, none while no key was ever entered.
-        entry.KeyOpt = entry.KeySet == 0 ? 0 : static_cast<std::uint8_t>(std::min<std::size_t>(key.size(), 64));
     } else {
         ARC4KeyData& entry = data.Arc4Keys.at(static_cast<std::size_t>(recordIndex));
         if (!typed.empty())

@@ -4,7 +4,9 @@
 #include "radio/link/radio_memory_map.h"
 
 #include <ctime>
+#include <cwchar>
 #include <fstream>
+#include <iterator>
 
 namespace qm {
 
@@ -15,9 +17,7 @@ std::u16string timeOfDay()
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[64];
-    const std::size_t n = std::strftime(text, sizeof text, "%X", &local);
-    return {text, text + n};
+    return timeOfDayText(local);
 }
 
 // Marks the bytes of every unit frame in the line that carry secret radio
@@ -45,6 +45,16 @@ std::vector<bool> secretBytes(Bytes bytes)
 }
 
 } // namespace
+
+std::u16string timeOfDayText(const std::tm& time, const wchar_t* format)
+{
+    wchar_t text[64];
+    const std::size_t n = std::wcsftime(text, std::size(text), format, &time);
+    std::u16string out;
+    for (std::size_t i = 0; i < n; ++i)
+        appendUtf16(out, static_cast<char32_t>(text[i]));
+    return out;
+}
 
 CommLog::CommLog(std::size_t capacity) : capacity_(capacity) {}
 

@@ -15,6 +15,7 @@
 #include "radio/link/frames.h"
 
 #include <cstddef>
+#include <ctime>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -22,6 +23,11 @@
 #include <vector>
 
 namespace qm {
+
+// The time of day as a log line ends: the C library's format, by default
+// the current locale's time format, taken in its wide form so that the
+// locale's own characters come out right whatever its encoding.
+std::u16string timeOfDayText(const std::tm& time, const wchar_t* format = L"%X");
 
 class CommLog {
 public:

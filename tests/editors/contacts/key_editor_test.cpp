@@ -7,9 +7,12 @@
 #include "app/record_editing.h"
 #include "codeplug/list_type.h"
 #include "program/language.h"
+#include "program/data_sets.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
+#include "radio/image/radio_areas.h"
+#include "radio/image/whole_image.h"
 #include "../../app/recording_grid.h"
 #include "support/edit_code_plug.h"
 #include "support/program_folder.h"
@@ -42,6 +45,21 @@ protected:
     AESKeyData& aes(int index) { return ctx.working->AesKeys[static_cast<std::size_t>(index)]; }
     ARC4KeyData& arc4(int index) { return ctx.working->Arc4Keys[static_cast<std::size_t>(index)]; }
 
+    // The key tables and their in-use bits as a write would send them.
+    std::vector<std::uint8_t> keysForRadio()
+    {
+        auto copy = test::copyOf(*ctx.working);
+        RadioImage image;
+        UnitMap plan;
+        EXPECT_TRUE(encodeForWrite(ctx, BlockMarkingState{}, *copy, image, marksInto(plan), {0, 1}, 936, ui));
+        std::vector<std::uint8_t> bytes;
+        for (const auto& area : {area::AesKeyArea, area::AesKeyInUse, area::Arc4KeyArea, area::Arc4KeyInUse}) {
+            const auto stretch = image.bytes(area.address, area.length);
+            bytes.insert(bytes.end(), stretch.begin(), stretch.end());
+        }
+        return bytes;
+    }
+
     void open(KeyKind kind, int row, std::vector<Step> steps)
     {
         const int listType = keyDesign(kind).listType;
@@ -61,12 +79,13 @@ protected:
     test::RecordingGrid grids;
 };
 
-TEST_F(KeyEditorTest, AesStoreKeepsAStoredKeyForAnEmptyBoxAndCountsTheDigitsStored)
+TEST_F(KeyEditorTest, AesStoreKeepsAStoredKeyForAnEmptyBoxAndCountsTheDigitsTyped)
 {
     struct Case {
         const char* name;
         std::uint8_t set;
         std::u16string stored;
+        std::uint8_t storedLength;
         std::u16string shown;  // the box at opening
         std::u16string typed;  // empty: the box cleared
         std::uint8_t wantSet;
@@ -74,21 +93,47 @@ TEST_F(KeyEditorTest, AesStoreKeepsAStoredKeyForAnEmptyBoxAndCountsTheDigitsStor
         std::uint8_t wantLength;
     };
     const Case cases[] = {
-        {"never entered, box left empty", 0, u"0", u"", u"", 0, u"0", 0},
-        {"entered, box cleared", 1, u"ABCDEF", u"ABCDEF", u"", 1, u"ABCDEF", 6},
-        {"entered, new key", 1, u"ABCDEF", u"ABCDEF", u"12ab", 1, u"12AB", 4},
-        {"never entered, key typed", 0, u"0", u"", u"0f", 1, u"0F", 2},
+        {"default, box left empty", 0, u"0", 0, u"", u"", 0, u"0", 0},
+        {"loaded, box left empty", 0, u"ABCDEF", 6, u"", u"", 0, u"ABCDEF", 6},
+        {"entered, box cleared", 1, u"ABCDEF", 6, u"ABCDEF", u"", 1, u"ABCDEF", 6},
+        {"entered, new key", 1, u"ABCDEF", 6, u"ABCDEF", u"12ab", 1, u"12AB", 4},
+        {"never entered, key typed", 0, u"0", 0, u"", u"0f", 1, u"0F", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         aes(3).KeySet = c.set;
         aes(3).KeyText.assign(c.stored);
-        aes(3).KeyOpt = 9;
+        aes(3).KeyOpt = c.storedLength;
         open(KeyKind::Aes, 4, {expectBox(c.shown), type(c.typed), press(StoreMove::Ok)});
         EXPECT_EQ(aes(3).KeySet, c.wantSet);
         EXPECT_EQ(aes(3).KeyText.text(), c.wantText);
         EXPECT_EQ(aes(3).KeyOpt, c.wantLength);
     }
+}
+
+// A load forgets which keys were typed in: a dialog that only showed a
+// loaded key, left by OK, Previous or Next, leaves the radio that key.
+TEST_F(KeyEditorTest, KeyOnlyLookedAtReachesTheRadioAsLoaded)
+{
+    for (int i : {3, 4}) {
+        aes(i).KeySet = 1;
+        aes(i).KeyNo = static_cast<std::uint8_t>(i + 1);
+        aes(i).KeyText.assign(u"0123456789ABCDEF0123");
+        aes(i).KeyOpt = 20;
+        arc4(i).KeySet = 1;
+        arc4(i).KeyNo = static_cast<std::uint8_t>(i + 1);
+        arc4(i).KeyText.assign(u"A1B2C3D4E5");
+    }
+    getCurAllData(ctx);
+    ASSERT_TRUE(setCurAllData(ctx));
+    const std::vector<std::uint8_t> loaded = keysForRadio();
+    ASSERT_EQ(loaded[area::AesKeys.address(3) - area::AesKeyArea.address + 34], 20) << "the key's digit count";
+
+    for (KeyKind kind : {KeyKind::Aes, KeyKind::Arc4})
+        open(kind, 4, {expectBox(u""), press(StoreMove::Next), press(StoreMove::Prev), press(StoreMove::Ok)});
+    EXPECT_EQ(aes(3).KeyOpt, 20);
+    EXPECT_EQ(aes(4).KeyOpt, 20);
+    EXPECT_TRUE(keysForRadio() == loaded);
 }
 
 TEST_F(KeyEditorTest, Arc4StorePadsTheKeyWithZerosInFront)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
 #include <fstream>
 #include <cctype>
 #include <sstream>
@@ -58,6 +60,55 @@ TEST(CommLog, LineForms)
     ASSERT_EQ(time.size(), 8u) << time;  // the time of day, HH:MM:SS
     for (std::size_t i = 0; i < time.size(); ++i)
         EXPECT_TRUE(i % 3 == 2 ? time[i] == ':' : std::isdigit(static_cast<unsigned char>(time[i]))) << time;
+}
+
+// The C library's locale switched for one scope, back on leaving it.
+class LocaleSwitch {
+public:
+    explicit LocaleSwitch(const char* name) : previous_(std::setlocale(LC_ALL, nullptr))
+    {
+        switched_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~LocaleSwitch() { std::setlocale(LC_ALL, previous_.c_str()); }
+    explicit operator bool() const { return switched_; }
+
+private:
+    std::string previous_;
+    bool switched_ = false;
+};
+
+// The Chinese locales write the time of day as 22时43分12秒, in UTF-8 or in
+// GB18030.
+TEST(CommLog, StepTimeReadsRightInALocaleWhoseTimeFormatIsNotAscii)
+{
+    int tried = 0;
+    for (const char* name : {"zh_CN.UTF-8", "zh_CN.GB18030"}) {
+        LocaleSwitch locale(name);
+        if (!locale)
+            continue;
+        SCOPED_TRACE(name);
+        ++tried;
+        CommLog log;
+        log.addLog(u"打开串口");
+        std::u16string line = log.lines()[0];
+        std::replace_if(line.begin(), line.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; }, u'0');
+        EXPECT_EQ(toUtf8(line), toUtf8(u"打开串口:00时00分00秒"));
+    }
+    if (tried == 0)
+        GTEST_SKIP() << "no Chinese locale installed (zh_CN.UTF-8, zh_CN.GB18030)";
+}
+
+// A time format beyond ASCII, as the Chinese locales have, without such a
+// locale installed.
+TEST(CommLog, TimeOfDayKeepsEveryCharacterOfTheTimeFormat)
+{
+    std::tm time{};
+    time.tm_hour = 22;
+    time.tm_min = 43;
+    time.tm_sec = 12;
+    EXPECT_EQ(toUtf8(timeOfDayText(time, L"%H时%M分%S秒")), toUtf8(u"22时43分12秒"));
+    LocaleSwitch locale("C");
+    EXPECT_EQ(toUtf8(timeOfDayText(time)), "22:43:12");
 }
 
 TEST(CommLog, FullLogDropsLinesWithOneMessageEach)
