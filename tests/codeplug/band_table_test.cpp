@@ -62,11 +62,61 @@ TEST(BandText, MalformedTextsFailAndLeaveTheLimitsAlone)
     }
 }
 
+// The band table as the user sees it in the model dialog and the window
+// caption: every code in table order with its text, and the limits that
+// text gives both band slots.
+TEST(BandTable, EveryBandWithItsTextAndLimits)
+{
+    struct Band {
+        int code;
+        std::u16string_view text;
+        std::array<double, 4> limits;  // rx low, rx high, tx low, tx high
+    };
+    const Band bands[] = {
+        {0, u"UHF{400 - 480 MHz}", {400, 480, 400, 480}},
+        {1, u"UHF{430 - 440 MHz}", {430, 440, 430, 440}},
+        {2, u"UHF{440 - 480 MHz}", {440, 480, 440, 480}},
+        {3, u"UHF{446 - 447 MHz}", {446, 447, 446, 447}},
+        {4, u"UHF{400 - 520 MHz}", {400, 520, 400, 520}},
+        {5, u"UHF{450 - 520 MHz}", {450, 520, 450, 520}},
+        {6, u"UHF{400 - 470 MHz}", {400, 470, 400, 470}},
+        {7, u"UHF{420 - 450 MHz}", {420, 450, 420, 450}},
+        {8, u"UHF{403 - 470 MHz}", {403, 470, 403, 470}},
+        {9, u"UHF{466 - 467 MHz}", {466, 467, 466, 467}},
+        {10, u"UHF{400 - 440 MHz}", {400, 440, 400, 440}},
+        {11, u"UHF{450 - 470 MHz}", {450, 470, 450, 470}},
+        {32, u"VHF{136 - 174 MHz}", {136, 174, 136, 174}},
+        {33, u"VHF{144 - 146 MHz}", {144, 146, 144, 146}},
+        {34, u"VHF{Rx(136 - 174 MHz) Tx(144 - 148 MHz)}", {136, 174, 144, 148}},
+        {35, u"VHF{Rx(136 - 174 MHz) Tx(144 - 146 MHz)}", {136, 174, 144, 146}},
+        {36, u"VHF{144 - 148 MHz}", {144, 148, 144, 148}},
+        {64, u"LHF{66 - 88 MHz}", {66, 88, 66, 88}},
+        {96, u"MHF{220 - 280 MHz}", {220, 280, 220, 280}},
+        {97, u"MHF{220 - 260 MHz}", {220, 260, 220, 260}},
+        {98, u"MHF{Rx(220 - 260 MHz) Tx(222 - 225 MHz)}", {220, 260, 222, 225}},
+        {99, u"MHF{245 - 246.9875 MHz}", {245, 246.9875, 245, 246.9875}},
+        {100, u"MHF{244 - 247 MHz}", {244, 247, 244, 247}},
+    };
+    ASSERT_EQ(bandList().size(), std::size(bands));
+    for (std::size_t i = 0; i < std::size(bands); ++i) {
+        const Band& b = bands[i];
+        EXPECT_EQ(bandList()[i].Code, b.code) << i;
+        EXPECT_EQ(bandList()[i].Text, b.text) << b.code;
+        EXPECT_EQ(bandTextByCode(b.code), b.text) << b.code;
+        BandState state;
+        ASSERT_TRUE(selectBand(state, b.code)) << b.code;
+        for (int slot : {0, 1}) {
+            const BandLimits& l = state.Limits;
+            EXPECT_EQ((std::array{l.RxLowLimits[slot], l.RxHighLimits[slot], l.TxLowLimits[slot],
+                                  l.TxHighLimits[slot]}),
+                      b.limits)
+                << b.code << " slot " << slot;
+        }
+    }
+}
+
 TEST(BandTable, LookupsByCodeAndText)
 {
-    EXPECT_EQ(bandList().size(), 23u);
-    EXPECT_EQ(bandTextByCode(0), u"UHF{400 - 480 MHz}");
-    EXPECT_EQ(bandTextByCode(99), u"MHF{245 - 246.9875 MHz}");
     EXPECT_EQ(bandTextByCode(12), u"");  // codes 12 to 31 do not exist
     EXPECT_EQ(bandShowText(34), u"VHF Rx(136 - 174 MHz)\r\nVHF Tx(144 - 148 MHz)");
     EXPECT_EQ(bandShowText(35), u"VHF Rx(136 - 174 MHz)\r\nVHF Tx(144 - 146 MHz)");
@@ -109,13 +159,21 @@ TEST(BandTable, ModelAndVersionDisplayTexts)
     EXPECT_EQ(versionShowText(u"V"), u"V");
 }
 
-TEST(BandTable, CtcssTableHas51Tones)
+// The tone texts the channel editor, the APRS settings, the grid and the
+// channel CSV files show and read, index by index.
+TEST(BandTable, CtcssTableHoldsThe51TonesInOrder)
 {
-    auto tones = ctcssList();
-    ASSERT_EQ(tones.size(), 51u);
-    EXPECT_EQ(tones[0], u"62.5");
-    EXPECT_EQ(tones[13], u"100.0");
-    EXPECT_EQ(tones[50], u"254.1");
+    const std::u16string_view tones[] = {
+        u"62.5",  u"67.0",  u"69.3",  u"71.9",  u"74.4",  u"77.0",  u"79.7",  u"82.5",  u"85.4",  u"88.5",
+        u"91.5",  u"94.8",  u"97.4",  u"100.0", u"103.5", u"107.2", u"110.9", u"114.8", u"118.8", u"123.0",
+        u"127.3", u"131.8", u"136.5", u"141.3", u"146.2", u"151.4", u"156.7", u"159.8", u"162.2", u"165.5",
+        u"167.9", u"171.3", u"173.8", u"177.3", u"179.9", u"183.5", u"186.2", u"189.9", u"192.8", u"196.6",
+        u"199.5", u"203.5", u"206.5", u"210.7", u"218.1", u"225.7", u"229.1", u"233.6", u"241.8", u"250.3",
+        u"254.1",
+    };
+    ASSERT_EQ(ctcssList().size(), std::size(tones));
+    for (std::size_t i = 0; i < std::size(tones); ++i)
+        EXPECT_EQ(ctcssList()[i], tones[i]) << i;
 }
 
 ChannelData channel(double rx, int dup, double offset)

@@ -21,14 +21,6 @@ namespace {
 using test::NumberedTexts;
 constexpr int AnsiLatin = 1252;
 
-std::u16string lines(std::initializer_list<std::u16string_view> parts)
-{
-    std::u16string s;
-    for (auto p : parts)
-        s.append(p).append(u"\r\n");
-    return s;
-}
-
 std::array<std::int16_t, 16> noUserTones() { return {}; }
 
 // In use, ZVEI1 at 70 ms, no code, no name: every encode entry; own ID
@@ -78,37 +70,57 @@ protected:
 
 // ---- Standards table -------------------------------------------------------
 
-TEST_F(FiveToneModelTest, ZveiOneTableIsWrittenLineByLine)
+// Every standard in list order, the tone of each digit 0..F as its table
+// shows it (empty where it has none) and its period.
+TEST_F(FiveToneModelTest, EveryStandardShowsItsTonesAndPeriod)
 {
-    EXPECT_EQ(fiveToneTable(u"ZVEI1", noUserTones(), texts),
-              lines({u"ZVEI1", u"T60085(Hz)", u"0 2400", u"1 1060", u"2 1160", u"3 1270", u"4 1400", u"5 1530",
-                     u"6 1670", u"7 1830", u"8 2000", u"9 2200", u"A 2800", u"B 810", u"C 970", u"D 885",
-                     u"E 2600", u"F 680", u"T60086(ms) 70", u"T60087 A", u"T60088 E"}));
-}
-
-TEST_F(FiveToneModelTest, StandardTablesShowTheirOwnCellsAndPeriods)
-{
-    struct Case {
+    struct Standard {
         std::u16string_view name;
-        std::vector<std::u16string_view> expected;  // lines the table holds
+        std::array<std::u16string_view, 16> tones;
+        std::u16string_view period;
     };
-    const Case cases[] = {
-        {u"ZVEI3", {u"B \r\n", u"C \r\n", u"D \r\n", u"E 2400\r\n", u"F \r\n", u"(ms) 70\r\n"}},
-        {u"DZVEI", {u"A 825/885\r\n"}},
-        {u"PDZVEI", {u"A 825\r\n", u"B 886\r\n", u"D 856\r\n", u"F \r\n"}},
-        {u"CCIR1", {u"0 1981\r\n", u"(ms) 100\r\n"}},
-        {u"CCIR2", {u"0 1981\r\n", u"(ms) 70\r\n"}},
-        {u"CCITT", {u"F 0.0\r\n", u"0 400.0\r\n"}},
-        {u"EURO SIGNAL", {u"EURO SIGNAL\r\n", u"5 652.0\r\n", u"A \r\n", u"E 1062.9\r\n", u"(ms) 100\r\n"}},
-        {u"MODAT", {u"E 487.5\r\n", u"A \r\n", u"(ms) 40\r\n"}},
-        {u"EIA", {u"(ms) 33\r\n"}},
+    const Standard standards[] = {
+        {u"ZVEI1", {u"2400", u"1060", u"1160", u"1270", u"1400", u"1530", u"1670", u"1830", u"2000", u"2200", u"2800",
+                    u"810", u"970", u"885", u"2600", u"680"}, u"70"},
+        {u"ZVEI2", {u"2400", u"1060", u"1160", u"1270", u"1400", u"1530", u"1670", u"1830", u"2000", u"2200", u"885",
+                    u"810", u"740", u"680", u"970", u"2600"}, u"70"},
+        {u"ZVEI3", {u"2200", u"970", u"1060", u"1160", u"1270", u"1400", u"1530", u"1670", u"1830", u"2000", u"885",
+                    u"", u"", u"", u"2400", u""}, u"70"},
+        {u"PZVEI", {u"2400", u"1060", u"1160", u"1270", u"1400", u"1530", u"1670", u"1830", u"2000", u"2200", u"970",
+                    u"810", u"2800", u"885", u"2600", u"680"}, u"70"},
+        {u"DZVEI", {u"2200", u"970", u"1060", u"1160", u"1270", u"1400", u"1530", u"1670", u"1830", u"2000",
+                    u"825/885", u"740", u"2600", u"885", u"2400", u"680"}, u"70"},
+        {u"PDZVEI", {u"2200", u"970", u"1060", u"1160", u"1270", u"1400", u"1530", u"1670", u"1830", u"2000", u"825",
+                     u"886", u"2600", u"856", u"2400", u""}, u"70"},
+        {u"CCIR1", {u"1981", u"1124", u"1197", u"1275", u"1358", u"1446", u"1540", u"1640", u"1747", u"1860", u"2400",
+                    u"930", u"2247", u"991", u"2110", u"1055"}, u"100"},
+        {u"CCIR2", {u"1981", u"1124", u"1197", u"1275", u"1358", u"1446", u"1540", u"1640", u"1747", u"1860", u"2400",
+                    u"930", u"2247", u"991", u"2110", u"1055"}, u"70"},
+        {u"PCCIR", {u"1981", u"1124", u"1197", u"1275", u"1358", u"1446", u"1540", u"1640", u"1747", u"1860", u"1050",
+                    u"930", u"2400", u"991", u"2110", u""}, u"100"},
+        {u"EEA", {u"1981", u"1124", u"1197", u"1275", u"1358", u"1446", u"1540", u"1640", u"1747", u"1860", u"1055",
+                  u"930", u"2400", u"991", u"2110", u"2247"}, u"40"},
+        {u"EURO SIGNAL", {u"979.8", u"903.1", u"832.5", u"767.4", u"707.4", u"652.0", u"601.0", u"554.0", u"510.7",
+                          u"470.8", u"", u"", u"", u"", u"1062.9", u""}, u"100"},
+        {u"NATEL", {u"1633", u"631", u"697", u"770", u"852", u"941", u"1040", u"1209", u"1336", u"1477", u"1995",
+                    u"571", u"2205", u"2437", u"1805", u"2694"}, u"70"},
+        {u"MODAT", {u"637.5", u"787.5", u"937.5", u"1087.5", u"1237.5", u"1387.5", u"1537.5", u"1687.5", u"1837.5",
+                    u"1987.5", u"", u"", u"", u"", u"487.5", u""}, u"40"},
+        {u"CCITT", {u"400.0", u"697.0", u"770.0", u"852.0", u"941.0", u"1209.0", u"1335.0", u"1477.0", u"1663.0",
+                    u"1800.0", u"1900.0", u"2000.0", u"2100.0", u"2200.0", u"2300.0", u"0.0"}, u"70"},
+        {u"EIA", {u"600.0", u"741.0", u"882.0", u"1023.0", u"1164.0", u"1305.0", u"1446.0", u"1587.0", u"1728.0",
+                  u"1869.0", u"2151.0", u"2433.0", u"2010.0", u"2292.0", u"459.0", u"1091.0"}, u"33"},
     };
-    for (const Case& c : cases) {
-        const std::u16string table = fiveToneTable(c.name, noUserTones(), texts);
-        EXPECT_EQ(std::count(table.begin(), table.end(), u'\n'), 21);
-        for (auto line : c.expected)
-            EXPECT_NE(table.find(line), std::u16string::npos)
-                << std::string(c.name.begin(), c.name.end()) << " lacks " << std::string(line.begin(), line.end());
+    constexpr std::u16string_view digits = u"0123456789ABCDEF";
+    ASSERT_EQ(fiveToneStandards().size(), std::size(standards));
+    for (std::size_t i = 0; i < std::size(standards); ++i) {
+        const Standard& s = standards[i];
+        EXPECT_EQ(fiveToneStandards()[i].name, s.name) << i;
+        std::u16string expected = std::u16string(s.name) + u"\r\nT60085(Hz)\r\n";
+        for (std::size_t d = 0; d < 16; ++d)
+            expected.append(digits.substr(d, 1)).append(u" ").append(s.tones[d]).append(u"\r\n");
+        expected.append(u"T60086(ms) ").append(s.period).append(u"\r\nT60087 A\r\nT60088 E\r\n");
+        EXPECT_EQ(fiveToneTable(s.name, noUserTones(), texts), expected) << std::string(s.name.begin(), s.name.end());
     }
 }
 
