@@ -23,6 +23,7 @@ constexpr auto ImportingText = langKey(30603);
 constexpr auto LineText = langKey(29105);
 constexpr auto LineColumnText = langKey(29106);
 constexpr auto TooLargeText = langKey(29107);
+constexpr auto LongLineText = langKey(29108);
 constexpr auto ListFileQuestion = langKey(29101);
 constexpr auto ListFileFilter = langKey(29104);
 constexpr auto ExtendedGroupMark = langKey(11515);
@@ -126,10 +127,12 @@ private:
 
 FileOutcome FileImport::read(const std::filesystem::path& path)
 {
-    TextFileReader text(path, run_.context.ansiCodePage, MaxCsvFileBytes);
+    // A contact download may hold all its records in one line.
+    const bool download = path.native().ends_with(".cgi");
+    TextFileReader text(path, run_.context.ansiCodePage, MaxCsvFileBytes, download ? MaxCsvFileBytes : MaxCsvLineBytes);
     FileOutcome outcome;
     if (text.state() == TextFileReader::State::Reading)
-        outcome = path.native().ends_with(".cgi") ? readContactDownload(text) : readCsv(text);
+        outcome = download ? readContactDownload(text) : readCsv(text);
     // A file that failed while it was read ends as if it had no more
     // lines: its fault comes first.
     switch (text.state()) {
@@ -137,6 +140,9 @@ FileOutcome FileImport::read(const std::filesystem::path& path)
         return outcome;
     case TextFileReader::State::TooLarge:
         return failed(FileError::TooLarge);
+    case TextFileReader::State::LineTooLong:
+        return failed(FileError::Reading, text.longLine(), 0,
+                      replaced(run_.texts.text(LongLineText), u"%1", decimalText(MaxCsvLineBytes >> 10)));
     case TextFileReader::State::Unreadable:
         break;
     }
@@ -479,7 +485,7 @@ RunResult importListFile(ImportRun& run, const std::filesystem::path& listFile)
 {
     run.start();
     run.resetCopies();
-    TextFileReader text(listFile, run.context.ansiCodePage, MaxListFileBytes);
+    TextFileReader text(listFile, run.context.ansiCodePage, MaxListFileBytes, MaxListFileBytes);
     std::optional<std::vector<ListFileEntry>> entries;
     try {
         entries = readListFile(text);
