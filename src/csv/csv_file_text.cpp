@@ -30,8 +30,8 @@ std::string encodeFileText(std::u16string_view text, int ansiCodePage)
 }
 
 TextFileReader::TextFileReader(const std::filesystem::path& path, int ansiCodePage, std::uint64_t maxBytes,
-                               std::uint64_t maxLineBytes)
-    : ansiCodePage_(ansiCodePage), maxBytes_(maxBytes), maxLineBytes_(maxLineBytes)
+                               std::uint64_t maxLineBytes, bool cutLongLines)
+    : ansiCodePage_(ansiCodePage), maxBytes_(maxBytes), maxLineBytes_(maxLineBytes), cutLongLines_(cutLongLines)
 {
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec))
@@ -79,6 +79,8 @@ void TextFileReader::restart()
     pos_ = filled_ = 0;
     total_ = 0;
     lines_ = 0;
+    rest_.clear();
+    midLine_ = false;
     atStart_ = true;
 }
 
@@ -103,7 +105,10 @@ bool TextFileReader::nextBytes(std::string& bytes)
     bytes.clear();
     if (state_ != State::Reading)
         return false;
-    ++lines_;
+    bytes.swap(rest_);
+    if (!midLine_)
+        ++lines_;
+    midLine_ = false;
     bool afterCr = false;
     // A line that grows beyond its bound ends the reading there.
     auto tooLong = [&](std::size_t lineBytes) {
@@ -128,6 +133,17 @@ bool TextFileReader::nextBytes(std::string& bytes)
         if (at == end) {
             bytes.append(begin, end);
             pos_ = filled_;
+            if (bytes.size() > maxLineBytes_ && cutLongLines_) {
+                auto cut = std::find_if(bytes.rbegin(), bytes.rend(),
+                                        [](char b) { return static_cast<unsigned char>(b) < 0x40; });
+                if (cut != bytes.rend()) {
+                    auto kept = static_cast<std::size_t>(bytes.rend() - cut);
+                    rest_.assign(bytes, kept);
+                    bytes.resize(kept);
+                    midLine_ = true;
+                    return true;
+                }
+            }
             if (tooLong(bytes.size()))
                 return false;
             continue;

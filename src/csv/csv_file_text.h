@@ -47,9 +47,11 @@ public:
     };
 
     // A file of at most maxBytes whose lines (without their line ends) hold
-    // at most maxLineBytes.
+    // at most maxLineBytes; with cutLongLines, a longer line is handed on in
+    // pieces of about that length instead, each cut after a byte below 40h,
+    // which ends a character in UTF-8 and in every ANSI code page.
     TextFileReader(const std::filesystem::path& path, int ansiCodePage, std::uint64_t maxBytes,
-                   std::uint64_t maxLineBytes);
+                   std::uint64_t maxLineBytes, bool cutLongLines = false);
 
     State state() const { return state_; }
     // The number of the line that was too long, from 1; 0 while none was.
@@ -71,6 +73,7 @@ private:
     int ansiCodePage_;
     std::uint64_t maxBytes_;
     std::uint64_t maxLineBytes_;
+    bool cutLongLines_;
     State state_ = State::Reading;
     bool utf8_ = false;
     bool mark_ = false;
@@ -82,6 +85,8 @@ private:
     int lines_ = 0;  // the number of the line being read, from the start
     int longLine_ = 0;
     std::string bytes_;
+    std::string rest_;       // what follows the cut of a long line
+    bool midLine_ = false;   // the next piece goes on with a cut line
 };
 
 } // namespace qm::csv

@@ -354,6 +354,19 @@ TEST_F(CsvImport, ContactDownloads)
     ui.messages.clear();
     EXPECT_EQ(importFiles({{KindIdDatabase, file("wide.cgi", wide + "<br/>")}}), RunResult::Stopped);
     EXPECT_TRUE(messages().at(0).starts_with("ImportFromFileError---15--")) << messages()[0];
+
+    // A download holds all its records in one line, read whatever its
+    // length; an item longer than any list's line is refused there.
+    std::string long_ = "Radio ID,Name<br/>";
+    for (int id = 1; long_.size() <= 2 * MaxCsvLineBytes; ++id)
+        long_ += std::to_string(id) + ",Name " + std::to_string(id) + "<br/>";
+    ASSERT_EQ(importFiles({{KindIdDatabase, file("long.cgi", long_)}}), RunResult::Completed);
+    EXPECT_GT(run.copies().RxContacts[20000].Code, 20000);
+    ui.messages.clear();
+    const std::string unclosed = "Radio ID,Name<br/>1,\"" + std::string(MaxCsvLineBytes + 1, 'n') + "<br/>";
+    const auto path = file("unclosed.cgi", unclosed);
+    EXPECT_EQ(importFiles({{KindIdDatabase, path}}), RunResult::Stopped);
+    EXPECT_EQ(messages(), std::vector<std::string>{"ImportFromFileErrorr---15--" + path.string() + "\nline 2\nlonger than 256 KB"});
 }
 
 TEST_F(CsvImport, GroupListsWithTheExtendedHeader)

@@ -101,7 +101,7 @@ TEST(CsvLine, LinesEndAtCrLfOrCrLf)
 TEST(CsvLine, ItemsOfDownloadsAndSevenFieldFiles)
 {
     TextInMemory text(u"  a ,\"b,c\" x,d\r\ne\nf,\"g\nh\"\r\n");
-    ItemReader reader(text);
+    ItemReader reader(text, 3);
     std::vector<std::u16string> items;
     for (std::u16string item; reader.next(item);)
         items.push_back(item);
@@ -109,6 +109,17 @@ TEST(CsvLine, ItemsOfDownloadsAndSevenFieldFiles)
     // quote, a lone LF ends no item.
     EXPECT_EQ(items, (std::vector<std::u16string>{u"a", u"b,c", u"d", u"e\nf", u"g\nh"}));
     EXPECT_TRUE(reader.atEnd());
+    EXPECT_FALSE(reader.tooLong());
+
+    // An item above its bound, quoted or not, ends the reading there.
+    for (std::u16string_view longer : {u"a,bcde,f", u"a,\"b,cd\",f"}) {
+        TextInMemory bounded(longer);
+        ItemReader limited(bounded, 3);
+        std::u16string item;
+        EXPECT_TRUE(limited.next(item));
+        EXPECT_FALSE(limited.next(item));
+        EXPECT_TRUE(limited.tooLong());
+    }
 }
 
 TEST(CsvFileText, ExportKeepsTheAnsiCodePageAndFallsBackToUtf8)
