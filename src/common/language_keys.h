@@ -203,6 +203,7 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 29100, 29104, false, "import window: caption, list file button and question, import, close, list file filter"},
     {Other, 29105, 29106, false, "where a file error lies: \"line %1\", \"line %1, column %2\""},
     {Other, 29107, 29107, false, "a CSV or list file larger than any list (%1: the limit in MB): not imported"},
+    {Other, 29108, 29108, false, "a CSV line longer than any list's line (%1: the limit in KB): the file not imported"},
     {Other, 29110, 29129, false, "CSV list kinds 0..19: channels .. APRS (captions and file names)"},
     {Other, 291100, 291102, false, "CSV list kinds 20..22: position zones, AES keys, ARC4 keys"},
     {Other, 29130, 29132, false, "export window: caption, list file button and question, export"},

@@ -29,8 +29,9 @@ std::string encodeFileText(std::u16string_view text, int ansiCodePage)
     return std::string(Utf8Mark) + toUtf8(text);
 }
 
-TextFileReader::TextFileReader(const std::filesystem::path& path, int ansiCodePage, std::uint64_t maxBytes)
-    : ansiCodePage_(ansiCodePage), maxBytes_(maxBytes)
+TextFileReader::TextFileReader(const std::filesystem::path& path, int ansiCodePage, std::uint64_t maxBytes,
+                               std::uint64_t maxLineBytes, bool cutLongLines)
+    : ansiCodePage_(ansiCodePage), maxBytes_(maxBytes), maxLineBytes_(maxLineBytes), cutLongLines_(cutLongLines)
 {
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec))
@@ -77,6 +78,9 @@ void TextFileReader::restart()
     std::rewind(file_.get());
     pos_ = filled_ = 0;
     total_ = 0;
+    lines_ = 0;
+    rest_.clear();
+    midLine_ = false;
     atStart_ = true;
 }
 
@@ -99,7 +103,21 @@ bool TextFileReader::fill()
 bool TextFileReader::nextBytes(std::string& bytes)
 {
     bytes.clear();
+    if (state_ != State::Reading)
+        return false;
+    bytes.swap(rest_);
+    if (!midLine_)
+        ++lines_;
+    midLine_ = false;
     bool afterCr = false;
+    // A line that grows beyond its bound ends the reading there.
+    auto tooLong = [&](std::size_t lineBytes) {
+        if (lineBytes <= maxLineBytes_)
+            return false;
+        state_ = State::LineTooLong;
+        longLine_ = lines_;
+        return true;
+    };
     for (;;) {
         if (pos_ == filled_ && !fill())
             return !bytes.empty() && state_ == State::Reading;
@@ -115,10 +133,25 @@ bool TextFileReader::nextBytes(std::string& bytes)
         if (at == end) {
             bytes.append(begin, end);
             pos_ = filled_;
+            if (bytes.size() > maxLineBytes_ && cutLongLines_) {
+                auto cut = std::find_if(bytes.rbegin(), bytes.rend(),
+                                        [](char b) { return static_cast<unsigned char>(b) < 0x40; });
+                if (cut != bytes.rend()) {
+                    auto kept = static_cast<std::size_t>(bytes.rend() - cut);
+                    rest_.assign(bytes, kept);
+                    bytes.resize(kept);
+                    midLine_ = true;
+                    return true;
+                }
+            }
+            if (tooLong(bytes.size()))
+                return false;
             continue;
         }
         bytes.append(begin, at + 1);
         pos_ = static_cast<std::size_t>(at + 1 - buffer_.data());
+        if (tooLong(bytes.size() - 1))
+            return false;
         if (*at == '\n')
             return true;
         afterCr = true;

@@ -24,6 +24,14 @@ namespace qm::csv {
 inline constexpr std::uint64_t MaxCsvFileBytes = std::uint64_t{96} << 20;
 // The largest list file (".LST") read: a line per list kind's file.
 inline constexpr std::uint64_t MaxListFileBytes = std::uint64_t{1} << 20;
+// The longest line read from a CSV file. The longest line an export writes
+// is the header of the APRS settings: 138 language texts of at most 255
+// characters, each character up to 3 bytes in UTF-8, beside 38 short
+// literal texts, about 105 KB; the longest data line, a zone of 250 members
+// with their names and both frequencies, about 17 KB. A line taken apart
+// takes several times its bytes in memory, so a longer one is refused
+// before it is read whole.
+inline constexpr std::uint64_t MaxCsvLineBytes = std::uint64_t{256} << 10;
 
 std::string encodeFileText(std::u16string_view text, int ansiCodePage);
 
@@ -35,11 +43,19 @@ public:
         Reading,     // read so far without a fault
         Unreadable,  // missing, no regular file, or a read failed
         TooLarge,    // more than maxBytes, also when it grew while it was read
+        LineTooLong, // a line of more than maxLineBytes, not read beyond
     };
 
-    TextFileReader(const std::filesystem::path& path, int ansiCodePage, std::uint64_t maxBytes);
+    // A file of at most maxBytes whose lines (without their line ends) hold
+    // at most maxLineBytes; with cutLongLines, a longer line is handed on in
+    // pieces of about that length instead, each cut after a byte below 40h,
+    // which ends a character in UTF-8 and in every ANSI code page.
+    TextFileReader(const std::filesystem::path& path, int ansiCodePage, std::uint64_t maxBytes,
+                   std::uint64_t maxLineBytes, bool cutLongLines = false);
 
     State state() const { return state_; }
+    // The number of the line that was too long, from 1; 0 while none was.
+    int longLine() const { return longLine_; }
 
     // The next line, decoded; false at the end of the file and once the
     // state is no longer Reading.
@@ -56,6 +72,8 @@ private:
     File file_{nullptr, &std::fclose};
     int ansiCodePage_;
     std::uint64_t maxBytes_;
+    std::uint64_t maxLineBytes_;
+    bool cutLongLines_;
     State state_ = State::Reading;
     bool utf8_ = false;
     bool mark_ = false;
@@ -64,7 +82,11 @@ private:
     std::size_t pos_ = 0;
     std::size_t filled_ = 0;
     std::uint64_t total_ = 0;
+    int lines_ = 0;  // the number of the line being read, from the start
+    int longLine_ = 0;
     std::string bytes_;
+    std::string rest_;       // what follows the cut of a long line
+    bool midLine_ = false;   // the next piece goes on with a cut line
 };
 
 } // namespace qm::csv

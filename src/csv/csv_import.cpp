@@ -23,6 +23,7 @@ constexpr auto ImportingText = langKey(30603);
 constexpr auto LineText = langKey(29105);
 constexpr auto LineColumnText = langKey(29106);
 constexpr auto TooLargeText = langKey(29107);
+constexpr auto LongLineText = langKey(29108);
 constexpr auto ListFileQuestion = langKey(29101);
 constexpr auto ListFileFilter = langKey(29104);
 constexpr auto ExtendedGroupMark = langKey(11515);
@@ -112,6 +113,7 @@ private:
     void useSevenColumns();
     std::int32_t recordNumberFromCell(std::u16string_view cell) const;
     FileOutcome tooManyCells(int lineNumber, std::u16string_view line) const;
+    FileOutcome lineTooLong(int lineNumber) const;
 
     ImportRun& run_;
     const ListTable& table_;
@@ -126,10 +128,13 @@ private:
 
 FileOutcome FileImport::read(const std::filesystem::path& path)
 {
-    TextFileReader text(path, run_.context.ansiCodePage, MaxCsvFileBytes);
+    // A contact download may hold all its records in one line, read in
+    // pieces; its items are bounded instead.
+    const bool download = path.native().ends_with(".cgi");
+    TextFileReader text(path, run_.context.ansiCodePage, MaxCsvFileBytes, MaxCsvLineBytes, download);
     FileOutcome outcome;
     if (text.state() == TextFileReader::State::Reading)
-        outcome = path.native().ends_with(".cgi") ? readContactDownload(text) : readCsv(text);
+        outcome = download ? readContactDownload(text) : readCsv(text);
     // A file that failed while it was read ends as if it had no more
     // lines: its fault comes first.
     switch (text.state()) {
@@ -137,6 +142,8 @@ FileOutcome FileImport::read(const std::filesystem::path& path)
         return outcome;
     case TextFileReader::State::TooLarge:
         return failed(FileError::TooLarge);
+    case TextFileReader::State::LineTooLong:
+        return lineTooLong(text.longLine());
     case TextFileReader::State::Unreadable:
         break;
     }
@@ -222,6 +229,12 @@ FileOutcome FileImport::tooManyCells(int lineNumber, std::u16string_view line) c
     if (table_.kind != KindAesKeys && table_.kind != KindArc4Keys)
         detail += line.substr(0, MaxShownLine);
     return failed(FileError::Reading, lineNumber, MaxLineCells + 1, std::move(detail));
+}
+
+FileOutcome FileImport::lineTooLong(int lineNumber) const
+{
+    return failed(FileError::Reading, lineNumber, 0,
+                  replaced(run_.texts.text(LongLineText), u"%1", decimalText(MaxCsvLineBytes >> 10)));
 }
 
 // Cells of data line n stored into the record the line names.
@@ -317,11 +330,11 @@ FileOutcome FileImport::readCsv(TextPieces& text)
 FileOutcome FileImport::readSevenFieldRecords(TextPieces& text, std::int32_t n)
 {
     text.restart();
-    ItemReader items(text);
+    ItemReader items(text, MaxCsvLineBytes);
     std::u16string carry;
     std::array<std::u16string, SevenFields> fields;
     int record = 1;
-    auto cut = [&] { return failed(FileError::Reading, record); };
+    auto cut = [&] { return items.tooLong() ? lineTooLong(record) : failed(FileError::Reading, record); };
     while (!items.atEnd()) {
         std::size_t first = 0;
         if (!carry.empty()) {
@@ -368,7 +381,7 @@ FileOutcome FileImport::readSevenFieldRecords(TextPieces& text, std::int32_t n)
 // item; the first record is the header.
 FileOutcome FileImport::readContactDownload(TextPieces& text)
 {
-    ItemReader items(text);
+    ItemReader items(text, MaxCsvLineBytes);
     std::u16string item;
     std::int32_t n = 0;
     cells_.clear();
@@ -409,6 +422,8 @@ FileOutcome FileImport::readContactDownload(TextPieces& text)
         cells_.assign(1, std::move(following));
         ++n;
     }
+    if (items.tooLong())
+        return lineTooLong(n + 1);
     if (n == 0)
         return failed(FileError::NotThisKind, 1);
     return {};
@@ -479,7 +494,7 @@ RunResult importListFile(ImportRun& run, const std::filesystem::path& listFile)
 {
     run.start();
     run.resetCopies();
-    TextFileReader text(listFile, run.context.ansiCodePage, MaxListFileBytes);
+    TextFileReader text(listFile, run.context.ansiCodePage, MaxListFileBytes, MaxListFileBytes);
     std::optional<std::vector<ListFileEntry>> entries;
     try {
         entries = readListFile(text);

@@ -11,12 +11,12 @@
 //
 // A run is all or nothing: the first error of any file (a file that
 // cannot be read, a header that names no column of its kind, a line of
-// more than 300 cells, a cell that cannot be stored, a record number
-// outside the list, a cut 7-field record) is reported with the file's
-// kind, path, line and column, and ends the run; the working data set
-// stays as it was. So does a stop by the line check, and a file larger
-// than any list, which is refused unread with its path. Files are read a
-// line at a time.
+// more than 300 cells or longer than any list's line, a cell that cannot
+// be stored, a record number outside the list, a cut 7-field record) is
+// reported with the file's kind, path, line and column, and ends the run;
+// the working data set stays as it was. So does a stop by the line check,
+// and a file larger than any list, which is refused unread with its path.
+// Files are read a line at a time.
 
 #include "csv/import_run.h"
 

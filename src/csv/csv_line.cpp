@@ -104,10 +104,17 @@ bool ItemReader::next(std::u16string& item)
     if (!peek(c))
         return false;
     const bool quoted = c == u'"';
+    auto keep = [&](char16_t kept) {
+        item.push_back(kept);
+        tooLong_ = item.size() > maxItem_;
+        return !tooLong_;
+    };
     if (quoted) {
         ++pos_;
-        while (get(c) && c != u'"')
-            item.push_back(c);
+        while (get(c) && c != u'"') {
+            if (!keep(c))
+                return false;
+        }
     }
     // Up to the comma or CR that ends the item; after a closing quote
     // nothing more belongs to it.
@@ -116,8 +123,8 @@ bool ItemReader::next(std::u16string& item)
         cr = c == u'\r';
         if (cr || c == u',')
             break;
-        if (!quoted)
-            item.push_back(c);
+        if (!quoted && !keep(c))
+            return false;
     }
     if (!quoted)
         item.resize(item.find_last_not_of(u' ') + 1);

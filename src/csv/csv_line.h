@@ -68,11 +68,14 @@ private:
 // CR or CR LF and loses its trailing blanks. A lone LF ends no item.
 class ItemReader {
 public:
-    explicit ItemReader(TextPieces& text) : text_(text) {}
+    // Items of at most maxItem characters.
+    ItemReader(TextPieces& text, std::size_t maxItem) : text_(text), maxItem_(maxItem) {}
 
     bool atEnd();
-    // The next item; false at the end of the text.
+    // The next item; false at the end of the text and for an item longer
+    // than maxItem, which is read no further.
     bool next(std::u16string& item);
+    bool tooLong() const { return tooLong_; }
 
 private:
     // The next character, left in place by peek and taken by get; false
@@ -83,6 +86,8 @@ private:
     TextPieces& text_;
     std::u16string piece_;
     std::size_t pos_ = 0;
+    std::size_t maxItem_;
+    bool tooLong_ = false;
 };
 
 } // namespace qm::csv

@@ -2,13 +2,16 @@
 // downloads and 7-field files, list files, the line check, the run's end,
 // and runs that an error of any file ends with nothing changed.
 
+#include "csv/csv_export.h"
 #include "csv/csv_file_text.h"
 #include "csv/csv_import.h"
 #include "csv/csv_line.h"
 #include "csv_test_support.h"
+#include "platform/number_text.h"
 #include "platform/utf8.h"
 #include "support/temp_dir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -28,6 +31,8 @@ public:
             return u"line %1, column %2";
         if (key.number() == 29107)
             return u"above %1 MB:";
+        if (key.number() == 29108)
+            return u"longer than %1 KB";
         return NumberedTexts::named(key.number());
     }
 };
@@ -156,6 +161,9 @@ TEST_F(CsvImport, AnyErrorOfAFileEndsTheRunWithItsPlace)
          "Errorr---1--@\nline 2, column 301\nData Error," + toUtf8(tooMany.substr(0, 200))},
         {"a key line of 301 cells shows no line", KindAesKeys, {u"\"id\",\"num\",\"aeskey\"", tooMany},
          "Errorr---21--@\nline 2, column 301\nData Error,"},
+        {"a line longer than any list's", KindRadioIds,
+         {radioIdHeader(), u"\"1\",\"1\",\"a\"", u"\"2\",\"2\",\"" + std::u16string(MaxCsvLineBytes, u'n') + u"\""},
+         "Errorr---1--@\nline 3\nlonger than 256 KB"},
         {"a file that cannot be read", KindRadioIds, {}, "Errorr---1--@", true},
     };
     for (const Case& c : cases) {
@@ -218,6 +226,63 @@ TEST_F(CsvImport, AFileLargerThanAnyListIsRefusedUnread)
     ui.messages.clear();
     EXPECT_EQ(importListFile(run, file("set.LST", "1\r\n1,\"ids.csv\"\r\n")), RunResult::Stopped);
     EXPECT_EQ(messages(), std::vector<std::string>{"above 96 MB:\n" + (dir / "ids.csv").string()});
+}
+
+// The longest lines an export writes are read: a zone of 250 members with
+// their frequencies, every name 16 characters of three bytes in UTF-8, and
+// the header of the APRS settings under texts of 255 such characters.
+TEST_F(CsvImport, TheLongestLinesAnExportWritesAreRead)
+{
+    class WideTexts final : public LangTexts {
+    public:
+        std::u16string text(LangKey key) const override { return wide(decimalText(key.number()), 255); }
+        static std::u16string wide(std::u16string stem, std::size_t length)
+        {
+            return stem + std::u16string(length - stem.size(), u'\u8A9E');
+        }
+    } wideTexts;
+    ctx.settings.user.sameName = 1;
+    DataSet& d = *ctx.working;
+    ZoneData& zone = d.Zones[0];
+    zone.Valid = 1;
+    zone.ZoneName.assign(WideTexts::wide(u"Z", 16));
+    zone.CHs = ZoneData::MaxMembers;
+    for (int i = 0; i < ZoneData::MaxMembers; ++i) {
+        ChannelData& ch = d.Channels[static_cast<std::size_t>(i)];
+        ch.Valid = 1;
+        ch.Name.assign(WideTexts::wide(decimalText(i), 16));
+        ch.RX_Fre = 999.99999;
+        ch.Dup = 2;
+        ch.Offset_Fre = 99.99999;
+        zone.CH_Index[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(i);
+    }
+    ExportSource source = exportSourceOf(ctx, wideTexts);
+    ImportRun wideRun{ctx, wideTexts, ui};
+    struct Case {
+        int kind;
+        std::size_t longest;  // at least, in bytes
+    };
+    for (Case c : {Case{KindZones, 16000}, Case{KindAprs, 100000}}) {
+        SCOPED_TRACE(c.kind);
+        const std::string bytes = encodeFileText(listFileContent(source, c.kind), ctx.ansiCodePage);
+        std::size_t longest = 0;
+        for (std::size_t start = 0, end; start < bytes.size(); start = end + 2) {
+            end = bytes.find("\r\n", start);
+            longest = std::max(longest, end - start);
+        }
+        EXPECT_GT(longest, c.longest);
+        ChosenFiles chosen;
+        chosen[static_cast<std::size_t>(c.kind)] = file("wide.csv", bytes).u16string();
+        EXPECT_EQ(importChosenFiles(wideRun, chosen), RunResult::Completed);
+        EXPECT_EQ(messages(), std::vector<std::string>{"Import Complete!"});
+        ui.messages.clear();
+        if (c.kind == KindZones) {
+            EXPECT_EQ(wideRun.copies().Zones[0].ZoneName.text(), zone.ZoneName.text());
+            EXPECT_EQ(wideRun.refs.zones[0].MemberNames[ZoneData::MaxMembers - 1],
+                      d.Channels[ZoneData::MaxMembers - 1].Name.text());
+            EXPECT_EQ(wideRun.refs.zones[0].MemberTx[0], 900.0);
+        }
+    }
 }
 
 TEST_F(CsvImport, ThreeHundredCellsAndLinesBeyondTheCapacity)
@@ -289,6 +354,19 @@ TEST_F(CsvImport, ContactDownloads)
     ui.messages.clear();
     EXPECT_EQ(importFiles({{KindIdDatabase, file("wide.cgi", wide + "<br/>")}}), RunResult::Stopped);
     EXPECT_TRUE(messages().at(0).starts_with("ImportFromFileError---15--")) << messages()[0];
+
+    // A download holds all its records in one line, read whatever its
+    // length; an item longer than any list's line is refused there.
+    std::string long_ = "Radio ID,Name<br/>";
+    for (int id = 1; long_.size() <= 2 * MaxCsvLineBytes; ++id)
+        long_ += std::to_string(id) + ",Name " + std::to_string(id) + "<br/>";
+    ASSERT_EQ(importFiles({{KindIdDatabase, file("long.cgi", long_)}}), RunResult::Completed);
+    EXPECT_GT(run.copies().RxContacts[20000].Code, 20000);
+    ui.messages.clear();
+    const std::string unclosed = "Radio ID,Name<br/>1,\"" + std::string(MaxCsvLineBytes + 1, 'n') + "<br/>";
+    const auto path = file("unclosed.cgi", unclosed);
+    EXPECT_EQ(importFiles({{KindIdDatabase, path}}), RunResult::Stopped);
+    EXPECT_EQ(messages(), std::vector<std::string>{"ImportFromFileErrorr---15--" + path.string() + "\nline 2\nlonger than 256 KB"});
 }
 
 TEST_F(CsvImport, GroupListsWithTheExtendedHeader)

@@ -101,7 +101,7 @@ TEST(CsvLine, LinesEndAtCrLfOrCrLf)
 TEST(CsvLine, ItemsOfDownloadsAndSevenFieldFiles)
 {
     TextInMemory text(u"  a ,\"b,c\" x,d\r\ne\nf,\"g\nh\"\r\n");
-    ItemReader reader(text);
+    ItemReader reader(text, 3);
     std::vector<std::u16string> items;
     for (std::u16string item; reader.next(item);)
         items.push_back(item);
@@ -109,6 +109,17 @@ TEST(CsvLine, ItemsOfDownloadsAndSevenFieldFiles)
     // quote, a lone LF ends no item.
     EXPECT_EQ(items, (std::vector<std::u16string>{u"a", u"b,c", u"d", u"e\nf", u"g\nh"}));
     EXPECT_TRUE(reader.atEnd());
+    EXPECT_FALSE(reader.tooLong());
+
+    // An item above its bound, quoted or not, ends the reading there.
+    for (std::u16string_view longer : {u"a,bcde,f", u"a,\"b,cd\",f"}) {
+        TextInMemory bounded(longer);
+        ItemReader limited(bounded, 3);
+        std::u16string item;
+        EXPECT_TRUE(limited.next(item));
+        EXPECT_FALSE(limited.next(item));
+        EXPECT_TRUE(limited.tooLong());
+    }
 }
 
 TEST(CsvFileText, ExportKeepsTheAnsiCodePageAndFallsBackToUtf8)
@@ -170,7 +181,7 @@ TEST_F(CsvFileReader, ImportTellsUtf8FromTheAnsiCodePage)
         {"\xEF\xBB\xBF" "a\r\n\xEF\xBB\xBF" "b", 1252, u"a\r\n\uFEFFb"},  // only the file's start is a mark
     };
     for (const Case& c : cases) {
-        TextFileReader reader(file(c.bytes), c.codePage, MaxCsvFileBytes);
+        TextFileReader reader(file(c.bytes), c.codePage, MaxCsvFileBytes, MaxCsvLineBytes);
         EXPECT_EQ(joined(pieces(reader)), c.text) << c.bytes;
         EXPECT_EQ(reader.state(), TextFileReader::State::Reading);
     }
@@ -182,7 +193,7 @@ TEST_F(CsvFileReader, LinesAcrossTheReadsOfTheFile)
 {
     const std::string first(65535, 'a');
     const std::string long_(150000, 'c');
-    TextFileReader reader(file(first + "\r\nb\r" + long_), 1252, MaxCsvFileBytes);
+    TextFileReader reader(file(first + "\r\nb\r" + long_), 1252, MaxCsvFileBytes, MaxCsvLineBytes);
     LineReader lines(reader);
     std::vector<std::string> read;
     for (std::u16string line; lines.next(line);)
@@ -197,19 +208,50 @@ TEST_F(CsvFileReader, LinesAcrossTheReadsOfTheFile)
 TEST_F(CsvFileReader, AFileAboveItsBoundIsNotRead)
 {
     const std::filesystem::path path = file("\"a\"\r\n\"b\"\r\n");  // 10 bytes
-    TextFileReader whole(path, 1252, 10);
+    TextFileReader whole(path, 1252, 10, 10);
     EXPECT_EQ(joined(pieces(whole)), u"\"a\"\r\n\"b\"\r\n");
     EXPECT_EQ(whole.state(), TextFileReader::State::Reading);
 
-    TextFileReader above(path, 1252, 9);
+    TextFileReader above(path, 1252, 9, 10);
     EXPECT_EQ(above.state(), TextFileReader::State::TooLarge);
     EXPECT_TRUE(pieces(above).empty());
 
-    TextFileReader missing(dir / "none.csv", 1252, 10);
+    TextFileReader missing(dir / "none.csv", 1252, 10, 10);
     EXPECT_EQ(missing.state(), TextFileReader::State::Unreadable);
-    TextFileReader folder(dir.path(), 1252, 10);
+    TextFileReader folder(dir.path(), 1252, 10, 10);
     EXPECT_EQ(folder.state(), TextFileReader::State::Unreadable);
     EXPECT_TRUE(pieces(folder).empty());
+}
+
+// A line longer than its bound ends the reading at that line, whether the
+// first look over the file finds it or, after a mark that settles the
+// characters at once, the reading itself: nothing after it is read or
+// handed on. A line at its bound is read.
+TEST_F(CsvFileReader, ALineAboveItsBoundEndsTheReadingThere)
+{
+    constexpr std::uint64_t Bound = 100;
+    const std::string atBound(Bound, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::u16string> pieces;
+        int longLine;
+    };
+    const Case cases[] = {
+        {"at the bound", "a\r\n" + atBound + "\r\nc", {u"a\r\n", fromUtf8(atBound) + u"\r\n", u"c"}, 0},
+        {"at the bound, at the end", "a\n" + atBound, {u"a\n", fromUtf8(atBound)}, 0},
+        {"a byte above", "a\r\n" + atBound + "y\r\nc\r\n", {}, 2},
+        {"a byte above, at the end", "a\r\n\r\n" + atBound + "y", {}, 3},
+        {"above, after a mark", "\xEF\xBB\xBF" "a\r\n" + atBound + "y\r\nc", {u"a\r\n"}, 2},
+        {"far above, in reads of their own", "a\r" + std::string(200000, 'z') + "\r\nc", {}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextFileReader reader(file(c.bytes), 1252, MaxCsvFileBytes, Bound);
+        EXPECT_EQ(pieces(reader), c.pieces);
+        EXPECT_EQ(reader.longLine(), c.longLine);
+        EXPECT_EQ(reader.state(), c.longLine > 0 ? TextFileReader::State::LineTooLong : TextFileReader::State::Reading);
+    }
 }
 
 } // namespace

@@ -35,10 +35,12 @@ constexpr Column FmColumns[] = {
     column(2, text(11302), CodeCell{FMF(Scan), FmScan, valueOtherwise(1), {}, CodeCell::Bit0}),
 };
 
-constexpr TextCell countedText(FieldRef field, FieldRef count, ValidRule valid)
+// Tone and DTMF codes: hexadecimal digits, counted.
+constexpr TextCell countedDigits(FieldRef field, FieldRef count, ValidRule valid)
 {
     TextCell c = plainText(field, valid);
     c.count = count;
+    c.hexDigits = true;
     return c;
 }
 
@@ -51,7 +53,7 @@ constexpr NumberCell toneLength()
 
 constexpr Column FiveToneColumns[] = {
     recordNumberColumn(text(option(60053))),
-    column(1, text(option(60079)), countedText(T5(Tones), T5(ToneCount), ValidRule::Filled)),
+    column(1, text(option(60079)), countedDigits(T5(Tones), T5(ToneCount), ValidRule::Filled)),
     column(2, text(option(60061)), CodeCell{T5(ToneSet), Tone5Standards, valueOtherwise(0), {}, CodeCell::Bit0}),
     column(3, text(option(60080)), toneLength()),
     column(4, text(option(60305)), plainText(T5(ToneShow))),
@@ -75,7 +77,7 @@ constexpr Column TwoToneColumns[] = {
 
 constexpr TextCell dtmfCode()
 {
-    TextCell c = countedText(DT(Code), DT(Length), ValidRule::None);
+    TextCell c = countedDigits(DT(Code), DT(Length), ValidRule::None);
     c.writeCounted = true;
     return c;
 }

@@ -8,6 +8,7 @@
 #include "csv/import_run.h"
 #include "csv/relink/list_indexes.h"
 #include "platform/number_text.h"
+#include "program/loaded_values.h"
 #include "program/program_context.h"
 
 #include <algorithm>
@@ -603,6 +604,7 @@ void relinkImportedLists(ImportRun& run)
     relink.completeAll();
     relink.resolveAll();
     checkZoneScanMembers(*data);
+    fitLoadedData(*data, ctx.ansiCodePage);
     ctx.working = std::move(data);
 }
 

@@ -10,9 +10,10 @@
 // references into a replaced list saved by name just before); imported
 // receive group lists and received contacts are completed; then every
 // kind's references are resolved in the new lists. Repeated zone and scan
-// list members are removed last. All of it runs on a copy of the working
-// data set, which then replaces it in one step. A run with no kind
-// imported changes nothing.
+// list members are removed last, and every value is brought into the range
+// the data file writer and the radio encoders accept, as after a load.
+// All of it runs on a copy of the working data set, which then replaces it
+// in one step. A run with no kind imported changes nothing.
 
 namespace qm::csv {
 

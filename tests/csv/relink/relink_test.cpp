@@ -8,6 +8,7 @@
 #include "codeplug/fixed_text.h"
 #include "csv/import_run.h"
 #include "csv/relink/relink.h"
+#include "program/loaded_values.h"
 #include "program/program_context.h"
 #include "support/code_plugs.h"
 #include "support/numbered_texts.h"
@@ -146,7 +147,10 @@ TEST_F(RelinkTest, AListNothingNamesReplacedKeepsEveryReference)
     copy().AddressBook[3].Valid = 1;
     importAs(KindAddressBook);
     relinkImportedLists(run);
+    // The run ends with the values in range as after a load: the fixture's
+    // DTMF code of three counted digits holds none.
     before->AddressBook = copy().AddressBook;
+    fitLoadedData(*before, ctx.ansiCodePage);
     EXPECT_TRUE(qm::test::equalDataSets(working(), *before));
 }
 
