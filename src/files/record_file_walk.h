@@ -1,3 +1,4 @@
+#pragma once
 // Reading and writing a file of whole records by walking its layout, a
 // tuple of rows (record_file_rows.h).
 //
@@ -14,7 +15,6 @@
 #include "common/progress_display.h"
 #include "files/record_file_rows.h"
 #include "files/record_stream.h"
-#include "platform/utf8.h"
 
 #include <algorithm>
 #include <string>
@@ -29,9 +29,9 @@ public:
     // progress, when given, shows the counted layout's reading: a part per
     // count (counts below 1 add none) and a step per record of a counted
     // list, under progressText.
-    RecordFileReader(PackedInput& in, I& image, UserInterface& ui, ProgressDisplay* progress = nullptr,
+    RecordFileReader(PackedInput& in, I& image, ProgressDisplay* progress = nullptr,
                      std::u16string_view progressText = {})
-        : in_(in), image_(image), ui_(ui), progress_(progress), progressText_(progressText)
+        : in_(in), image_(image), progress_(progress), progressText_(progressText)
     {
     }
 
@@ -103,7 +103,7 @@ public:
         if (!whole) {
             // Only the records the store holds are placed.
             image_.counts[static_cast<std::size_t>(row.countEntry)] = unpacked;
-            ui_.message(fromUtf8(std::string(UncompressErrorText)));
+            ++image_.storesEndedEarly;
         }
     }
 
@@ -210,7 +210,6 @@ private:
 
     PackedInput& in_;
     I& image_;
-    UserInterface& ui_;
     ProgressDisplay* progress_;
     std::u16string_view progressText_;
 };
@@ -333,10 +332,10 @@ void readRow(Reader& reader, const Row& row)
 // Reads a whole file of that layout into the image. Throws RecordFileError
 // naming the row where it stopped.
 template <class Layout, class I>
-void readRecordFile(const Layout& layout, PackedInput& in, I& image, UserInterface& ui,
-                    ProgressDisplay* progress = nullptr, std::u16string_view progressText = {})
+void readRecordFile(const Layout& layout, PackedInput& in, I& image, ProgressDisplay* progress = nullptr,
+                    std::u16string_view progressText = {})
 {
-    RecordFileReader<I> reader(in, image, ui, progress, progressText);
+    RecordFileReader<I> reader(in, image, progress, progressText);
     std::apply([&](const auto&... row) { (readRow(reader, row), ...); }, layout);
 }
 
