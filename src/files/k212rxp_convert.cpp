@@ -7,12 +7,26 @@
 
 namespace qm {
 
+// The fields a K212RXP record carries under this radio's names; with
+// QM_COPY each becomes the copy from `from` to `to`, for the converters both
+// ways.
+#define QM_K212RX_TONE5_FIELDS(F)                                                                                     \
+    F(Tone5Mode) F(UncodeAck) F(UncodeToneSet) F(UncodeToneCount) F(UncodeToneLong) F(Old_UncodeTones)             \
+        F(EncodeDelay) F(EndTM) F(LockOutTM) F(UncodeResetTime) F(FirstDelay) F(Beep) F(ANI_InterChar)              \
+            F(StopTimeCode) F(StopTime) F(DecodeTime) F(FirstDelayAfterStop) F(UncodeTones) F(DefineTS)
+#define QM_K212RX_APRS_FIELDS(F)                                                                                      \
+    F(AprsTxSpace) F(AprsFixTime) F(FixPoinsion) F(LatiDegree) F(LatiMinInt) F(LatiMinMark) F(LatiKind)            \
+        F(LongtiDegree) F(LongtiMinInt) F(LongtiMinMark) F(LongtiKind) F(AprsTxPower) F(DigiUpChan) F(DigiUpId)     \
+            F(DigiUpAttr)
+#define QM_K212RX_OPTION_B_FIELDS(F)                                                                                  \
+    F(StartChUse) F(StartZone1) F(StartZone2) F(StartCurChan1) F(StartCurChan2) F(LastHeardChanSet)
+#define QM_COPY(field) to.field = from.field;
+
 void toK212rxChannels(std::span<const ChannelData> channels, std::span<K212RX_ChannelData> out)
 {
     for (std::size_t i = 0; i < std::min(channels.size(), out.size()); ++i) {
-        const ChannelData& c = channels[i];
-        K212RX_ChannelData k{};
-#define QM_COPY(field) k.field = c.field;
+        const ChannelData& from = channels[i];
+        K212RX_ChannelData to{};
         QM_COPY(ID) QM_COPY(Valid) QM_COPY(RX_Fre) QM_COPY(Dup) QM_COPY(Offset_Fre)
         QM_COPY(Type) QM_COPY(Power) QM_COPY(WN) QM_COPY(Invert) QM_COPY(OVIE) QM_COPY(OacsuSet)
         QM_COPY(TalkAround) QM_COPY(Dec_Type) QM_COPY(Dec_CTCSS) QM_COPY(Dec_DCS) QM_COPY(Enc_Type)
@@ -22,8 +36,7 @@ void toK212rxChannels(std::span<const ChannelData> channels, std::span<K212RX_Ch
         QM_COPY(TRUNK) QM_COPY(BS_Mode) QM_COPY(EMG_Key) QM_COPY(Alone) QM_COPY(Reserved1) QM_COPY(EMG_Kind)
         QM_COPY(Name) QM_COPY(PendingContactRef) QM_COPY(AuxRef) QM_COPY(R2ToneDecGroup)
         QM_COPY(link_measure) QM_COPY(simplex) QM_COPY(DigiAprsUpDate) QM_COPY(DigiAprsUpNum)
-#undef QM_COPY
-        out[i] = k;
+        out[i] = to;
     }
 }
 
@@ -57,28 +70,32 @@ Tone5EncodeEntry encodeCode(const Tone5EncodeEntry& e)
 
 } // namespace
 
-K212RX_Tone5Data toK212rxTone5(const Tone5Data& t)
+K212RX_Tone5Data toK212rxTone5(const Tone5Data& from)
 {
-    K212RX_Tone5Data k{};
-#define QM_COPY(field) k.field = t.field;
-    QM_COPY(Tone5Mode) QM_COPY(UncodeAck) QM_COPY(UncodeToneSet) QM_COPY(UncodeToneCount) QM_COPY(UncodeToneLong)
-    QM_COPY(Old_UncodeTones) QM_COPY(EncodeDelay) QM_COPY(EndTM) QM_COPY(LockOutTM) QM_COPY(UncodeResetTime)
-    QM_COPY(FirstDelay) QM_COPY(Beep) QM_COPY(ANI_InterChar) QM_COPY(StopTimeCode) QM_COPY(StopTime)
-    QM_COPY(DecodeTime) QM_COPY(FirstDelayAfterStop) QM_COPY(UncodeTones) QM_COPY(DefineTS)
-#undef QM_COPY
-    for (std::size_t i = 0; i < t.InfoCode.size(); ++i) {
-        const Tone5DecodeEntry& e = t.InfoCode[i];
-        Tone5DecodeEntry& d = k.InfoCode[i];
+    K212RX_Tone5Data to{};
+    QM_K212RX_TONE5_FIELDS(QM_COPY)
+    for (std::size_t i = 0; i < from.InfoCode.size(); ++i) {
+        const Tone5DecodeEntry& e = from.InfoCode[i];
+        Tone5DecodeEntry& d = to.InfoCode[i];
         d.CodeType = e.CodeType;
         d.UncodeAck = e.UncodeAck;
         d.ToneCount = e.ToneCount;
         d.Tones = e.Tones;
         d.ToneShow = e.ToneShow;
     }
-    k.InfoStart = encodeCode(t.InfoStart);
-    k.InfoEnd = encodeCode(t.InfoEnd);
-    std::ranges::transform(t.Info, k.Info.begin(), encodeCode);
-    return k;
+    to.InfoStart = encodeCode(from.InfoStart);
+    to.InfoEnd = encodeCode(from.InfoEnd);
+    std::ranges::transform(from.Info, to.Info.begin(), encodeCode);
+    return to;
+}
+
+void fromK212rxTone5(const K212RX_Tone5Data& from, Tone5Data& to)
+{
+    QM_K212RX_TONE5_FIELDS(QM_COPY)
+    to.InfoCode = from.InfoCode;
+    to.InfoStart = from.InfoStart;
+    to.InfoEnd = from.InfoEnd;
+    to.Info = from.Info;
 }
 
 DTMFData toK212rxDtmf(const DTMFData& d)
@@ -124,28 +141,38 @@ K212RX_OptionC toK212rxOptionC(const OptionData& c, int codePage)
     return k;
 }
 
-K212RX_APRSData toK212rxAprs(const APRSData& a)
+void fromK212rxOptionC(const K212RX_OptionC& k, OptionData& c, int codePage)
 {
-    K212RX_APRSData k{};
-#define QM_COPY(field) k.field = a.field;
-    QM_COPY(AprsTxSpace) QM_COPY(AprsFixTime) QM_COPY(FixPoinsion) QM_COPY(LatiDegree) QM_COPY(LatiMinInt)
-    QM_COPY(LatiMinMark) QM_COPY(LatiKind) QM_COPY(LongtiDegree) QM_COPY(LongtiMinInt) QM_COPY(LongtiMinMark)
-    QM_COPY(LongtiKind) QM_COPY(AprsTxPower) QM_COPY(DigiUpChan) QM_COPY(DigiUpId) QM_COPY(DigiUpAttr)
-#undef QM_COPY
-    k.Marker = 17;
-    return k;
+    std::vector<std::uint8_t> packed = packRecord(c, codePage);
+    std::ranges::copy(k.Common, packed.begin());
+    unpackRecord(std::span<const std::uint8_t>(packed), c, codePage);
+    c.MeasurePeriod = k.MeasurePeriod;
+    c.MenuDisWorkContact = k.MenuDisWorkContact;
+    std::ranges::copy(k.FormatFlags, formatFlagBytes(c).begin());
 }
 
-K212RX_OptionB toK212rxOptionB(const OptionDataEx& o)
+K212RX_APRSData toK212rxAprs(const APRSData& from)
 {
-    K212RX_OptionB k{};
-    k.StartChUse = o.StartChUse;
-    k.StartZone1 = o.StartZone1;
-    k.StartZone2 = o.StartZone2;
-    k.StartCurChan1 = o.StartCurChan1;
-    k.StartCurChan2 = o.StartCurChan2;
-    k.LastHeardChanSet = o.LastHeardChanSet;
-    return k;
+    K212RX_APRSData to{};
+    QM_K212RX_APRS_FIELDS(QM_COPY)
+    to.Marker = 17;
+    return to;
 }
+
+void fromK212rxAprs(const K212RX_APRSData& from, APRSData& to) { QM_K212RX_APRS_FIELDS(QM_COPY) }
+
+K212RX_OptionB toK212rxOptionB(const OptionDataEx& from)
+{
+    K212RX_OptionB to{};
+    QM_K212RX_OPTION_B_FIELDS(QM_COPY)
+    return to;
+}
+
+void fromK212rxOptionB(const K212RX_OptionB& from, OptionDataEx& to) { QM_K212RX_OPTION_B_FIELDS(QM_COPY) }
+
+#undef QM_COPY
+#undef QM_K212RX_OPTION_B_FIELDS
+#undef QM_K212RX_APRS_FIELDS
+#undef QM_K212RX_TONE5_FIELDS
 
 } // namespace qm

@@ -81,8 +81,8 @@ struct Layout<K212RX_GlobeData> {
                                                    QM_FIELD(T, OneKey));
 };
 
-// A channel, 214 bytes: this radio's up to simplex, two APRS bytes and
-// spare bytes.
+// A channel, 214 bytes: this radio's up to simplex, two APRS bytes, the
+// receive-only switch and spare bytes.
 struct K212RX_ChannelData {
     std::int16_t ID;
     std::int16_t Valid;
@@ -95,11 +95,11 @@ struct K212RX_ChannelData {
     std::int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC,
         Slot, TDMA, TRUNK, BS_Mode, EMG_Key, Alone, Reserved1, EMG_Kind;
     FixedText<16> Name;
-    std::int32_t PendingContactRef;
-    std::int16_t AuxRef;
+    std::int32_t PendingContactRef;  // -1 whenever the list is prepared
+    std::int16_t AuxRef;             // -1 whenever the list is prepared
     std::int16_t R2ToneDecGroup;
-    std::uint8_t link_measure, simplex, DigiAprsUpDate, DigiAprsUpNum;
-    std::array<std::uint8_t, 94> Reserved2;
+    std::uint8_t link_measure, simplex, DigiAprsUpDate, DigiAprsUpNum, rec_only;
+    std::array<std::uint8_t, 93> Reserved2;
 
     bool operator==(const K212RX_ChannelData&) const = default;
 };
@@ -119,7 +119,7 @@ struct Layout<K212RX_ChannelData> {
         QM_FIELD(T, Alone), QM_FIELD(T, Reserved1), QM_FIELD(T, EMG_Kind), QM_FIELD(T, Name),
         QM_FIELD(T, PendingContactRef), QM_FIELD(T, AuxRef), QM_FIELD(T, R2ToneDecGroup),
         QM_FIELD(T, link_measure), QM_FIELD(T, simplex), QM_FIELD(T, DigiAprsUpDate), QM_FIELD(T, DigiAprsUpNum),
-        QM_FIELD(T, Reserved2));
+        QM_FIELD(T, rec_only), QM_FIELD(T, Reserved2));
 };
 
 // A radio ID, 37 bytes: a 16-character name and spare bytes.

@@ -98,10 +98,11 @@ bool parseLegacyFile(ProgramContext& ctx, UserInterface& ui, std::span<const std
     // Closes on every way out, before any message of the caller.
     ProgressDisplay progress(ui);
     try {
-        readRecordFile(legacyFileLayout, in, image, ui, &progress, getLangText(ctx, langKey(30600)));
+        readRecordFile(legacyFileLayout, in, image, &progress, getLangText(ctx, langKey(30600)));
     } catch (const std::exception&) {
         return false;
     }
+    showStoresEndedEarly(ui, image);
     if (image.flags.counted) {
         repairUncodeTones(data.Globe.Tone5);
         placeRecordsByID(data, image.counts);

@@ -24,9 +24,11 @@ inline constexpr std::size_t MaxLegacyFileBytes = 128u << 20;
 // brought into range (fitLoadedData), and taken over as an own file is
 // (takeOverOpenedFile); "Load File OK" unless quiet. A file whose
 // head names the K212RX model goes to that family's record-file reader. A
-// file that cannot be read, ends early, holds a count, length or record
-// number out of range, or is of neither model is refused with "The file
-// format is not known!" (OTHER/99113): both data sets stay as they were.
+// file that cannot be read, ends early, holds a count or length out of
+// range, or is of neither model is refused with "The file format is not
+// known!" (OTHER/99113): both data sets stay as they were. A counted record
+// whose number names no slot of its list stays in the slot it was read
+// into (placeRecordsByID).
 bool loadLegacyFileData(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui,
                         const std::filesystem::path& path, bool quiet);
 

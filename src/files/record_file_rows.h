@@ -28,6 +28,7 @@ namespace qm {
 
 class PackedInput;
 class PackedOutput;
+class UserInterface;
 
 struct FormatFlags {
     bool priorityCurrent = false;     // scan-list priority channels in the current coding
@@ -54,7 +55,13 @@ struct RecordImage {
     // The packed stores of the digital and the received contacts, when the
     // flags have them packed.
     std::array<PackedContactStore, 2> stores;
+    // Stores that ended before their count, which reading lowered to the
+    // records they held: the reader's caller says so once the file is read.
+    int storesEndedEarly = 0;
 };
+
+// Shows "Open file RX_Contact Error!" once for each store that ended early.
+void showStoresEndedEarly(UserInterface& ui, const RecordImage& image);
 
 // ---- rows ----
 

@@ -2,20 +2,19 @@
 // Reading and writing a file of whole records by walking its layout, a
 // tuple of rows (record_file_rows.h).
 //
-// The reader takes every count, length and record number from the file as
-// untrusted: a count outside 0..its list's capacity, a store or block
-// longer than what is left of the file, a dimension count other than 0 or
-// 1, an older receive group list with more than 14 members, a record
-// number outside its list, and a file that ends inside a row all stop it
-// with a RecordFileError before anything is sized, indexed or copied by
-// them. The counted layout's lists are read into their first slots; placing
-// them by their record numbers is the caller's.
+// The reader takes every count and length from the file as untrusted: a
+// count outside 0..its list's capacity, a store or block longer than what
+// is left of the file, a dimension count other than 0 or 1, an older
+// receive group list with more than 14 members, and a file that ends inside
+// a row all stop it with a RecordFileError before anything is sized,
+// indexed or copied by them. The counted layout's lists are read into their
+// first slots; placing them by their record numbers, and what a number
+// that names no slot of its list means, is the caller's.
 
 #include "codeplug/group_list.h"
 #include "common/progress_display.h"
 #include "files/record_file_rows.h"
 #include "files/record_stream.h"
-#include "platform/utf8.h"
 
 #include <algorithm>
 #include <string>
@@ -30,9 +29,9 @@ public:
     // progress, when given, shows the counted layout's reading: a part per
     // count (counts below 1 add none) and a step per record of a counted
     // list, under progressText.
-    RecordFileReader(PackedInput& in, I& image, UserInterface& ui, ProgressDisplay* progress = nullptr,
+    RecordFileReader(PackedInput& in, I& image, ProgressDisplay* progress = nullptr,
                      std::u16string_view progressText = {})
-        : in_(in), image_(image), ui_(ui), progress_(progress), progressText_(progressText)
+        : in_(in), image_(image), progress_(progress), progressText_(progressText)
     {
     }
 
@@ -65,7 +64,6 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             in_.record(records[i]);
             if constexpr (requires { records[i].ID; }) {
-                checkNumber(records[i].ID, records.size());
                 if (row.upgrade)
                     row.upgrade(records[i], image_.flags);
                 step();
@@ -85,7 +83,6 @@ public:
         if (!(image_.flags.*row.packed)) {
             for (std::size_t i = 0; i < n; ++i) {
                 in_.record(records[i]);
-                checkNumber(records[i].ID, records.size());
                 step();
             }
             return;
@@ -103,12 +100,10 @@ public:
             ++unpacked;
             step();
         });
-        for (std::int32_t i = 0; i < unpacked; ++i)
-            checkNumber(records[static_cast<std::size_t>(i)].ID, records.size());
         if (!whole) {
             // Only the records the store holds are placed.
             image_.counts[static_cast<std::size_t>(row.countEntry)] = unpacked;
-            ui_.message(fromUtf8(std::string(UncompressErrorText)));
+            ++image_.storesEndedEarly;
         }
     }
 
@@ -169,10 +164,8 @@ public:
                     throw RecordFileError("an older receive group list of " + std::to_string(old.Count) +
                                           " members");
             }
-            if (counted) {
-                checkNumber(records[i].ID, records.size());
+            if (counted)
                 step();
-            }
         }
     }
 
@@ -209,14 +202,6 @@ private:
         return static_cast<std::size_t>(n);
     }
 
-    // A record number that names a slot of the list: 1..capacity.
-    static void checkNumber(std::int64_t number, std::size_t capacity)
-    {
-        if (number < 1 || number > static_cast<std::int64_t>(capacity))
-            throw RecordFileError("record number " + std::to_string(number) + ", for a list of " +
-                                  std::to_string(capacity));
-    }
-
     void step()
     {
         if (progress_)
@@ -225,7 +210,6 @@ private:
 
     PackedInput& in_;
     I& image_;
-    UserInterface& ui_;
     ProgressDisplay* progress_;
     std::u16string_view progressText_;
 };
@@ -348,10 +332,10 @@ void readRow(Reader& reader, const Row& row)
 // Reads a whole file of that layout into the image. Throws RecordFileError
 // naming the row where it stopped.
 template <class Layout, class I>
-void readRecordFile(const Layout& layout, PackedInput& in, I& image, UserInterface& ui,
-                    ProgressDisplay* progress = nullptr, std::u16string_view progressText = {})
+void readRecordFile(const Layout& layout, PackedInput& in, I& image, ProgressDisplay* progress = nullptr,
+                    std::u16string_view progressText = {})
 {
-    RecordFileReader<I> reader(in, image, ui, progress, progressText);
+    RecordFileReader<I> reader(in, image, progress, progressText);
     std::apply([&](const auto&... row) { (readRow(reader, row), ...); }, layout);
 }
 

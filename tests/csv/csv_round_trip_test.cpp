@@ -17,6 +17,7 @@
 #include "program/program_context.h"
 #include "csv_test_support.h"
 #include "rich_code_plug.h"
+#include "support/field_differences.h"
 
 #include <gtest/gtest.h>
 
@@ -28,41 +29,7 @@
 namespace qm::csv {
 namespace {
 
-// ---- records compared field by field: numbers exactly, texts cleaned ----
-
-template <class V>
-void compareValue(const V& a, const V& b, const std::string& path, std::vector<std::string>& diffs)
-{
-    if constexpr (std::is_arithmetic_v<V>) {
-        if (a != b) {
-            std::ostringstream out;
-            out.precision(17);
-            out << path << ": " << +a << " != " << +b;
-            diffs.push_back(out.str());
-        }
-    } else if constexpr (IsFixedText<V>::value) {
-        if (a.text() != b.text())
-            diffs.push_back(path + ": \"" + toUtf8(a.text()) + "\" != \"" + toUtf8(b.text()) + "\"");
-    } else if constexpr (IsStdArray<V>::value) {
-        for (std::size_t i = 0; i < a.size(); ++i)
-            compareValue(a[i], b[i], path + "[" + std::to_string(i) + "]", diffs);
-    } else {
-        std::apply([&](const auto&... def) {
-            (compareValue(a.*(def.member), b.*(def.member), path + "." + std::string(def.name), diffs), ...);
-        }, Layout<V>::fields);
-    }
-}
-
-template <class V>
-std::string differences(const V& expected, const V& actual)
-{
-    std::vector<std::string> diffs;
-    compareValue(expected, actual, "", diffs);
-    std::string out;
-    for (const auto& d : diffs)
-        out += "\n  " + d;
-    return out;
-}
+using qm::test::differences;
 
 // Each record of a list: the cleared record, with what the export wrote of
 // the source record carried over when it wrote that record.

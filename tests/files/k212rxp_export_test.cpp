@@ -3,17 +3,24 @@
 // against this radio's records at the offsets the format gives; failures
 // that leave no file, or the old one; and neither data set touched.
 
+#include "app/file_commands.h"
 #include "codeplug/packed_form.h"
+#include "files/data_file.h"
+#include "files/k212rxp_convert.h"
 #include "files/k212rxp_export.h"
 #include "files/k212rxp_layout.h"
 #include "files/legacy_file.h"
 #include "files/record_file_walk.h"
+#include "import/other_model_bodies.h"
 #include "platform/file_io.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
+#include "support/field_differences.h"
 #include "support/random_bodies.h"
 #include "support/legacy_files.h"
+#include "support/model_files.h"
 #include "support/program_folder.h"
+#include "support/save_and_write.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +32,7 @@
 namespace qm {
 namespace {
 
+using test::differences;
 using Bytes = std::vector<std::uint8_t>;
 
 const std::string Unknown = "The file format is not known!";
@@ -84,10 +92,9 @@ protected:
     {
         ReadBack r;
         PackedInput in(bytes, 1252);
-        test::ScriptedUi silent;
-        readRecordFile(k212rxpFileLayout, in, *r.image, silent);
+        readRecordFile(k212rxpFileLayout, in, *r.image);
         EXPECT_EQ(in.left(), 0u);
-        EXPECT_TRUE(silent.messages.empty());
+        EXPECT_EQ(r.image->storesEndedEarly, 0);
         placeRecordsByID(*r.data, r.image->counts);
         return r;
     }
@@ -409,6 +416,197 @@ TEST_F(K212rxpExport, ChangesNeitherDataSetAndTakesTheWorkingTones)
     EXPECT_EQ(r.image->optionA.S[0].Freq, 1234);
     EXPECT_EQ(*working, *ctx.working);
     EXPECT_EQ(*snapshot, *ctx.fileImage);
+}
+
+// The slot a counted record of a K212RX file is placed in: the one its
+// number names, else the one it was stored in.
+std::size_t placedSlot(std::int64_t number, std::size_t stored, std::size_t slots)
+{
+    return number >= 1 && static_cast<std::size_t>(number) <= slots ? static_cast<std::size_t>(number - 1) : stored;
+}
+
+// Every record of an exported list, placed, against the same list of the
+// opened data converted as the export converts it.
+template <class K, class R>
+void expectPlaced(std::span<const K> exported, std::size_t stored, std::span<const R> opened,
+                  void (*convert)(std::span<const R>, std::span<K>), const char* list)
+{
+    std::vector<K> got(opened.size());
+    convert(opened, got);
+    std::vector<bool> placed(opened.size());
+    for (std::size_t i = 0; i < stored; ++i) {
+        K want = exported[i];
+        const std::size_t slot = placedSlot(want.ID, i, opened.size());
+        want.ID = static_cast<decltype(want.ID)>(slot + 1);
+        if constexpr (requires { want.AuxRef; }) {
+            // A channel's two reference fields are the program's own, set
+            // afresh whenever the list is prepared: no file brings them in.
+            want.PendingContactRef = got[slot].PendingContactRef;
+            want.AuxRef = got[slot].AuxRef;
+        }
+        ASSERT_EQ(differences(got[slot], want), "") << list << " slot " << slot;
+        placed[slot] = true;
+    }
+    for (std::size_t slot = 0; slot < opened.size(); ++slot)
+        ASSERT_EQ(inUse(opened[slot].Valid), placed[slot]) << list << " slot " << slot;
+}
+
+// Every record in use of a list the same, the others not in use.
+template <class A>
+void expectSameInUse(const A& want, const A& got, const char* list)
+{
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        ASSERT_EQ(inUse(want[i].Valid), inUse(got[i].Valid)) << list << " slot " << i;
+        if (inUse(want[i].Valid)) {
+            ASSERT_EQ(differences(want[i], got[i]), "") << list << " slot " << i;
+        }
+    }
+}
+
+// What File > Open of an exported file must give: every field the export
+// carries, as the export's converters give it, of the lists the K212RX
+// keeps. The received contacts with their friend marks, the legacy lists
+// and the first three SMS lists go out but are not the K212RX's: its reader
+// reads past them.
+void expectOpenedAsExported(const DataSet& w, const ReadBack& r, int codePage)
+{
+    const K212rxpImage& k = *r.image;
+    EXPECT_EQ(differences(toK212rxTone5(w.Globe.Tone5), k.head.Tone5), "");
+    EXPECT_EQ(differences(toK212rxDtmf(w.Globe.DTMF), k.head.DTMF), "");
+    EXPECT_EQ(differences(toK212rxTone2(w.Globe.Tone2), k.head.Tone2), "");
+    const K212RX_OptionC c = toK212rxOptionC(w.Globe.Option, codePage);
+    EXPECT_EQ(c.Common, k.head.Option.Common);
+    EXPECT_EQ(c.MeasurePeriod, k.head.Option.MeasurePeriod);
+    EXPECT_EQ(c.MenuDisWorkContact, k.head.Option.MenuDisWorkContact);
+    // The alarm's four messages have no node in the Standard tree, through
+    // which every other model's file comes in: they stay as they were.
+    AlarmData alarm = k.head.Alarm;
+    for (auto text : {&AlarmData::AlarmSms, &AlarmData::StunSms, &AlarmData::KillSms, &AlarmData::WakeSms})
+        alarm.*text = w.Globe.Alarm.*text;
+    EXPECT_EQ(differences(w.Globe.Alarm, alarm), "");
+    EXPECT_EQ(differences(w.Globe.OneKey, k.head.OneKey), "");
+
+    expectPlaced(std::span<const K212RX_ChannelData>(k.channels), static_cast<std::size_t>(k.counts[0]),
+                 std::span<const ChannelData>(w.Channels), &toK212rxChannels, "channels");
+    expectPlaced(std::span<const K212RX_PersonData>(k.persons), static_cast<std::size_t>(k.counts[1]),
+                 std::span<const PersonData>(w.RadioIDs), &toK212rxPersons, "radio IDs");
+    const DataSet& d = *r.data;
+    expectSameInUse(d.Zones, w.Zones, "zones");
+    expectSameInUse(d.ScanLists, w.ScanLists, "scan lists");
+    expectSameInUse(d.AddressBook, w.AddressBook, "address book");
+    expectSameInUse(d.Contacts, w.Contacts, "contacts");
+    expectSameInUse(d.preparedSms(), w.preparedSms(), "prepared SMS");
+    expectSameInUse(d.FM, w.FM, "FM channels");
+    expectSameInUse(d.GroupLists, w.GroupLists, "receive group lists");
+    expectSameInUse(d.Tone2Decode, w.Tone2Decode, "2-tone decode list");
+    EXPECT_EQ(differences(d.CodePairs, w.CodePairs), "");
+    EXPECT_EQ(differences(d.AutoRepFreqs, w.AutoRepFreqs), "");
+    EXPECT_EQ(differences(k.optionA, K212RX_OptionA{w.ToneTips.S, w.ToneTips.E, w.ToneTips.O}), "");
+    EXPECT_EQ(d.GpsExampleText.text(), w.GpsExampleText.text());
+    const OptionDataEx& o = w.OptionEx;
+    EXPECT_EQ(k.rxLimits, (std::array{o.AutoRepFreq0, o.AutoRepFreq1, o.AutoRepFreq2, o.AutoRepFreq3}));
+    EXPECT_EQ(differences(toK212rxAprs(w.Aprs), k.aprs), "");
+    EXPECT_EQ(differences(toK212rxOptionB(o), k.optionB), "");
+}
+
+// Tools > Export, then File > Open of the exported file over other data:
+// the start-up code plug, and one with every list full and settings of its
+// own, come back as exported, and what opened saves and writes.
+TEST_F(K212rxpExport, TheExportOpensThroughFileOpen)
+{
+    const auto startUp = std::make_unique<DataSet>(*ctx.working);
+    auto full = std::make_unique<DataSet>(*startUp);
+    auto lists = test::fullCodePlug();
+    test::forEachCountedList(*full, *lists, [](auto to, auto from) { std::ranges::copy(from, to.begin()); });
+    full->Channels[ChannelCount - 1].RX_Fre = 435.0;  // VFO B in the band
+    for (std::size_t i = 0; i < full->preparedSms().size(); ++i)
+        full->preparedSms()[i].SmsIndex = static_cast<std::int16_t>(i);
+    for (std::size_t i = 0; i < full->Tone2Decode.size(); ++i) {
+        Tone2_DecodeData& t = full->Tone2Decode[i];
+        t.Valid = 1;
+        t.FirstTone = 400.0 + static_cast<double>(i);
+        t.SecondTone = 900.0 + static_cast<double>(i);
+        t.ToneShow.assign(test::numberedText(u"Decode ", static_cast<int>(i)));
+    }
+    full->CodePairs[3] = {123, 456};
+    full->AutoRepFreqs[7] = 7.6;
+    OptionData& option = full->Globe.Option;
+    option.TOT = 3;
+    option.SQL1 = 4;
+    option.Start_Char.assign(u"WELCOME");
+    full->Globe.DTMF.ID.assign(u"123");
+    full->Globe.Tone2.Decode_FirstTone = 1000.0;
+    full->Globe.Alarm.AlarmSms.assign(u"Help needed");
+    full->Globe.OneKey.S_Content[2].Valid = 1;
+    full->Globe.OneKey.S_Content[2].Content.assign(u"On my way");
+    full->ToneTips.S[0].Freq = 1234;
+    full->GpsExampleText.assign(u"GPS example");
+    full->Aprs.LatiDegree = 22;
+    full->OptionEx.StartZone1 = 3;
+
+    OtherModelBodies bodies;
+    FileCommands commands(ctx, bodies, ui);
+    const struct {
+        const char* name;
+        const DataSet& exported;
+        const DataSet& openOver;
+    } cases[] = {{"the start-up code plug", *startUp, *full}, {"every list full", *full, *startUp}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        *ctx.working = c.exported;
+        ui.messages.clear();
+        ui.files = {file};
+        commands.exportRelatedModel([&](const std::filesystem::path& path) { exportFileData(ctx, ui, path); });
+        const ReadBack r = readBack(readFileBytes(file, MaxLegacyFileBytes).value_or(Bytes{}));
+
+        *ctx.working = c.openOver;
+        *ctx.fileImage = c.openOver;
+        ui.files = {file};
+        commands.open();
+        EXPECT_EQ(ui.texts(), (std::vector<std::string>{Exported, "Load File OK"}));
+        expectOpenedAsExported(*ctx.working, r, ctx.ansiCodePage);
+        EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
+    }
+}
+
+// A record numbered for no slot: 0 or -1 opens, the record placed where it
+// was stored; one past its list is refused as the K212RX's record files
+// are, and changes nothing.
+TEST_F(K212rxpExport, AnExportedChannelNumberedForNoSlot)
+{
+    DataSet& d = *ctx.working;
+    nothingInUse();
+    for (std::size_t slot : {4u, 7u}) {
+        d.Channels[slot].Valid = 1;
+        d.Channels[slot].RX_Fre = 435.0;
+        d.Channels[slot].Name.assign(test::numberedText(u"Channel ", static_cast<int>(slot)));
+    }
+    const auto source = std::make_unique<DataSet>(d);
+    const Bytes bytes = exported();
+    constexpr std::size_t FirstChannel = 12'642 + 400;
+    OtherModelBodies bodies;
+    for (std::int16_t number : {0, -1, 4003}) {
+        SCOPED_TRACE(number);
+        Bytes file = bytes;
+        file[FirstChannel] = static_cast<std::uint8_t>(number);
+        file[FirstChannel + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(number) >> 8);
+        const std::filesystem::path path = folder / "numbered.dat";
+        test::writeBytes(path, file);
+        *ctx.working = *source;
+        *ctx.fileImage = *source;
+        ui.messages.clear();
+        const bool opened = openFileData(ctx, bodies, ui, path, false);
+        if (number == 4003) {
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(ui.texts(), std::vector<std::string>{Unknown});
+            EXPECT_EQ(*ctx.working, *source);
+            continue;
+        }
+        ASSERT_TRUE(opened) << testing::PrintToString(ui.texts());
+        EXPECT_EQ(ctx.working->Channels[0].Name.text(), u"Channel 4");
+        EXPECT_EQ(ctx.working->Channels[7].Name.text(), u"Channel 7");
+        EXPECT_EQ(countUsedRecords(*ctx.working)[0], 2);
+    }
 }
 
 TEST_F(K212rxpExport, ReplacesAWholeFileOnlyOnSuccess)

@@ -16,6 +16,7 @@
 #include "program/new_code_plug.h"
 #include "support/legacy_files.h"
 #include "support/program_folder.h"
+#include "support/save_and_write.h"
 #include "support/scripted_ui.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,6 @@ const std::string Loaded = "Load File OK";
 enum Row : std::size_t {
     HeadRow = 0,
     CountsRow = 1,
-    ChannelsRow = 2,
     ContactsRow = 7,
     RxContactsRow = 8,
     BlocksRow = 18,
@@ -392,6 +392,56 @@ TEST_F(LegacyFile, EdgeCases)
     }
 }
 
+// A stored record whose number names no slot of its list (0, -1, or one past
+// the list) stays in the slot it was read into, numbered for that slot; the
+// record stored after it goes to the slot its number names. Every counted
+// list, legacy list D with its block; what opens saves and writes.
+TEST_F(LegacyFile, RecordsNumberedForNoSlotStayWhereTheyWereRead)
+{
+    const struct {
+        const char* name;
+        std::int64_t (*number)(std::size_t capacity);
+    } numbers[] = {
+        {"numbered 0", [](std::size_t) -> std::int64_t { return 0; }},
+        {"numbered -1", [](std::size_t) -> std::int64_t { return -1; }},
+        {"numbered one past the list", [](std::size_t c) { return static_cast<std::int64_t>(c) + 1; }},
+    };
+    constexpr std::size_t Odd = 2, Placed = 5;  // the two stored records' slots in the source
+    for (const auto& n : numbers) {
+        SCOPED_TRACE(n.name);
+        auto from = source(test::CountedPlain);
+        test::forEachCountedList(*from, *from, [&](auto list, auto) {
+            for (std::size_t i = 0; i < list.size(); ++i)
+                list[i].Valid = i == Odd || i == Placed ? 1 : 0;
+            list[Odd].ID = static_cast<decltype(list[Odd].ID)>(n.number(list.size()));
+        });
+        // The odd record in slot 0, the other in slot 5, as the load then
+        // brings them into range.
+        auto expected = expectedAfterLoad(*from, *ctx.fileImage, true);
+        test::forEachCountedList(*expected, *expected, [&](auto list, auto) {
+            list[0] = list[Odd];
+            list[Odd].Valid = 0;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                list[i].ID = static_cast<decltype(list[i].ID)>(i + 1);
+        });
+        expected->LegacyBlobs[0] = expected->LegacyBlobs[Odd];
+        fitLoadedData(*expected, 1252);
+        ASSERT_TRUE(open(test::legacyFileBytes(*from)));
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{Loaded});
+        int entry = 0;
+        test::forEachCountedList(*expected, *ctx.fileImage, [&](auto want, auto got) {
+            SCOPED_TRACE("count entry " + std::to_string(entry++));
+            EXPECT_TRUE(got[0] == want[0]);
+            EXPECT_TRUE(got[Placed] == want[Placed]);
+            EXPECT_EQ(std::ranges::count_if(got, [](const auto& r) { return inUse(r.Valid); }), 2);
+            std::int64_t slot = 0;
+            EXPECT_TRUE(std::ranges::all_of(got, [&](const auto& r) { return r.ID == ++slot; }));
+        });
+        EXPECT_TRUE(std::ranges::equal(blockBytes(*ctx.fileImage, 0), blockBytes(*from, Odd)));
+        EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
+    }
+}
+
 // The header of a file without a version: model, band code, hardware.
 Bytes headerOnly(const char (&model)[9], const char (&hardware)[5])
 {
@@ -483,11 +533,6 @@ TEST_F(LegacyFile, DamagedFilesAreRefusedAndChangeNothing)
          [](Bytes& b, const std::vector<std::size_t>& rows) { putInt16(b, rows[GroupListsRow] + 24, 15); }},
         {"an older receive group list of -1 members", oldGroupLists,
          [](Bytes& b, const std::vector<std::size_t>& rows) { putInt16(b, rows[GroupListsRow] + 24, -1); }},
-        {"a channel numbered beyond its list", test::CountedPlain,
-         [](Bytes& b, const std::vector<std::size_t>& rows) { putInt16(b, rows[ChannelsRow], 4003); }},
-        {"a channel numbered 0", test::CountedPlain,
-         [](Bytes& b, const std::vector<std::size_t>& rows) { putInt16(b, rows[ChannelsRow], 0); }},
-        {"a contact numbered beyond its list", test::CountedPlain, put32(rowStart(ContactsRow, 0), 10'001)},
         {"a block of two dimensions", test::CountedPlain,
          [](Bytes& b, const std::vector<std::size_t>& rows) { putInt16(b, rows[BlocksRow] + 2, 2); }},
         {"a block longer than the rest of the file", test::CountedPlain,

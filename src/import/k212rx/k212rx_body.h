@@ -7,6 +7,7 @@
 // store them (codeplug/aligned_form.h).
 
 #include "codeplug/data_set.h"
+#include "files/k212rxp_records.h"
 
 #include <array>
 #include <cstdint>
@@ -15,40 +16,9 @@ namespace qm::k212rx {
 
 inline constexpr int ReceivedContactCount = 200'000;
 
-struct Channel {
-    std::int16_t ID;
-    std::int16_t Valid;
-    double RX_Fre;              // MHz
-    std::int16_t Dup;
-    double Offset_Fre;          // MHz
-    std::int16_t Type, Power, WN, Invert, OVIE, OacsuSet, TalkAround, Dec_Type, Dec_CTCSS, Dec_DCS, Enc_Type,
-        Enc_CTCSS, Enc_DCS, Define_CTCSS;
-    std::int32_t Call_ID;
-    std::int16_t Own_ID, Ptt_ID, RepLock, SQLCON, ScanList, GroupID, RPGA, RPGRCODE_2T, RPGRCODE_5T, DTMFCode, CC,
-        Slot, TDMA, TRUNK, BS_Mode, EMG_Key, Alone;
-    std::int16_t Reserved1;
-    std::int16_t EMG_Kind;
-    FixedText<16> Name;
-    std::int32_t PendingContactRef;  // -1 whenever the list is prepared
-    std::int16_t AuxRef;             // -1 whenever the list is prepared
-    std::int16_t R2ToneDecGroup;
-    std::uint8_t link_measure, simplex, DigiAprsUpDate, DigiAprsUpNum, rec_only;
-    std::array<std::uint8_t, 93> Reserved2;
-
-    bool operator==(const Channel&) const = default;
-};
-
-struct RadioId {
-    std::int16_t ID;
-    std::int16_t Valid;
-    std::int32_t Code;
-    std::int16_t CC;
-    FixedText<16> Name;
-    FixedText<1> Reserved1;
-    std::array<std::uint8_t, 10> Reserved2;
-
-    bool operator==(const RadioId&) const = default;
-};
+// The channel and the radio ID are the records the K212RXP export writes.
+using Channel = K212RX_ChannelData;
+using RadioId = K212RX_PersonData;
 
 // The option switches that the K212RX keeps one to a byte.
 struct OptionFlags {
@@ -144,32 +114,6 @@ struct DumpAprs {
 } // namespace qm::k212rx
 
 namespace qm {
-
-template <>
-struct Layout<k212rx::Channel> {
-    using T = k212rx::Channel;
-    static constexpr auto fields = std::make_tuple(
-        QM_FIELD(T, ID), QM_FIELD(T, Valid), QM_FIELD(T, RX_Fre), QM_FIELD(T, Dup), QM_FIELD(T, Offset_Fre),
-        QM_FIELD(T, Type), QM_FIELD(T, Power), QM_FIELD(T, WN), QM_FIELD(T, Invert), QM_FIELD(T, OVIE),
-        QM_FIELD(T, OacsuSet), QM_FIELD(T, TalkAround), QM_FIELD(T, Dec_Type), QM_FIELD(T, Dec_CTCSS),
-        QM_FIELD(T, Dec_DCS), QM_FIELD(T, Enc_Type), QM_FIELD(T, Enc_CTCSS), QM_FIELD(T, Enc_DCS),
-        QM_FIELD(T, Define_CTCSS), QM_FIELD(T, Call_ID), QM_FIELD(T, Own_ID), QM_FIELD(T, Ptt_ID),
-        QM_FIELD(T, RepLock), QM_FIELD(T, SQLCON), QM_FIELD(T, ScanList), QM_FIELD(T, GroupID), QM_FIELD(T, RPGA),
-        QM_FIELD(T, RPGRCODE_2T), QM_FIELD(T, RPGRCODE_5T), QM_FIELD(T, DTMFCode), QM_FIELD(T, CC),
-        QM_FIELD(T, Slot), QM_FIELD(T, TDMA), QM_FIELD(T, TRUNK), QM_FIELD(T, BS_Mode), QM_FIELD(T, EMG_Key),
-        QM_FIELD(T, Alone), QM_FIELD(T, Reserved1), QM_FIELD(T, EMG_Kind), QM_FIELD(T, Name),
-        QM_FIELD(T, PendingContactRef), QM_FIELD(T, AuxRef), QM_FIELD(T, R2ToneDecGroup),
-        QM_FIELD(T, link_measure), QM_FIELD(T, simplex), QM_FIELD(T, DigiAprsUpDate), QM_FIELD(T, DigiAprsUpNum),
-        QM_FIELD(T, rec_only), QM_FIELD(T, Reserved2));
-};
-
-template <>
-struct Layout<k212rx::RadioId> {
-    using T = k212rx::RadioId;
-    static constexpr auto fields = std::make_tuple(QM_FIELD(T, ID), QM_FIELD(T, Valid), QM_FIELD(T, Code),
-                                                   QM_FIELD(T, CC), QM_FIELD(T, Name), QM_FIELD(T, Reserved1),
-                                                   QM_FIELD(T, Reserved2));
-};
 
 template <>
 struct Layout<k212rx::OptionFlags> {

@@ -1,6 +1,9 @@
 #include "import/k212rx/k212rx_record_file.h"
 
 #include "codeplug/packed_contacts.h"
+#include "files/k212rxp_convert.h"
+#include "files/k212rxp_layout.h"
+#include "files/record_file_walk.h"
 #include "import/engine/load_road.h"
 #include "import/k212rx/k212rx_family.h"
 #include "platform/file_io.h"
@@ -69,6 +72,19 @@ void convert(const GCallData& from, OldGroupList& to)
 
 namespace {
 
+// The first `stored` records of a counted list name their slots by their
+// IDs: none (0 or less), or one inside the list; a number past the list
+// refuses the file.
+template <class R>
+void checkNumbers(std::span<const R> records, std::size_t stored)
+{
+    for (const R& r : records.first(stored)) {
+        if (r.ID > 0 && static_cast<std::uint64_t>(r.ID) > records.size())
+            throw RecordFileError("a record numbered " + std::to_string(r.ID) + " in a list of " +
+                                  std::to_string(records.size()));
+    }
+}
+
 // Walks the rows of the file's form over its bytes, from the end of the
 // head on. Every count, length and index is checked against its list and
 // the bytes left before it sizes or places anything.
@@ -108,11 +124,8 @@ private:
         std::size_t n = countOf(row.countEntry, records.size());
         for (std::size_t i = 0; i < n; ++i) {
             takeAs<Stored>(records[i]);
-            if (counted() && row.countEntry >= 0) {
-                if (row.adjust)
-                    row.adjust(records[i], image_.flags);
-                checkSlot(records[i], records.size());
-            }
+            if (counted() && row.countEntry >= 0 && row.adjust)
+                row.adjust(records[i], image_.flags);
         }
     }
 
@@ -131,11 +144,8 @@ private:
             bytes(n * alignedSize<DumpContact>());
             return;
         }
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < n; ++i)
             takeAs<DumpContact>(records[i]);
-            if (counted())
-                checkSlot(records[i], slots);
-        }
     }
 
     // A packed store that ends before its count shows why and goes on; only
@@ -158,8 +168,8 @@ private:
         std::size_t unpacked = 0;
         if (!uncompressContacts(store, records, static_cast<int>(n), [&] { ++unpacked; }))
             ui_.message(fromUtf8(UncompressErrorText));
-        for (std::size_t i = 0; i < unpacked; ++i)
-            checkSlot(records[i], static_cast<std::size_t>(row.slots));
+        if (!dropped.empty())
+            checkNumbers(std::span<const ContactData>(dropped), unpacked);
         image_.counts[static_cast<std::size_t>(row.countEntry)] = static_cast<std::int32_t>(unpacked);
     }
 
@@ -173,8 +183,6 @@ private:
                 takeAs<GCallData>(records[i]);
             else
                 takeAs<OldGroupList>(records[i]);
-            if (counted())
-                checkSlot(records[i], records.size());
         }
     }
 
@@ -222,18 +230,6 @@ private:
         return static_cast<std::size_t>(count);
     }
 
-    // A counted record names its slot by its ID: none (0 or less), or one
-    // inside its list.
-    template <class R>
-    void checkSlot(const R& record, std::size_t size) const
-    {
-        if constexpr (requires { record.ID; }) {
-            if (record.ID > 0 && static_cast<std::uint64_t>(record.ID) > size)
-                throw RecordFileError("a record numbered " + std::to_string(record.ID) + " in a list of " +
-                                      std::to_string(size));
-        }
-    }
-
     template <class Stored, class R>
     void takeAs(R& record)
     {
@@ -275,12 +271,15 @@ private:
 
 // Puts the first `stored` records at the slots their IDs name, from a copy
 // of them, so that no record is overwritten before it has been placed; of
-// two records naming one slot the first stored wins. Slots no record names
-// are out of use, and every record is then numbered by its slot.
+// two records naming one slot the first stored wins. A record whose ID names
+// none (0 or less) stays where it was stored; one numbered past the list
+// refuses the file. Slots no record names are out of use, and every record
+// is then numbered by its slot.
 template <class Records>
 void placeByID(Records records, std::size_t stored)
 {
     using R = typename Records::value_type;
+    checkNumbers(std::span<const R>(records), stored);
     const std::vector<R> read(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(stored));
     auto moves = [](const R& r, std::size_t i) { return r.ID > 0 && static_cast<std::size_t>(r.ID - 1) != i; };
     for (std::size_t s = stored; s < records.size(); ++s)
@@ -314,7 +313,65 @@ void placeRecordsByID(Image& image)
     place(std::span(b.GroupLists), 16);
 }
 
+// What a K212RXP export holds, into the body: the head and its settings
+// blocks, the lists this model keeps (of the SMS lists the fourth) and the
+// closing settings. Where the record files hold the auto-repeater range,
+// the export writes the band's receive limits, in the same order.
+void takeExport(const K212rxpImage& k, Image& image, int codePage)
+{
+    Body& b = image.body;
+    const DataSet& d = k.data;
+    b.Head = k.head.Head;
+    fromK212rxTone5(k.head.Tone5, b.Tone5);
+    b.DTMF = k.head.DTMF;
+    b.Tone2 = k.head.Tone2;
+    fromK212rxOptionC(k.head.Option, b.Option, codePage);
+    b.Alarm = k.head.Alarm;
+    b.OneKey = k.head.OneKey;
+    std::ranges::copy(k.channels, b.Channels.begin());
+    std::ranges::copy(k.persons, b.RadioIDs.begin());
+    b.Zones = d.Zones;
+    b.ScanLists = d.ScanLists;
+    b.AddressBook = d.AddressBook;
+    b.Contacts = d.Contacts;
+    b.Sms = d.preparedSms();
+    b.FM = d.FM;
+    b.GroupLists = d.GroupLists;
+    b.CodePairs = d.CodePairs;
+    b.AutoRepFreqs = d.AutoRepFreqs;
+    b.Tone2Decode = d.Tone2Decode;
+    b.ToneTips.S = k.optionA.S;
+    b.ToneTips.E = k.optionA.E;
+    b.ToneTips.O = k.optionA.O;
+    b.GpsExampleText = d.GpsExampleText;
+    OptionDataEx& o = b.OptionEx;
+    std::tie(o.AutoRepFreq0, o.AutoRepFreq1, o.AutoRepFreq2, o.AutoRepFreq3) =
+        std::tuple(k.rxLimits[0], k.rxLimits[1], k.rxLimits[2], k.rxLimits[3]);
+    fromK212rxAprs(k.aprs, b.Aprs);
+    fromK212rxOptionB(k.optionB, o);
+    image.counts = k.counts;
+}
+
 } // namespace
+
+bool readExport(std::span<const std::uint8_t> file, Image& image, int codePage, UserInterface& ui)
+{
+    std::unique_ptr<DataSet> data = makeDataSet();
+    auto k = std::make_unique<K212rxpImage>(*data);
+    PackedInput in(file, codePage);
+    try {
+        readRecordFile(k212rxpFileLayout, in, *k);
+    } catch (const RecordFileError&) {
+        return false;
+    }
+    if (in.left() != 0)
+        return false;
+    checkNumbers(std::span<const ContactData>(data->RxContacts), static_cast<std::size_t>(k->counts[6]));
+    takeExport(*k, image, codePage);
+    placeRecordsByID(image);
+    showStoresEndedEarly(ui, *k);
+    return true;
+}
 
 std::size_t readHead(std::span<const std::uint8_t> file, Image& image, int codePage)
 {
@@ -345,21 +402,26 @@ bool loadRecordFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface
     }
     auto body = engine::copyOfModelBody(bodies.k212rx);
     Image image(*body);
+    bool exported = false;
     try {
         std::size_t at = readHead(*file, image, ctx.ansiCodePage);
         if (engine::checkFileModel(familyRow, body->Head.Model.raw(), body->Head.Version.raw()) != 0) {
             engine::showCannotLoad(ctx, ui);
             return false;
         }
-        readLists(*file, at, image, ctx.ansiCodePage, ui);
+        exported = readExport(*file, image, ctx.ansiCodePage, ui);
+        if (!exported)
+            readLists(*file, at, image, ctx.ansiCodePage, ui);
     } catch (const RecordFileError&) {
         engine::showCannotLoad(ctx, ui);
         return false;
     }
-    // The full form holds the lists only; the count form its closing
-    // settings too. The head's settings blocks give nothing.
-    std::uint8_t carried =
-        image.flags.countForm == 1 ? engine::CarriesLists | engine::CarriesExtras : engine::CarriesLists;
+    // An export carries everything; of the record files the full form holds
+    // the lists only, the count form its closing settings too, and their
+    // heads' settings blocks give nothing.
+    std::uint8_t carried = exported                       ? engine::CarriesAll
+                           : image.flags.countForm == 1 ? engine::CarriesLists | engine::CarriesExtras
+                                                        : engine::CarriesLists;
     if (!engine::convertAndCommit(ctx, ui, familyRow, treeTable(), std::move(body), bodies.k212rx, carried))
         return false;
     if (!quiet)

@@ -13,9 +13,16 @@
 // their inner layouts are not known, so the settings they hold keep the
 // values of the data the user has open. The received contacts and their
 // friend marks are checked and dropped, as for the versioned files.
+//
+// The K212RXP files that Tools > Export writes hold the count form's lists
+// in the packed record form (files/k212rxp_layout.h), after a shorter head
+// whose settings blocks are known. The reader takes a file for one when
+// the export's layout, walked over it, ends where the file ends: the two
+// forms differ in length for every count. Its head's settings come in too.
 
 #include "codeplug/aligned_form.h"
 #include "files/body_schema.h"
+#include "files/record_stream.h"
 #include "import/k212rx/k212rx_body.h"
 #include "import/other_model_bodies.h"
 
@@ -76,10 +83,9 @@ struct Image {
     std::vector<std::int32_t> friends;  // the writer's friend marks (received-contact indices)
 };
 
-class RecordFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// A damaged file: a count, a length or a record number out of range, or a
+// file that ends too early.
+using qm::RecordFileError;
 
 enum Form : std::uint8_t { CountForm = 1, FullForm = 2, BothForms = 3 };
 
@@ -236,6 +242,12 @@ std::size_t readHead(std::span<const std::uint8_t> file, Image& image, int codeP
 // the count form, places them by their IDs. A damaged file throws
 // RecordFileError; a packed store that ends early shows why and goes on.
 void readLists(std::span<const std::uint8_t> file, std::size_t at, Image& image, int codePage, UserInterface& ui);
+
+// Reads a K212RXP export whole into the image's body, its head's settings
+// blocks included, and places its lists by their IDs; false, with nothing
+// read, when the file is not one. A record numbered past its list throws
+// RecordFileError; a packed store that ends early shows why and goes on.
+bool readExport(std::span<const std::uint8_t> file, Image& image, int codePage, UserInterface& ui);
 
 // The K212RX entry's loader of record files: the file read, checked,
 // converted and taken over as one step, or nothing changed; "Load File OK"

@@ -594,6 +594,57 @@ TEST_F(K212RxRecordFile, CountFormPlacesRecordsByTheirNumbers)
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// List by list, a counted record numbered 0 or -1 names no slot and stays
+// where it was stored, numbered for that slot, beside a record placed by
+// its number; one numbered past its list refuses the file, which then
+// changes nothing.
+TEST_F(K212RxRecordFile, RecordsNumberedForNoSlot)
+{
+    auto forEachList = [](auto&& f) {
+        f("channels", 0, &k212rx::Body::Channels);
+        f("radio IDs", 1, &k212rx::Body::RadioIDs);
+        f("zones", 2, &k212rx::Body::Zones);
+        f("scan lists", 3, &k212rx::Body::ScanLists);
+        f("address book", 4, &k212rx::Body::AddressBook);
+        f("digital contacts", 5, &k212rx::Body::Contacts);
+        f("prepared SMS", 13, &k212rx::Body::Sms);
+        f("FM channels", 14, &k212rx::Body::FM);
+        f("receive group lists", 16, &k212rx::Body::GroupLists);
+    };
+    const auto blank = std::make_unique<k212rx::Body>(*body);
+    forEachList([&](const char* name, int entry, auto list) {
+        auto& stored = (*body).*list;
+        const auto past = static_cast<std::int64_t>(stored.size()) + 1;
+        for (std::int64_t number : {std::int64_t{0}, std::int64_t{-1}, past}) {
+            SCOPED_TRACE(std::string(name) + " numbered " + std::to_string(number));
+            *body = *blank;
+            image->counts = {};
+            image->counts[static_cast<std::size_t>(entry)] = 2;
+            stored[0].ID = static_cast<decltype(stored[0].ID)>(number);
+            stored[0].Valid = 2;
+            stored[1].ID = 6;
+            stored[1].Valid = 3;
+            const Bytes file = test::k212RecordFile(*image);
+            if (number == past) {
+                State before = state();
+                EXPECT_FALSE(open(file));
+                EXPECT_EQ(ui.texts(), std::vector<std::string>{cannotLoad()});
+                expectUnchanged(before, name);
+                continue;
+            }
+            auto placed = std::make_unique<k212rx::Body>(*blank);
+            Image read(*placed);
+            ASSERT_NO_THROW(readLists(file, readHead(file, read, 1252), read, 1252, ui));
+            const auto& got = (*placed).*list;
+            EXPECT_EQ(got[0].Valid, 2);
+            EXPECT_EQ(got[5].Valid, 3);
+            EXPECT_EQ(std::ranges::count_if(got, [](const auto& r) { return r.Valid > 0; }), 2);
+            std::int64_t slot = 0;
+            EXPECT_TRUE(std::ranges::all_of(got, [&](const auto& r) { return r.ID == ++slot; }));
+        }
+    });
+}
+
 // Records of random bytes, as the file holds them whole, in every list and
 // closing setting, with member counts their records hold and numbers that
 // are numbers (the tree refuses others): they open, and then save and
