@@ -12,7 +12,6 @@
 namespace qm {
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
 bool isLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
 
 // The fields of a help-tip file, one after the other.

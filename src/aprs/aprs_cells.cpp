@@ -1,6 +1,7 @@
 #include "aprs/aprs_cells.h"
 
 #include "aprs/aprs_symbols.h"
+#include "codeplug/position_text.h"
 #include "common/lang_texts.h"
 #include "common/language_keys.h"
 #include "platform/number_text.h"
@@ -13,7 +14,6 @@ namespace qm {
 namespace {
 
 constexpr double KmhPerKnot = 1.852;
-constexpr double MetresPerFoot = 0.3048;
 constexpr std::int64_t NoAltitude = 65535;
 constexpr auto ReportHeaders = langKeyList(31007, ReportColumns);
 constexpr auto WeatherHeaders = langKeyList(31030, WeatherColumns);
@@ -27,14 +27,6 @@ constexpr TypeText TypeTexts[] = {
     {MessageReport, u"MESSAGE"},   {ThirdPartyReport, u"THIRD PARTY"}, {StatusReport, u"STATUS"},
     {NmeaReport, u"NMEA DATA"},    {UndefinedReport, u"NO DEFINE"},
 };
-
-// A field as stored, up to a NUL the radio may have left in it.
-template <std::size_t N>
-std::u16string asStored(const FixedText<N>& field)
-{
-    const std::u16string_view raw = field.raw();
-    return std::u16string(raw.substr(0, std::min(raw.find(u'\0'), raw.size())));
-}
 
 template <std::size_t N>
 std::u16string withUnit(const FixedText<N>& field, std::u16string_view unit)
@@ -70,9 +62,9 @@ std::u16string_view reportTypeText(std::int16_t type)
 AprsRow reportCells(const AprsReportData& r)
 {
     AprsRow cells(ReportColumns);
-    cells[1] = r.ReportType == DigitalReport ? asStored(r.CallSign) : stationText(r.CallSign, r.Ssid);
+    cells[1] = r.ReportType == DigitalReport ? r.CallSign.stored() : stationText(r.CallSign, r.Ssid);
     cells[2] = reportTypeText(r.ReportType);
-    cells[3] = asStored(r.ReceivedAt);
+    cells[3] = r.ReceivedAt.stored();
     cells[4] = decimalText(r.Direction) + u"°";
     cells[5] = r.Distance < 1000 ? decimalText(r.Distance) + u"m" : formatSignificant(r.Distance / 1000.0) + u"Km";
     cells[6] = withUnit(r.PercentText, u"%");
@@ -95,11 +87,11 @@ AprsRow reportCells(const AprsReportData& r)
 
 AprsRow weatherCells(const AprsWeatherData& w)
 {
-    return {std::u16string(),      stationText(w.CallSign, w.Ssid), asStored(w.ReceivedAt),
-            asStored(w.ReportHead), asStored(w.WindDirection),       asStored(w.WindSpeed),
-            asStored(w.WindGust),   asStored(w.Temperature),         asStored(w.RainHour),
-            asStored(w.RainDay),    asStored(w.RainMidnight),        asStored(w.Humidity),
-            asStored(w.Pressure)};
+    return {std::u16string(),      stationText(w.CallSign, w.Ssid), w.ReceivedAt.stored(),
+            w.ReportHead.stored(), w.WindDirection.stored(),       w.WindSpeed.stored(),
+            w.WindGust.stored(),   w.Temperature.stored(),         w.RainHour.stored(),
+            w.RainDay.stored(),    w.RainMidnight.stored(),        w.Humidity.stored(),
+            w.Pressure.stored()};
 }
 
 const std::vector<int>& reportColumnTwips()

@@ -138,7 +138,6 @@ constexpr ListField ListFields[] = {
 
 bool isCallSignChar(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); }
 bool isNumberChar(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // Every box takes ASCII only.
 bool isAscii(char16_t c) { return c < 128; }
 

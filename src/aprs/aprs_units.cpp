@@ -19,7 +19,7 @@ std::int32_t wholeUnits(double x)
 }
 
 // The box's text as a whole number; 0 when it holds none.
-std::int32_t wholeValue(std::u16string_view text)
+std::int32_t boxUnits(std::u16string_view text)
 {
     return wholeUnits(parseNumber(text).value_or(0.0));
 }
@@ -38,20 +38,20 @@ std::u16string altitudeText(std::int32_t feet, int unit)
 
 std::u16string clampedAltitudeText(std::u16string_view text, int unit)
 {
-    return decimalText(std::clamp(wholeValue(text), 0, altitudeLimit(unit)));
+    return decimalText(std::clamp(boxUnits(text), 0, altitudeLimit(unit)));
 }
 
 std::u16string convertedAltitudeText(std::u16string_view text, int fromUnit, int toUnit)
 {
     if (fromUnit == toUnit)
         return std::u16string(text);
-    const std::int32_t value = wholeValue(text);
+    const std::int32_t value = boxUnits(text);
     return decimalText(toUnit == 0 ? metresToFeet(value) : feetToMetres(value));
 }
 
 std::int32_t altitudeFeet(std::u16string_view text, int unit)
 {
-    const std::int32_t value = wholeValue(text);
+    const std::int32_t value = boxUnits(text);
     return unit == 0 ? value : metresToFeet(value);
 }
 

@@ -3,14 +3,13 @@
 // feet in the record, feet or metres in the box. Pure functions of their
 // values; the position's texts are codeplug/position_text.h's.
 
+#include "codeplug/position_text.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace qm {
-
-inline constexpr double MetresPerFoot = 0.3048;
-inline constexpr double FeetPerMetre = 3.2808399;
 
 // The altitude box's limits: 65535 ft, or 19975 m (65535 ft).
 inline constexpr std::int32_t MaxAltitudeFeet = 65535;

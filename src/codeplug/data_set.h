@@ -22,6 +22,7 @@
 #include "codeplug/sms.h"
 #include "codeplug/zone.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -107,6 +108,13 @@ struct DataSet {
 
 // A list record counts as in use when its Valid is above 0.
 inline bool inUse(std::int16_t valid) { return valid > 0; }
+
+// The records of a list that are in use.
+template <class Records>
+int countInUse(const Records& records)
+{
+    return static_cast<int>(std::count_if(records.begin(), records.end(), [](const auto& r) { return inUse(r.Valid); }));
+}
 
 // A zero-filled data set on the heap, as the program holds them at start.
 // Its pages are the system's zero pages until something writes them: making

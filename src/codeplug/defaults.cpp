@@ -376,13 +376,6 @@ void initFm(DataSet& d)
     d.FM[FmVfo].Valid = 1;
 }
 
-std::u16string twoDigits(unsigned v)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02u", v % 100);
-    return toU16(buf);
-}
-
 } // namespace
 
 void clearCH(std::array<ChannelData, ChannelCount>& channels)

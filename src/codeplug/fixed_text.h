@@ -43,6 +43,8 @@ struct FixedText {
     std::u16string_view raw() const { return {units.data(), N}; }
     // The field's value as readers take it (rtrimNullStr).
     std::u16string text() const { return rtrimNullStr(raw()); }
+    // The text up to its first NUL, blanks kept: the field taken as it stands.
+    std::u16string stored() const { return std::u16string(raw().substr(0, raw().find(u'\0'))); }
 
     bool operator==(const FixedText&) const = default;
 };

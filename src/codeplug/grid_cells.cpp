@@ -48,16 +48,6 @@ constexpr SmsTexts SmsListTexts[SmsListCount] = {
 
 constexpr double MetresToFeet = 3.2808399;
 
-
-// A stored text up to its first NUL, blanks kept: what a list control shows
-// of a field taken as it stands.
-template <std::size_t N>
-std::u16string asStored(const FixedText<N>& field)
-{
-    std::u16string_view raw = field.raw();
-    return std::u16string(raw.substr(0, raw.find(u'\0')));
-}
-
 std::u16string tenths(std::uint8_t value) { return formatFixed(value * 0.1, 1); }
 
 std::u16string channelCell(const GridCellSource& s, const ChannelData& ch, int column)
@@ -142,7 +132,7 @@ std::u16string positionZoneCell(const GridCellSource& s, const ZoneBarsData& z, 
     case 2:
         // The zone choice: zones 0..249 by their name field, 255 "Off".
         if (z.BarItem < ZoneCount)
-            return asStored(s.data.Zones[z.BarItem].ZoneName);
+            return s.data.Zones[z.BarItem].ZoneName.stored();
         return z.BarItem == 255 ? u"Off" : u"";
     case 3: return decimalText(z.LatiDegree);
     case 4: return decimalText(z.LatiMinInt);

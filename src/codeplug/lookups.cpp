@@ -70,7 +70,7 @@ bool isUsedChannel(const DataSet& d, long index) { return usedRecord(d.Channels,
 // The in-use members among the first count entries of indexes (count held
 // to the array), in position order. Only channels 1..4000 are members:
 // an index beyond them (damaged data) names nothing.
-std::vector<int> usedMembers(const DataSet& d, int count, std::span<const std::int16_t> indexes)
+std::vector<int> usedMemberChannels(const DataSet& d, int count, std::span<const std::int16_t> indexes)
 {
     std::vector<int> members;
     const int n = std::clamp(count, 0, static_cast<int>(indexes.size()));
@@ -449,7 +449,7 @@ MemberLists showScanMemberList(const DataSet& d, const ScanData& scan)
     MemberLists lists;
     std::vector<int> members;
     std::vector<bool> listed(ChannelCount, false);
-    for (int m : usedMembers(d, scan.CHs, scan.CH_Index)) {
+    for (int m : usedMemberChannels(d, scan.CHs, scan.CH_Index)) {
         if (!listed[m]) {
             lists.members.push_back(channelRow(d, m));
             members.push_back(m);
@@ -464,7 +464,7 @@ MemberLists showScanMemberList(const DataSet& d, const ScanData& scan)
 
 MemberLists showZoneMemberList(const DataSet& d, const ZoneData& zone)
 {
-    std::vector<int> members = usedMembers(d, zone.CHs, zone.CH_Index);
+    std::vector<int> members = usedMemberChannels(d, zone.CHs, zone.CH_Index);
     MemberLists lists;
     lists.available = channelsBesides(d, members);
     for (int m : members)

@@ -7,8 +7,6 @@
 namespace qm {
 namespace {
 
-constexpr double FeetPerMetre = 3.2808399;
-constexpr double MetresPerFoot = 0.3048;
 constexpr int LeastRadius = 9;         // metres
 constexpr int LargestRadius = 100000;  // metres
 

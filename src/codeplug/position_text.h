@@ -10,6 +10,9 @@
 
 namespace qm {
 
+inline constexpr double MetresPerFoot = 0.3048;
+inline constexpr double FeetPerMetre = 3.2808399;
+
 // "#00.00": two decimals, at least two digits before the point.
 std::u16string minutesText(double minutes);
 // "#0.00000".

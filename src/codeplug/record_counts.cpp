@@ -31,13 +31,6 @@ void forEachCountedList(Set& d, F&& f)
     f(16, std::span(d.GroupLists), none);
 }
 
-template <class Records>
-std::int32_t countUsed(const Records& records)
-{
-    return static_cast<std::int32_t>(
-        std::count_if(records.begin(), records.end(), [](const auto& r) { return inUse(r.Valid); }));
-}
-
 // Places the first `stored` records of one list by their IDs.
 template <class R>
 class Placement {
@@ -139,8 +132,8 @@ private:
 RecordCounts countUsedRecords(const DataSet& d)
 {
     RecordCounts counts{};
-    forEachCountedList(d, [&](int entry, const auto& records, const auto&) { counts[entry] = countUsed(records); });
-    counts[PlacedListCount] = countUsed(d.Tone2Decode);
+    forEachCountedList(d, [&](int entry, const auto& records, const auto&) { counts[entry] = countInUse(records); });
+    counts[PlacedListCount] = countInUse(d.Tone2Decode);
     return counts;
 }
 

@@ -27,12 +27,6 @@ int numberIfUsed(const Records& records, int n, InUse used)
     return n >= 1 && static_cast<std::size_t>(n) <= records.size() && used(records[n - 1]) ? n : 0;
 }
 
-template <class Records>
-int countUsed(const Records& records)
-{
-    return static_cast<int>(std::count_if(records.begin(), records.end(), [](const auto& r) { return inUse(r.Valid); }));
-}
-
 } // namespace
 
 int checkZoneNo(const DataSet& d, int index)
@@ -92,8 +86,8 @@ int findFirstUsedRadioID(const DataSet& d)
     return usedOrFirstUsed(std::span(d.RadioIDs), -1, validInUse<PersonData>, -1);
 }
 
-int countUsedContacts(const DataSet& d) { return countUsed(d.Contacts); }
-int countUsedRadioIDs(const DataSet& d) { return countUsed(d.RadioIDs); }
+int countUsedContacts(const DataSet& d) { return countInUse(d.Contacts); }
+int countUsedRadioIDs(const DataSet& d) { return countInUse(d.RadioIDs); }
 
 int getValidDTMF(const DataSet& d, int n) { return numberIfUsed(std::span(d.Globe.DTMF.EncInfo), n, dtmfInUse); }
 

@@ -31,8 +31,6 @@ constexpr DefaultNameRule DefaultNames[] = {
     {LtRoamChannels, {u"Roam Channel 1", 16}},
 };
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 // Empty base for a list type without a default name.
 DefaultName defaultNameOf(int listType)
 {

@@ -505,7 +505,7 @@ constexpr bool eachKeyListedOnce()
     }
     return true;
 }
-static_assert(eachKeyListedOnce(), "a language key is listed twice in langkeys::Catalogue");
+// Checked once, in language_keys.cpp: the check walks every pair of ranges.
 
 } // namespace langkeys
 

@@ -6,6 +6,7 @@
 #include "csv/columns.h"
 #include "csv/csv_file_text.h"
 #include "csv/csv_line.h"
+#include "csv/list_file.h"
 #include "platform/file_io.h"
 #include "platform/number_text.h"
 #include "program/program_context.h"
@@ -16,8 +17,7 @@
 namespace qm::csv {
 namespace {
 
-constexpr auto ListFileFilter = langKey(29104);
-constexpr auto ListFileQuestion = langKey(29131);
+constexpr auto ExportListFileQuestion = langKey(29131);
 constexpr std::u16string_view LineEnd = u"\r\n";
 constexpr double LeastOffset = 0.001;  // MHz
 
@@ -153,7 +153,7 @@ bool askExportListFile(const ExportSource& source, UserInterface& ui)
 {
     std::u16string filter = source.texts.text(ListFileFilter) + u" (*.LST *.lst)";
     std::optional<std::filesystem::path> listFile = ui.chooseSaveFile({}, filter, {});
-    if (!listFile || ui.message(source.texts.text(ListFileQuestion), Buttons::YesNo, Icon::Question) != Answer::Yes)
+    if (!listFile || ui.message(source.texts.text(ExportListFileQuestion), Buttons::YesNo, Icon::Question) != Answer::Yes)
         return false;
     if (!exportToFileList(source, ui, *listFile))
         return false;

@@ -24,8 +24,7 @@ constexpr auto LineText = langKey(29105);
 constexpr auto LineColumnText = langKey(29106);
 constexpr auto TooLargeText = langKey(29107);
 constexpr auto LongLineText = langKey(29108);
-constexpr auto ListFileQuestion = langKey(29101);
-constexpr auto ListFileFilter = langKey(29104);
+constexpr auto ImportListFileQuestion = langKey(29101);
 constexpr auto ExtendedGroupMark = langKey(11515);
 
 // A kind 15 line this long is the start of a file of 7-field records
@@ -519,7 +518,7 @@ bool askImportListFile(ImportRun& run, RunResult& result)
 {
     std::u16string filter = run.texts.text(ListFileFilter) + u" (*.LST *.lst)";
     std::optional<std::filesystem::path> listFile = run.ui.chooseOpenFile({}, filter, {});
-    if (!listFile || run.ui.message(run.texts.text(ListFileQuestion), Buttons::YesNo, Icon::Question) != Answer::Yes)
+    if (!listFile || run.ui.message(run.texts.text(ImportListFileQuestion), Buttons::YesNo, Icon::Question) != Answer::Yes)
         return false;
     result = importListFile(run, *listFile);
     return true;

@@ -15,6 +15,9 @@
 
 namespace qm::csv {
 
+// The file dialog's filter name of list files.
+inline constexpr auto ListFileFilter = langKey(29104);
+
 struct ListFileEntry {
     int kind;
     std::u16string fileName;  // without folder

@@ -87,7 +87,7 @@ inline constexpr Extra<AlarmData> alarmExtras[] = {
     QM_SAME(StunSms),         QM_SAME(KillSms),         QM_SAME(WakeSms)};
 
 template <int List>
-std::span<PreSMSData> smsList(DataSet& d)
+std::span<PreSMSData> smsListOf(DataSet& d)
 {
     return body::asSpan(d.Sms[List]);
 }
@@ -109,10 +109,10 @@ inline constexpr auto extras = std::make_tuple(
     ExtraList<LegacyList44Data>{"legacy list A", legacy44List<0>, Compared::InUse, legacy44Extras},
     ExtraList<LegacyList44Data>{"legacy list B", legacy44List<1>, Compared::InUse, legacy44Extras},
     ExtraList<LegacyList44Data>{"legacy list C", legacy44List<2>, Compared::InUse, legacy44Extras},
-    ExtraList<PreSMSData>{"SMS list 1", smsList<0>, Compared::InUse, smsExtras},
-    ExtraList<PreSMSData>{"SMS list 2", smsList<1>, Compared::InUse, smsExtras},
-    ExtraList<PreSMSData>{"SMS list 3", smsList<2>, Compared::InUse, smsExtrasOf34},
-    ExtraList<PreSMSData>{"prepared SMS", smsList<3>, Compared::InUse, smsExtrasOf34},
+    ExtraList<PreSMSData>{"SMS list 1", smsListOf<0>, Compared::InUse, smsExtras},
+    ExtraList<PreSMSData>{"SMS list 2", smsListOf<1>, Compared::InUse, smsExtras},
+    ExtraList<PreSMSData>{"SMS list 3", smsListOf<2>, Compared::InUse, smsExtrasOf34},
+    ExtraList<PreSMSData>{"prepared SMS", smsListOf<3>, Compared::InUse, smsExtrasOf34},
     numbered<FMData>("FM channels", QM_RECORDS(FM)),
     ExtraList<LegacyList52Data>{"legacy records", QM_RECORDS(Legacy52), Compared::InUse, legacy52Extras},
     ExtraRecord<Tone2Data>{"two-tone settings", QM_RECORD(Globe.Tone2), tone2Extras},

@@ -22,8 +22,7 @@
 namespace qm {
 namespace {
 
-constexpr std::size_t HeaderBytes = 14;  // model text, band code, hardware version text
-constexpr std::size_t HeaderAndHeadBytes = ContainerHeadBytes + HeaderBytes;
+constexpr std::size_t HeaderAndHeadBytes = ContainerHeadBytes + DataSetHeaderBytes;
 constexpr std::size_t ContainerBytes = ContainerHeadBytes + ContainerTagBytes;
 
 using FileBytes = std::vector<std::uint8_t>;
@@ -49,14 +48,6 @@ void showUnknownFormat(ProgramContext& ctx, UserInterface& ui) { ui.message(getL
 std::u16string ansiText(std::span<const std::uint8_t> bytes, int codePage)
 {
     return codepage::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), codePage);
-}
-
-std::int32_t int32At(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    std::uint32_t v = 0;
-    for (std::size_t i = 4; i-- > 0;)
-        v = (v << 8) | bytes[at + i];
-    return static_cast<std::int32_t>(v);
 }
 
 // Where the trailer lies for a length field, when the file can hold it.
@@ -92,7 +83,7 @@ std::optional<OwnFile> readOwnFile(ProgramContext& ctx, UserInterface& ui, const
             showUnknownFormat(ctx, ui);
         return std::nullopt;
     }
-    std::optional<std::uint64_t> trailer = trailerOffset(int32At(*file, ContainerTagBytes));
+    std::optional<std::uint64_t> trailer = trailerOffset(containerLength(*file));
     if (!trailer || file->size() > MaxDataFileBytes || *trailer + ContainerTagBytes > file->size() ||
         !std::equal(tag.begin(), tag.end(), file->begin() + static_cast<std::ptrdiff_t>(*trailer))) {
         showUnknownFormat(ctx, ui);
@@ -188,6 +179,14 @@ bool openOtherModelFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInter
 
 } // namespace
 
+std::int32_t containerLength(std::span<const std::uint8_t> file)
+{
+    std::uint32_t v = 0;
+    for (std::size_t i = ContainerHeadBytes; i-- > ContainerTagBytes;)
+        v = (v << 8) | file[i];
+    return static_cast<std::int32_t>(v);
+}
+
 int checkOwnFileModel(std::u16string_view model, std::u16string_view hardware)
 {
     if (rtrimNullView(model) != u"K414T")
@@ -261,7 +260,7 @@ FileCheck checkFileData(ProgramContext& ctx, UserInterface& ui, const std::files
     // no data file of any kind the program knows.
     std::optional<std::uint64_t> at;
     if (bytes.size() == HeaderAndHeadBytes)
-        at = trailerOffset(int32At(bytes, ContainerTagBytes));
+        at = trailerOffset(containerLength(bytes));
     std::optional<FileBytes> trailer = at ? readFileRange(path, *at, ContainerTagBytes) : std::nullopt;
     if (!trailer || trailer->size() != ContainerTagBytes ||
         !std::equal(trailer->begin(), trailer->end(), bytes.begin())) {

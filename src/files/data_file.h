@@ -40,9 +40,16 @@ struct OtherModelBodies;
 
 inline constexpr std::size_t ContainerHeadBytes = 9;  // the tag and the length
 inline constexpr std::size_t ContainerTagBytes = 5;
+// The data set's header at the start of a data file's head: model text (8
+// bytes), band code (2) and hardware version text (4).
+inline constexpr std::size_t DataSetHeaderBytes = 14;
 // No data file the program reads is longer: the largest body and its
 // container.
 inline constexpr std::size_t MaxDataFileBytes = FileBody::MaxBytes + ContainerHeadBytes + ContainerTagBytes;
+
+// The container's length field, after its tag (least significant byte
+// first); the bytes hold the container's head.
+std::int32_t containerLength(std::span<const std::uint8_t> file);
 
 // Shows what a body's parse has to say: each width message of its texts
 // once, then "Get_FileData_Ver_Error" and where the parse stopped when it

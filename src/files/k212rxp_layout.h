@@ -49,14 +49,14 @@ void writeK212rxpHead(PackedOutput& out, K212rxpImage& image);
 
 inline constexpr auto k212rxpFileLayout = std::tuple_cat(
     std::make_tuple(HeadRow<K212rxpImage>{"head", readK212rxpHead, writeK212rxpHead}, CountsRow{"record counts"},
-                    ListRow<K212RX_ChannelData, K212rxpImage>{"channels", QM_K212RXP_LIST(channels), 0},
-                    ListRow<K212RX_PersonData, K212rxpImage>{"radio IDs", QM_K212RXP_LIST(persons), 1}),
+                    RecordsRow<K212RX_ChannelData, K212rxpImage>{"channels", QM_K212RXP_LIST(channels), 0},
+                    RecordsRow<K212RX_PersonData, K212rxpImage>{"radio IDs", QM_K212RXP_LIST(persons), 1}),
     legacyListRows,
     std::make_tuple(
         RecordRow<K212RX_OptionA, K212rxpImage>{"option part A", QM_K212RXP_ONE(optionA)}, gpsExampleTextRow,
         FriendsRow<K212rxpImage>{"friends", QM_K212RXP_ONE(friends)},
-        ListRow<double, K212rxpImage>{"receive limits", QM_K212RXP_LIST(rxLimits)},
-        ListRow<double>{"auto-repeater offsets 1 to 3",
+        RecordsRow<double, K212rxpImage>{"receive limits", QM_K212RXP_LIST(rxLimits)},
+        RecordsRow<double>{"auto-repeater offsets 1 to 3",
                         [](RecordImage& i) { return std::span<double>(i.data.AutoRepFreqs).first(3); }},
         RecordRow<K212RX_APRSData, K212rxpImage>{"APRS settings", QM_K212RXP_ONE(aprs)},
         RecordRow<K212RX_OptionB, K212rxpImage>{"option part B", QM_K212RXP_ONE(optionB)}));

@@ -14,10 +14,6 @@
 namespace qm {
 namespace {
 
-// The data-set header at the start of the head: model text (8 bytes), band
-// code (2) and hardware version text (4).
-constexpr std::size_t HeaderBytes = 14;
-
 void showUnknownFormat(const ProgramContext& ctx, UserInterface& ui)
 {
     ui.message(getLangText(ctx, langKey(99113)));
@@ -65,7 +61,7 @@ bool loadK212rxRecordFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInt
 bool loadLegacyFileData(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui,
                         const std::filesystem::path& path, bool quiet)
 {
-    std::optional<std::vector<std::uint8_t>> header = readFileRange(path, 0, HeaderBytes);
+    std::optional<std::vector<std::uint8_t>> header = readFileRange(path, 0, DataSetHeaderBytes);
     if (!header) {
         showUnknownFormat(ctx, ui);
         return false;

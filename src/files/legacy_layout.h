@@ -95,32 +95,32 @@ inline constexpr std::size_t OptionPartBBytes = 150;
 // The lists from the zones to the 2-tone decode entries, which the K212RXP
 // export stores the same way.
 inline constexpr auto legacyListRows = std::make_tuple(
-    ListRow<ZoneData>{"zones", QM_LEGACY_LIST(Zones), 2},
-    ListRow<ScanData>{"scan lists", QM_LEGACY_LIST(ScanLists), 3, upgradePriorityChannels},
-    ListRow<CBData>{"address book", QM_LEGACY_LIST(AddressBook), 4},
+    RecordsRow<ZoneData>{"zones", QM_LEGACY_LIST(Zones), 2},
+    RecordsRow<ScanData>{"scan lists", QM_LEGACY_LIST(ScanLists), 3, upgradePriorityChannels},
+    RecordsRow<CBData>{"address book", QM_LEGACY_LIST(AddressBook), 4},
     ContactsRow{"digital contacts", QM_LEGACY_LIST(Contacts), 5, &FormatFlags::contactsPacked, 0},
     ContactsRow{"received contacts", QM_LEGACY_LIST(RxContacts), 6, &FormatFlags::rxContactsPacked, 1},
-    ListRow<LegacyList44Data>{"legacy list A", QM_LEGACY_LIST(Legacy44[0]), 7},
-    ListRow<LegacyList44Data>{"legacy list B", QM_LEGACY_LIST(Legacy44[1]), 8},
-    ListRow<LegacyList44Data>{"legacy list C", QM_LEGACY_LIST(Legacy44[2]), 9},
-    ListRow<PreSMSData>{"SMS list 1", QM_LEGACY_LIST(Sms[0]), 10},
-    ListRow<PreSMSData>{"SMS list 2", QM_LEGACY_LIST(Sms[1]), 11},
-    ListRow<PreSMSData>{"SMS list 3", QM_LEGACY_LIST(Sms[2]), 12},
-    ListRow<PreSMSData>{"SMS list 4", QM_LEGACY_LIST(Sms[3]), 13},
-    ListRow<FMData>{"FM channels", QM_LEGACY_LIST(FM), 14},
-    ListRow<LegacyList52Data>{"legacy list D", QM_LEGACY_LIST(Legacy52), 15},
+    RecordsRow<LegacyList44Data>{"legacy list A", QM_LEGACY_LIST(Legacy44[0]), 7},
+    RecordsRow<LegacyList44Data>{"legacy list B", QM_LEGACY_LIST(Legacy44[1]), 8},
+    RecordsRow<LegacyList44Data>{"legacy list C", QM_LEGACY_LIST(Legacy44[2]), 9},
+    RecordsRow<PreSMSData>{"SMS list 1", QM_LEGACY_LIST(Sms[0]), 10},
+    RecordsRow<PreSMSData>{"SMS list 2", QM_LEGACY_LIST(Sms[1]), 11},
+    RecordsRow<PreSMSData>{"SMS list 3", QM_LEGACY_LIST(Sms[2]), 12},
+    RecordsRow<PreSMSData>{"SMS list 4", QM_LEGACY_LIST(Sms[3]), 13},
+    RecordsRow<FMData>{"FM channels", QM_LEGACY_LIST(FM), 14},
+    RecordsRow<LegacyList52Data>{"legacy list D", QM_LEGACY_LIST(Legacy52), 15},
     BlocksRow{"legacy list D blocks", 15},
     GroupListsRow{"receive group lists", 16},
-    ListRow<EMG_CodeData>{"code pairs", QM_LEGACY_LIST(CodePairs)},
-    ListRow<double>{"auto-repeater offsets", QM_LEGACY_LIST(AutoRepFreqs)},
-    ListRow<Tone2_DecodeData>{"2-tone decode list", QM_LEGACY_LIST(Tone2Decode)});
+    RecordsRow<EMG_CodeData>{"code pairs", QM_LEGACY_LIST(CodePairs)},
+    RecordsRow<double>{"auto-repeater offsets", QM_LEGACY_LIST(AutoRepFreqs)},
+    RecordsRow<Tone2_DecodeData>{"2-tone decode list", QM_LEGACY_LIST(Tone2Decode)});
 
 inline constexpr RecordRow<FixedText<32>> gpsExampleTextRow{"GPS example text", QM_LEGACY_ONE(GpsExampleText), true};
 
 inline constexpr auto legacyFileLayout = std::tuple_cat(
     std::make_tuple(HeadRow<LegacyImage>{"head", readLegacyHead, writeLegacyHead}, CountsRow{"record counts"},
-                    ListRow<ChannelData>{"channels", QM_LEGACY_LIST(Channels), 0},
-                    ListRow<PersonData>{"radio IDs", QM_LEGACY_LIST(RadioIDs), 1}),
+                    RecordsRow<ChannelData>{"channels", QM_LEGACY_LIST(Channels), 0},
+                    RecordsRow<PersonData>{"radio IDs", QM_LEGACY_LIST(RadioIDs), 1}),
     legacyListRows,
     std::make_tuple(RecordRow<OptionToneTips>{"option part A", QM_LEGACY_ONE(ToneTips), true}, gpsExampleTextRow,
                     RecordRow<OptionDataEx>{"option part B", QM_LEGACY_ONE(OptionEx), true, OptionPartBBytes}));

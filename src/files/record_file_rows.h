@@ -92,7 +92,7 @@ struct CountsRow {
 // counted layout that many, in the full layout the whole list. Fixed: the
 // whole list in both layouts.
 template <class R, class I = RecordImage>
-struct ListRow {
+struct RecordsRow {
     std::string_view content;
     std::span<R> (*records)(I&);
     int countEntry = Fixed;

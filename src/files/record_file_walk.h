@@ -52,7 +52,7 @@ public:
     }
 
     template <class R, class J>
-    void read(const ListRow<R, J>& row)
+    void read(const RecordsRow<R, J>& row)
     {
         std::span<R> records = row.records(image_);
         if (row.countEntry == Fixed || !image_.flags.counted) {
@@ -230,7 +230,7 @@ public:
     }
 
     template <class R, class J>
-    void write(const ListRow<R, J>& row)
+    void write(const RecordsRow<R, J>& row)
     {
         const bool inUseOnly = row.countEntry != Fixed && image_.flags.counted;
         for (const R& r : row.records(image_)) {

@@ -7,9 +7,6 @@
 namespace qm {
 namespace {
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 std::u16string_view trimBlanks(std::u16string_view text)
 {
     while (!text.empty() && isBlank(text.front()))

@@ -11,6 +11,9 @@
 
 namespace qm {
 
+inline bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+inline bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+
 // The value of digit c in base (2..36, letters either case); -1 when c is
 // not a digit of that base.
 int digitValue(char16_t c, int base);
@@ -69,6 +72,8 @@ std::u16string formatDigits(std::int64_t n, int minDigits);
 
 // n as plain decimal text, no leading zeros.
 inline std::u16string decimalText(std::int64_t n) { return formatDigits(n, 1); }
+// The last two decimal digits of n ("07").
+inline std::u16string twoDigits(unsigned n) { return formatDigits(n % 100, 2); }
 
 std::u16string toU16(std::string_view ascii);
 std::string toAscii(std::u16string_view text);  // non-ASCII units become '?'

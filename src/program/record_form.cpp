@@ -1,13 +1,13 @@
 #include "program/record_form.h"
 
 #include "codeplug/text_cleanup.h"
+#include "platform/number_text.h"
 
 #include <algorithm>
 
 namespace qm {
 namespace {
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool isHexDigit(char16_t c) { return isDigit(c) || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
 
 bool charAllowed(BoxChars chars, char16_t c)

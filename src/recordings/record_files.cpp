@@ -1,5 +1,7 @@
 #include "recordings/record_files.h"
 
+#include "platform/number_text.h"
+
 #include <cstdio>
 #include <algorithm>
 #include <map>
@@ -11,15 +13,6 @@ namespace qm {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::u16string widen(std::string_view text) { return {text.begin(), text.end()}; }
-
-std::u16string twoDigits(unsigned value)
-{
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "%02u", value % 100);
-    return widen(buffer);
-}
 
 bool isLetterOrDigit(char16_t c)
 {
@@ -48,7 +41,7 @@ std::optional<ProbePaths> probePaths(std::u16string_view text)
         return std::nullopt;
     ProbePaths paths;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        std::u16string name = widen(std::to_string(i + 1));
+        std::u16string name = toU16(std::to_string(i + 1));
         name += text.substr(i * 4, 4);
         name += u".mp3";
         paths[i] = fs::path(u"SRNMB") / name;
@@ -96,7 +89,7 @@ std::u16string showDuration(std::int32_t seconds)
     const long s = seconds;
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%ld:%02ld:%02ld", (s / 3600) % 60, (s / 60) % 60, s % 60);
-    return widen(buffer);
+    return toU16(buffer);
 }
 
 std::u16string showDateTime(const RecordInfo& e)
@@ -105,12 +98,12 @@ std::u16string showDateTime(const RecordInfo& e)
     std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u %02u:%02u:%02u", static_cast<int>(e.year),
                   static_cast<unsigned>(e.month), static_cast<unsigned>(e.day), e.hour % 100u, e.minute % 100u,
                   e.second % 100u);
-    return widen(buffer);
+    return toU16(buffer);
 }
 
 std::u16string showCallId(std::int32_t callNumber, std::uint8_t kind)
 {
-    return kind & 1 ? widen(std::to_string(callNumber)) : std::u16string();
+    return kind & 1 ? toU16(std::to_string(callNumber)) : std::u16string();
 }
 
 std::vector<std::u16string> exportNames(std::span<const RecordInfo> list)
@@ -135,7 +128,7 @@ std::vector<std::u16string> exportNames(std::span<const RecordInfo> list)
         if (taken.contains(name)) {
             int& n = nextSuffix.try_emplace(stem, 2).first->second;
             do
-                name = stem + u"_" + widen(std::to_string(n++));
+                name = stem + u"_" + toU16(std::to_string(n++));
             while (taken.contains(name));
         }
         taken.insert(name);

@@ -1,5 +1,6 @@
 #include "recordings/record_filter.h"
 
+#include "platform/number_text.h"
 #include "program/settings.h"
 
 #include <cstdio>
@@ -9,8 +10,6 @@ namespace qm {
 namespace {
 
 using namespace std::chrono;
-
-std::u16string widen(std::string_view text) { return {text.begin(), text.end()}; }
 
 template <class Int>
 void readNumber(const ProgramContext& ctx, std::string_view key, Int& value)
@@ -51,7 +50,7 @@ std::u16string dateTimeText(sys_seconds time)
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                   static_cast<long>(clock.hours().count()), static_cast<long>(clock.minutes().count()),
                   static_cast<long>(clock.seconds().count()));
-    return widen(buffer);
+    return toU16(buffer);
 }
 
 std::optional<sys_seconds> parseDateTimeText(std::u16string_view text)

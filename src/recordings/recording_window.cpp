@@ -14,8 +14,7 @@ namespace qm {
 
 namespace {
 
-std::u16string widen(std::string_view text) { return {text.begin(), text.end()}; }
-std::u16string decimal(std::int64_t value) { return widen(std::to_string(value)); }
+std::u16string decimal(std::int64_t value) { return toU16(std::to_string(value)); }
 
 std::u16string trimmed(std::u16string_view text)
 {

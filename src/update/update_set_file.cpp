@@ -109,12 +109,12 @@ fs::path partOf(const fs::path& target)
     return part;
 }
 
-std::u16string pathText(const fs::path& p) { return p.u16string(); }
+std::u16string pathUnits(const fs::path& p) { return p.u16string(); }
 
 // "File Format Failed!" or "File Format Error!", the path, "Is Invalid.".
 std::u16string invalidFileText(const ProgramContext& ctx, LangKey head, const fs::path& path)
 {
-    return getLangText(ctx, head) + u"\r\n" + pathText(path) + u"\r\n" + getLangText(ctx, langKey(31333));
+    return getLangText(ctx, head) + u"\r\n" + pathUnits(path) + u"\r\n" + getLangText(ctx, langKey(31333));
 }
 
 } // namespace

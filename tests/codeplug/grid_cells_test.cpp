@@ -15,8 +15,7 @@ namespace {
 
 using namespace std::literals;
 using test::NumberedTexts;
-
-std::u16string T(int number) { return NumberedTexts::named(number); }
+using test::T;
 
 class GridCells : public ::testing::Test {
 protected:

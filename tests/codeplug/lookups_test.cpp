@@ -11,8 +11,7 @@ namespace qm {
 namespace {
 
 using test::NumberedTexts;
-
-std::u16string T(int number) { return NumberedTexts::named(number); }
+using test::T;
 
 class Lookups : public ::testing::Test {
 protected:

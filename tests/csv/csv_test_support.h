@@ -19,9 +19,7 @@
 namespace qm::csv::test {
 
 using qm::test::NumberedTexts;
-
-// "T" and the key's number, as NumberedTexts shows a language text.
-inline std::u16string T(int number) { return NumberedTexts::named(number); }
+using qm::test::T;
 
 class CsvTest : public ::testing::Test {
 protected:

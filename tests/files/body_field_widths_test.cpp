@@ -12,6 +12,7 @@
 #include "body_field_tables.h"
 
 #include "files/body_writer.h"
+#include "support/hex_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +31,6 @@ Bytes writeSection(DataSet& data, int section)
     FileBodyResult r = writeBodySections(data, {u"Soft_German", 1252}, section, section);
     EXPECT_TRUE(r.ok()) << r.error;
     return r.body;
-}
-
-std::string differences(const Bytes& expected, const Bytes& written)
-{
-    if (expected.size() != written.size())
-        return std::to_string(written.size()) + " bytes written, " + std::to_string(expected.size()) + " expected";
-    std::string out;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (expected[i] != written[i])
-            out += " [" + std::to_string(i) + "] " + std::to_string(written[i]) + " not " + std::to_string(expected[i]);
-    }
-    return out;
 }
 
 // The bytes of field f at its k-th value.
@@ -65,7 +54,7 @@ TEST(BodyFieldWidths, EverySectionFromTwoToThirtySeven)
             putField(layout, offsets.back(), f, f.set(*data, f.bytes, 1));
         }
         layout.insert(layout.end(), t.after.begin(), t.after.end());
-        const std::string baseDifferences = differences(layout, writeSection(*data, t.section));
+        const std::string baseDifferences = test::byteDifferences(layout, writeSection(*data, t.section));
         EXPECT_EQ(baseDifferences, "") << "every field at its first value";
         if (!baseDifferences.empty())
             continue;
@@ -76,7 +65,7 @@ TEST(BodyFieldWidths, EverySectionFromTwoToThirtySeven)
                 continue;
             Bytes expected = layout;
             putField(expected, offsets[i], f, f.set(*data, f.bytes, 2));
-            EXPECT_EQ(differences(expected, writeSection(*data, t.section)), "") << f.field;
+            EXPECT_EQ(test::byteDifferences(expected, writeSection(*data, t.section)), "") << f.field;
             f.set(*data, f.bytes, 1);
         }
     }

@@ -15,6 +15,7 @@
 #include "files/body_layout.h"
 #include "files/body_walk.h"
 #include "support/code_plugs.h"
+#include "support/hex_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -364,18 +365,6 @@ Bytes writeNewest(DataSet& data, int section)
     return r.body;
 }
 
-std::string differences(const Bytes& expected, const Bytes& written)
-{
-    if (expected.size() != written.size())
-        return std::to_string(written.size()) + " bytes, " + std::to_string(expected.size()) + " expected";
-    std::string out;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (expected[i] != written[i])
-            out += " [" + std::to_string(i) + "] " + std::to_string(written[i]) + " not " + std::to_string(expected[i]);
-    }
-    return out;
-}
-
 // The sections whose gates BlockGatesOnBytesWrittenByHand reads.
 bool readByHand(int section) { return section == 21 || section == 35 || section == 36; }
 
@@ -401,7 +390,7 @@ TEST(BodyVersionGates, EitherSideOfEveryGateReadsEachFieldFromItsPlace)
             SectionRead read = readSection(*data, t.section, bytes.file, version);
             EXPECT_EQ(read.error, "");
             if (read.error.empty()) {
-                EXPECT_EQ(differences(bytes.newest, writeNewest(*data, t.section)), "");
+                EXPECT_EQ(test::byteDifferences(bytes.newest, writeNewest(*data, t.section)), "");
             }
         }
     }

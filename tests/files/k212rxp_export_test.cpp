@@ -35,7 +35,7 @@ namespace {
 using test::differences;
 using Bytes = std::vector<std::uint8_t>;
 
-const std::string Unknown = "The file format is not known!";
+const std::string UnknownFormat = "The file format is not known!";
 const std::string Exported = "Export File OK";
 
 template <class R>
@@ -598,7 +598,7 @@ TEST_F(K212rxpExport, AnExportedChannelNumberedForNoSlot)
         const bool opened = openFileData(ctx, bodies, ui, path, false);
         if (number == 4003) {
             EXPECT_FALSE(opened);
-            EXPECT_EQ(ui.texts(), std::vector<std::string>{Unknown});
+            EXPECT_EQ(ui.texts(), std::vector<std::string>{UnknownFormat});
             EXPECT_EQ(*ctx.working, *source);
             continue;
         }
@@ -627,14 +627,14 @@ TEST_F(K212rxpExport, ReplacesAWholeFileOnlyOnSuccess)
     ctx.working->LegacyBlobBytes.assign(3, 0);
     ui.messages.clear();
     EXPECT_FALSE(exportFileData(ctx, ui, file));
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{Unknown});
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{UnknownFormat});
     EXPECT_EQ(readFileBytes(file, MaxLegacyFileBytes).value(), bytes);
 
     // A folder that does not exist.
     ctx.working->Legacy52[0].Valid = 0;
     ui.messages.clear();
     EXPECT_FALSE(exportFileData(ctx, ui, folder / "missing" / "export.dat"));
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{Unknown});
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{UnknownFormat});
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 

@@ -18,6 +18,7 @@
 #include "support/program_folder.h"
 #include "support/save_and_write.h"
 #include "support/scripted_ui.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -584,7 +585,8 @@ TEST(GCallHeader, TheMarkerOfTheWiderHeader)
     EXPECT_FALSE(isGCallHeaderEx(ctx, u""));
 
     // Without language files the marker is empty: in every text but the empty one.
-    ProgramContext bare;
+    test::TempDir empty;
+    ProgramContext bare{empty.path(), empty.path()};
     EXPECT_TRUE(isGCallHeaderEx(bare, u"No.,Name"));
     EXPECT_FALSE(isGCallHeaderEx(bare, u""));
 }

@@ -70,4 +70,16 @@ std::filesystem::path fixturePath(std::string_view relative)
     return std::filesystem::path(QM_TEST_SOURCE_DIR) / relative;
 }
 
+std::string byteDifferences(const std::vector<std::uint8_t>& expected, const std::vector<std::uint8_t>& written)
+{
+    if (expected.size() != written.size())
+        return std::to_string(written.size()) + " bytes written, " + std::to_string(expected.size()) + " expected";
+    std::string out;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i] != written[i])
+            out += " [" + std::to_string(i) + "] " + std::to_string(written[i]) + " not " + std::to_string(expected[i]);
+    }
+    return out;
+}
+
 } // namespace qm::test

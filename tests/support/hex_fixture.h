@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm::test {
@@ -29,5 +31,9 @@ std::vector<std::uint8_t> readHexBytes(const std::filesystem::path& path);
 
 // A fixture of tests/, by its path below that folder.
 std::filesystem::path fixturePath(std::string_view relative);
+
+// Where the written bytes differ from the expected ones, offset by offset;
+// empty when they are alike.
+std::string byteDifferences(const std::vector<std::uint8_t>& expected, const std::vector<std::uint8_t>& written);
 
 } // namespace qm::test

@@ -18,4 +18,7 @@ public:
     }
 };
 
+// "T" and the key's number, as NumberedTexts shows a language text.
+inline std::u16string T(int number) { return NumberedTexts::named(number); }
+
 } // namespace qm::test

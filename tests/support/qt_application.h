@@ -19,6 +19,10 @@ QApplication& qtApplication();
 // application is made; without it the screen is the platform's default.
 void setScreenSize(QSize size);
 
+// The smallest desktop the windows are made to fit: 1366 by 768 less a
+// 40-pixel task bar.
+inline const QSize SmallScreen(1366, 728);
+
 // A path for a picture of a window, in the build folder's screenshots
 // folder (made when missing), to look at after the run.
 QString screenshotPath(std::string_view fileName);

@@ -16,7 +16,7 @@ QString qname(std::string_view name) { return QString::fromLatin1(name.data(), s
 
 namespace {
 
-using enum Shown;
+using enum MenuShown;
 
 constexpr MenuItem FileItems[] = {
     {"mnuFileNew", langKey(1001), "Ctrl+N", Always, "FileNew"},
@@ -115,7 +115,7 @@ constexpr ToolButton ToolButtons[] = {
 std::span<const MenuDesign> mainMenus() { return Menus; }
 std::span<const ToolButton> mainToolButtons() { return ToolButtons; }
 
-bool isShown(Shown shown, const ProgramContext& ctx)
+bool isShown(MenuShown shown, const ProgramContext& ctx)
 {
     const Settings& s = ctx.settings;
     switch (shown) {

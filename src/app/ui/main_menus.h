@@ -24,7 +24,7 @@ namespace qm {
 struct ProgramContext;
 
 // When an entry is shown, decided when the main window loads.
-enum class Shown {
+enum class MenuShown {
     Always,
     Never,            // designed hidden: nothing shows it
     InTestMode,       // the factory test mode is on
@@ -40,7 +40,7 @@ struct MenuItem {
     std::string_view name;
     std::optional<LangKey> caption;  // none: a separator
     std::string_view shortcut{};
-    Shown shown = Shown::Always;
+    MenuShown shown = MenuShown::Always;
     std::string_view helpTipKey{};
     Check check = Check::None;
 };
@@ -69,7 +69,7 @@ inline constexpr const char* HelpTipKeyProperty = "helpTipKey";
 // The property that marks the row-move buttons and their separator.
 inline constexpr const char* RowMoveProperty = "rowMove";
 
-bool isShown(Shown shown, const ProgramContext& ctx);
+bool isShown(MenuShown shown, const ProgramContext& ctx);
 
 // Adds the menus to the window's menu bar, each entry tagged with its text
 // key (the texts come with setFormLang) and shown by its rule.

@@ -210,7 +210,7 @@ constexpr NumberCell frequencyCorrection()
     return c;
 }
 
-constexpr Column Columns[] = {
+constexpr Column ChannelColumns[] = {
     recordNumberColumn(text(10000)),
     column(1, text(20001), plainText(CH(Name), ValidRule::SetWhenFilled)),
     column(2, text(20010), fixedNumber(CH(RX_Fre), 5)),
@@ -281,7 +281,7 @@ const ListTable ChannelTable{
     .place = QM_CSV_LIST(Channels, ChannelData),
     .valid = CH(Valid),
     .written = RecordsWritten::InUse,
-    .columns = Columns,
+    .columns = ChannelColumns,
 };
 
 } // namespace qm::csv

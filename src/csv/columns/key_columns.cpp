@@ -61,7 +61,7 @@ constexpr CodeCell keyCoded(FieldRef field, std::span<const CodeText> texts, int
     return CodeCell{field, texts, valueOtherwise(unknown), {}, CodeCell::Bit0};
 }
 
-constexpr Column Columns[] = {
+constexpr Column OneKeyColumns[] = {
     column(0, text(30330), RecordNumberCell{true}),
     column(1, text(30331), keyCoded(KEY(Kind), KeyKinds, 1)),
     column(2, text(30332), keyCoded(KEY(MenuType), MenuTypes, 0)),
@@ -85,7 +85,7 @@ const ListTable OneTouchKeyTable{
     .place = QM_CSV_LIST(Globe.OneKey.OneKeys, OneKeyEntry),
     .valid = {},
     .written = RecordsWritten::All,
-    .columns = Columns,
+    .columns = OneKeyColumns,
 };
 
 } // namespace qm::csv

@@ -1,6 +1,7 @@
 #include "csv/ui/conflict_window.h"
 
 #include "common/ui/help_tip_watch.h"
+#include "common/ui/qt_text.h"
 #include "program/program_context.h"
 #include "program/program_lang_texts.h"
 #include "program/ui/form_texts.h"
@@ -21,8 +22,6 @@ constexpr auto Caption = langKey(29210);
 constexpr auto Header = langKey(29211);
 constexpr int GridMinimumChars = 60;
 constexpr int GridMinimumRows = 12;
-
-QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "common/ui/control_tag.h"
 #include "common/ui/help_tip_watch.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/screen_fit.h"
 #include "csv/columns.h"
 #include "csv/file_choice.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr auto CloseCaption = langKey(29103);
 constexpr int BoxMinimumChars = 48;
-
-QString qtext(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
 QPushButton* newButton(const QString& name, const QString& caption, LangKey key)
 {

@@ -45,7 +45,7 @@ ChoiceDesign numbers(int control, std::u16string_view tag, ChannelPlace place, C
     return {control, tag, place, field, ChoiceCoding::Index, rows, {}, count};
 }
 ChoiceDesign named(int control, std::u16string_view tag, ChannelPlace place, ChannelField field, ChoiceRows rows,
-                   NamedList list)
+                   NamedRecords list)
 {
     return {control, tag, place, field, ChoiceCoding::Named, rows, {}, 0, ChannelMaster::None, list};
 }
@@ -67,7 +67,7 @@ const ChoiceDesign Choices[] = {
     keys(PowerChoice, u"TransmitPower", mainRow(1800), &C::Power, PowerKeys),
     {BandwidthChoice, u"WideNarrow", mainRow(2160), &C::WN, ChoiceCoding::Index, ChoiceRows::Bandwidths, BandwidthKeys},
     coded(TxPermitChoice, u"TXPermit", mainRow(2520), &C::RepLock, ChoiceCoding::Index, ChoiceRows::ByRecord),
-    named(ScanListChoice, u"ScanList", mainRow(2880), &C::ScanList, ChoiceRows::ScanLists, NamedList::ScanLists),
+    named(ScanListChoice, u"ScanList", mainRow(2880), &C::ScanList, ChoiceRows::ScanLists, NamedRecords::ScanLists),
     keys(AprsReportChoice, u"APRSReportType", mainRow(3240), &C::AprsUpKind, AprsReportKeys),
     keys(AnalogAprsPttChoice, u"AnalogAPRSPTTMode", mainRow(3600), &C::AprsUpDate, AnalogAprsPttKeys),
     keys(DigitalAprsPttChoice, u"DigitalAPRSPTTMode", mainRow(3960), &C::DigiAprsUpDate, DigitalAprsPttKeys),
@@ -76,11 +76,11 @@ const ChoiceDesign Choices[] = {
     keys(DmrModeChoice, u"DMR Mode", mainRow(5040), &C::DmrMode, DmrModeKeys),
     numbers(AnalogAprsFreqChoice, u"Analog APRS Report Freq", mainRow(5400), &C::AnaAprsFreq, ChoiceRows::Numbers, 8),
 
-    named(RadioIdChoice, u"DMR/RadioID", digitalRow(600), &C::Own_ID, ChoiceRows::RadioIds, NamedList::RadioIds),
+    named(RadioIdChoice, u"DMR/RadioID", digitalRow(600), &C::Own_ID, ChoiceRows::RadioIds, NamedRecords::RadioIds),
     master(ColourCodeChoice, u"ColorCode", digitalRow(960), &C::CC, ChoiceRows::ByRecord, ChannelMaster::ColourCodes),
     keys(SlotChoice, u"Slot", digitalRow(1320), &C::Slot, SlotKeys),
     named(GroupListChoice, u"ReceiveGroupList", digitalRow(1680), &C::GroupID, ChoiceRows::GroupLists,
-          NamedList::GroupLists),
+          NamedRecords::GroupLists),
     numbers(DigitalEncryptionChoice, u"DigitalEncryption", digitalRow(2040), &C::DigiEncrypt, ChoiceRows::NoneNumbers,
             32),
     coded(EncryptTypeChoice, u"DigitalEncryption", digitalRow(2400), &C::EncryptType, ChoiceCoding::Index,
@@ -111,7 +111,7 @@ const ChoiceDesign Choices[] = {
     master(FiveToneEotChoice, u"R5toneEot", at(Analog, 2160, 7200, 2055), &C::R5toneEot, ChoiceRows::FiveToneEnds,
            ChannelMaster::FiveToneEnds),
 
-    named(RoamZoneChoice, {}, at(Hidden, 9480, 6720), &C::CurRoamZone, ChoiceRows::RoamZones, NamedList::RoamZones),
+    named(RoamZoneChoice, {}, at(Hidden, 9480, 6720), &C::CurRoamZone, ChoiceRows::RoamZones, NamedRecords::RoamZones),
 };
 
 const CheckDesign Checks[] = {

@@ -182,7 +182,7 @@ enum class ChoiceRows : std::uint8_t {
 enum class ChannelMaster : std::uint8_t { None, ColourCodes, SquelchModes, AesKeys, Arc4Keys, FiveToneEnds };
 
 // The records a named list names.
-enum class NamedList : std::uint8_t { None, RadioIds, ScanLists, GroupLists, RoamZones };
+enum class NamedRecords : std::uint8_t { None, RadioIds, ScanLists, GroupLists, RoamZones };
 
 struct ChoiceDesign {
     int control;
@@ -194,7 +194,7 @@ struct ChoiceDesign {
     std::span<const LangKey> keys = {};  // Keys
     int count = 0;                        // Numbers, NoneNumbers
     ChannelMaster master = ChannelMaster::None;
-    NamedList named = NamedList::None;
+    NamedRecords named = NamedRecords::None;
 };
 
 struct CheckDesign {

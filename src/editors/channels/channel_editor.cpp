@@ -384,13 +384,13 @@ void ChannelEditor::showChoice(const ChoiceDesign& design)
     case ChoiceCoding::Named: {
         std::u16string name;
         switch (design.named) {
-        case NamedList::RadioIds: name = getRadioIDName(d, value); break;
-        case NamedList::ScanLists: name = getScanListName(d, texts_, value); break;
-        case NamedList::GroupLists: name = getGCallName(d, texts_, value); break;
-        case NamedList::RoamZones:
+        case NamedRecords::RadioIds: name = getRadioIDName(d, value); break;
+        case NamedRecords::ScanLists: name = getScanListName(d, texts_, value); break;
+        case NamedRecords::GroupLists: name = getGCallName(d, texts_, value); break;
+        case NamedRecords::RoamZones:
             name = getRomaZoneName(d, static_cast<std::uint8_t>(value), text(NoneText));
             break;
-        case NamedList::None: break;
+        case NamedRecords::None: break;
         }
         selectText(design.control, name);
         return;
@@ -436,11 +436,11 @@ void ChannelEditor::storeChoice(const ChoiceDesign& design)
     }
     case ChoiceCoding::Named:
         switch (design.named) {
-        case NamedList::RadioIds: value = findRadioIDByName(d, chosen, 0); break;
-        case NamedList::ScanLists: value = findScanListByName(d, chosen, 255); break;
-        case NamedList::GroupLists: value = findGCallByName(d, chosen, 0); break;
-        case NamedList::RoamZones: value = findRomaZoneByName(d, chosen, 1); break;
-        case NamedList::None: break;
+        case NamedRecords::RadioIds: value = findRadioIDByName(d, chosen, 0); break;
+        case NamedRecords::ScanLists: value = findScanListByName(d, chosen, 255); break;
+        case NamedRecords::GroupLists: value = findGCallByName(d, chosen, 0); break;
+        case NamedRecords::RoamZones: value = findRomaZoneByName(d, chosen, 1); break;
+        case NamedRecords::None: break;
         }
         break;
     case ChoiceCoding::NumberPlusOne: value = wholeNumber(chosen).value_or(1) - 1; break;

@@ -43,8 +43,8 @@ RoamChannelEditor::RoamChannelEditor(ProgramContext& ctx, const LangTexts& texts
         colours.push_back(decimalText(c));
     colours.push_back(texts.text(FreeText));
     form_.setItems(RoamColourChoice, std::move(colours));
-    const LangKeyList slots = langKeyList(11910, 3);
-    form_.setItems(RoamSlotChoice, {texts.text(slots.at(0)), texts.text(slots.at(1)), texts.text(slots.at(2))});
+    const LangKeyList slotTexts = langKeyList(11910, 3);
+    form_.setItems(RoamSlotChoice, {texts.text(slotTexts.at(0)), texts.text(slotTexts.at(1)), texts.text(slotTexts.at(2))});
 }
 
 void RoamChannelEditor::show(const DataSet& data, const RecordPosition& position)

@@ -18,8 +18,6 @@ constexpr std::int32_t HighestTone = 3000;
 constexpr std::int32_t LongestTone = 200;
 constexpr std::int32_t ToneTimeStep = 10;
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
 std::optional<Units> unitsOf(double mhz) { return toInt64(mhz * UnitsPerMHz); }
 
 std::u16string unitsText(Units units) { return formatFixed(static_cast<double>(units) / UnitsPerMHz, 5); }

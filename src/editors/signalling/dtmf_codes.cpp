@@ -1,13 +1,13 @@
 #include "editors/signalling/dtmf_codes.h"
 
 #include "codeplug/dtmf_digits.h"
+#include "platform/number_text.h"
 
 #include <algorithm>
 
 namespace qm {
 namespace {
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool allDigits(std::u16string_view s) { return std::all_of(s.begin(), s.end(), isDigit); }
 
 // "123A456": three digits, one character, three digits.

@@ -1,11 +1,10 @@
 #include "editors/signalling/signalling_boxes.h"
+#include "platform/number_text.h"
 
 #include <algorithm>
 
 namespace qm {
 namespace {
-
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Small letters a..last become capitals; true when the text then holds only
 // digits and capitals A..last.

@@ -13,14 +13,6 @@ namespace {
 
 constexpr LangKey LeftOutText = langKey(302535);
 
-std::int32_t int32At(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    std::uint32_t v = 0;
-    for (std::size_t i = 4; i-- > 0;)
-        v = (v << 8) | bytes[at + i];
-    return static_cast<std::int32_t>(v);
-}
-
 } // namespace
 
 void showCannotLoad(ProgramContext& ctx, UserInterface& ui) { ui.message(getLangText(ctx, langKey(99113))); }
@@ -40,7 +32,7 @@ std::optional<ContainerFile> readContainerFile(ProgramContext& ctx, UserInterfac
         version = tagVersion(std::u16string(file->begin(), file->begin() + ContainerTagBytes));
     // The body's length is checked against the file before anything is
     // made of it.
-    std::int32_t length = version ? int32At(*file, ContainerTagBytes) : 0;
+    std::int32_t length = version ? containerLength(*file) : 0;
     if (!version || file->size() > MaxDataFileBytes || length < 1 ||
         static_cast<std::uint64_t>(length) > file->size() - ContainerHeadBytes) {
         showCannotLoad(ctx, ui);

@@ -1,6 +1,7 @@
 #include "pictures/ui/frm_pic.h"
 
 #include "common/ui/help_tip_watch.h"
+#include "common/ui/qt_text.h"
 #include "pictures/ui/picture_file.h"
 
 #include <QCloseEvent>
@@ -43,8 +44,6 @@ private:
 };
 
 namespace {
-
-QString qtext(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 // The buttons by the window's design names, in PictureWindow's order.
 constexpr std::array<const char*, PictureWindow::ButtonCount> ButtonNames = {

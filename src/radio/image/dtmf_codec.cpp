@@ -13,7 +13,7 @@ constexpr std::uint32_t CodeDigits = 16;
 constexpr std::uint32_t IdDigits = 3;
 constexpr std::uint8_t NoDigit = 0xFF;
 
-std::uint8_t digitOf(char16_t c, int base)
+std::uint8_t dtmfDigitOf(char16_t c, int base)
 {
     int v = digitValue(c, base);
     if (v < 0)
@@ -33,7 +33,7 @@ void code(RecordWriter& io, DTMFCodeEntry& c)
         }
         if (k >= digits.size())
             throw CodecError("fewer DTMF digits than the code's length");
-        out[k] = digitOf(digits[k], 16);
+        out[k] = dtmfDigitOf(digits[k], 16);
     }
 }
 
@@ -66,7 +66,7 @@ void ownId(RecordWriter& io, DTMFData& d)
     std::u16string digits = d.ID.text();
     auto out = io.bytes(6, IdDigits);
     for (std::uint32_t k = 0; k < IdDigits; ++k)
-        out[k] = k < digits.size() ? digitOf(digits[k], 10) : 0;
+        out[k] = k < digits.size() ? dtmfDigitOf(digits[k], 10) : 0;
 }
 
 void ownId(RecordReader& io, DTMFData& d)

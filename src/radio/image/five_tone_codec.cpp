@@ -14,11 +14,11 @@ namespace {
 constexpr int EncodeDigits = 40;
 constexpr int DecodeDigits = 13;
 constexpr int OwnDecodeDigits = 7;
-constexpr std::uint32_t NameBytes = 7;
+constexpr std::uint32_t FiveToneNameBytes = 7;
 constexpr char16_t RepeatTone = u'E';
 
 // The value of one tone digit; anything else is an error.
-std::uint8_t digitOf(char16_t c, int base)
+std::uint8_t toneDigitOf(char16_t c, int base)
 {
     int v = digitValue(c, base);
     if (v < 0)
@@ -45,7 +45,7 @@ void ownDecodeTones(RecordWriter& io, Tone5Data& t)
         throw CodecError("fewer decode tones than their count");
     auto out = io.bytes(5, OwnDecodeDigits);
     for (int i = 0; i < OwnDecodeDigits; ++i)
-        out[i] = i < count ? digitOf(digits[i], 10) : 0;
+        out[i] = i < count ? toneDigitOf(digits[i], 10) : 0;
 }
 
 // At most 7 tones counted, each a decimal digit; the writer adds the last
@@ -82,7 +82,7 @@ void encodeTones(RecordWriter& io, Tone5EncodeEntry& e)
         digits += RepeatTone;
     auto out = io.bytes(4, static_cast<std::uint32_t>(digits.size() / 2));
     for (std::size_t p = 0; p < out.size(); ++p)
-        out[p] = static_cast<std::uint8_t>(digitOf(digits[2 * p], 16) * 16 + digitOf(digits[2 * p + 1], 16));
+        out[p] = static_cast<std::uint8_t>(toneDigitOf(digits[2 * p], 16) * 16 + toneDigitOf(digits[2 * p + 1], 16));
 }
 
 // A count of at most `most` tones, each a digit while the text lasts (the
@@ -116,7 +116,7 @@ void decodeTones(RecordWriter& io, Tone5DecodeEntry& e)
     digits.resize(static_cast<std::size_t>(count), RepeatTone);
     auto out = io.bytes(3, static_cast<std::uint32_t>(count));
     for (int k = 0; k < count; ++k)
-        out[k] = digitOf(digits[k], 16);
+        out[k] = toneDigitOf(digits[k], 16);
 }
 
 void decodeTones(RecordFitter&, Tone5DecodeEntry& e) { fitTones(e.ToneCount, e.Tones.text(), DecodeDigits); }
@@ -168,7 +168,7 @@ void encodeEntry(IO& io, Tone5EncodeEntry& e, bool withName)
     encodeTones(io, e);
     // The name's first seven characters as the field holds them, blanks too.
     if (withName)
-        io.ansiText(24, NameBytes, NameBytes, e.ToneShow, {.end = TextEnd::NulWhenShort, .untrimmed = true});
+        io.ansiText(24, FiveToneNameBytes, FiveToneNameBytes, e.ToneShow, {.end = TextEnd::NulWhenShort, .untrimmed = true});
 }
 
 // A decode entry, 32 bytes. FF in the first three bytes reads as 0; a name
@@ -181,7 +181,7 @@ void decodeEntry(IO& io, Tone5DecodeEntry& e)
     io.byteInRange(2, 0, 0xFE, 0xFF, 0, e.ToneCount);
     decodeTones(io, e);
     const std::uint8_t pad = e.ToneShow.text().empty() ? 0 : 0x20;
-    io.ansiText(16, NameBytes, NameBytes, e.ToneShow, {.pad = pad, .end = TextEnd::NulWhenShort});
+    io.ansiText(16, FiveToneNameBytes, FiveToneNameBytes, e.ToneShow, {.pad = pad, .end = TextEnd::NulWhenShort});
 }
 
 // The stretches a decoder error shows, at the counter of the loop running.

@@ -8,10 +8,10 @@ namespace qm {
 namespace {
 
 constexpr std::uint32_t NameAt = 256;
-constexpr std::uint32_t NameBytes = 16;
+constexpr std::uint32_t GroupNameBytes = 16;
 // The name's bytes that a decoder error message shows.
 constexpr std::uint32_t NameDumpBytes = 20;
-constexpr std::uint32_t NoMember = 0xFFFFFFFF;
+constexpr std::uint32_t NoContactMember = 0xFFFFFFFF;
 
 } // namespace
 
@@ -27,10 +27,10 @@ void setCommDataByGCall(EncodeContext& ctx)
             continue;
         std::uint32_t address = area::GroupLists.address(i);
         for (int k = 0; k < GCallData::MaxMembers; ++k)
-            image.putLong(address + 4 * k, k < g.G_Count ? static_cast<std::uint32_t>(g.ContactID[k]) : NoMember);
+            image.putLong(address + 4 * k, k < g.G_Count ? static_cast<std::uint32_t>(g.ContactID[k]) : NoContactMember);
         g.G_Name.assign(g.G_Name.text());
-        setStrToCommData(image.all(), address + NameAt, g.G_Name.text(), NameBytes, ctx.codePage);
-        image.put(address + NameAt + NameBytes, 0);
+        setStrToCommData(image.all(), address + NameAt, g.G_Name.text(), GroupNameBytes, ctx.codePage);
+        image.put(address + NameAt + GroupNameBytes, 0);
         if (marks)
             ctx.marker.markWriteUnits(address, area::GroupListWritten);
     }
@@ -62,7 +62,7 @@ void getGCallFromCommData(DecodeContext& ctx)
                 break;
             g.ContactID[g.G_Count++] = static_cast<std::int32_t>(member);
         }
-        g.G_Name.assignWithNul(getStrFromCommData(image.all(), address + NameAt, NameBytes, ctx.codePage));
+        g.G_Name.assignWithNul(getStrFromCommData(image.all(), address + NameAt, GroupNameBytes, ctx.codePage));
     }
 }
 

@@ -175,3 +175,12 @@ inline constexpr RecordList RoamZones{0x1043000, 128};
 inline constexpr Stretch RoamZoneInUse{0x1042080, 8};
 
 } // namespace qm::area
+
+namespace qm {
+
+// The member words of zones and scan lists: FFFFh fills the slots after the
+// members, and a word at or above FirstNonChannel ends the member list.
+inline constexpr std::uint16_t NoChannelMember = 0xFFFF;
+inline constexpr int FirstNonChannel = 4000;
+
+} // namespace qm

@@ -9,9 +9,9 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint8_t NoMember = 0xFF;
+constexpr std::uint8_t NoRoamMember = 0xFF;
 // A member byte at or above this ends the member list.
-constexpr int FirstNonChannel = RoamChannelCount;
+constexpr int FirstNonRoamChannel = RoamChannelCount;
 
 template <class IO>
 void roamChannel(IO& io, Wander_CHData& c)
@@ -30,14 +30,14 @@ void members(RecordWriter& io, RomaZoneData& z)
 {
     auto out = io.bytes(0, RomaZoneData::MaxMembers);
     for (int m = 0; m < RomaZoneData::MaxMembers; ++m)
-        out[m] = m < z.RomaCH_Count ? toByte(z.RomaCH_Index[m]) : NoMember;
+        out[m] = m < z.RomaCH_Count ? toByte(z.RomaCH_Index[m]) : NoRoamMember;
 }
 
 void members(RecordReader& io, RomaZoneData& z)
 {
     auto in = io.bytes(0, RomaZoneData::MaxMembers);
     int count = 0;
-    while (count < RomaZoneData::MaxMembers && in[count] < FirstNonChannel) {
+    while (count < RomaZoneData::MaxMembers && in[count] < FirstNonRoamChannel) {
         z.RomaCH_Index[count] = in[count];
         ++count;
     }

@@ -14,7 +14,7 @@ namespace qm {
 namespace {
 
 // Call type, the ID as four BCD bytes, the friend mark and alert setting.
-constexpr std::uint32_t HeadBytes = 6;
+constexpr std::uint32_t RxContactHeadBytes = 6;
 
 // A record written is marked as 100 bytes from its start.
 constexpr std::uint32_t MarkedRecordBytes = 100;
@@ -85,13 +85,13 @@ private:
 // Writes the record at start; gives the address after it.
 std::uint32_t writeRecord(RadioImage& image, std::uint32_t start, ContactData& c, int codePage)
 {
-    std::array<std::uint8_t, HeadBytes> head{};
+    std::array<std::uint8_t, RxContactHeadBytes> head{};
     head[0] = toByte(c.Call_Type);
     putBcd(std::span(head).subspan(1, 4), c.Code);
     head[5] = toByte(c.MyFriend * 16 + (c.Ring & 0x0F));
-    for (std::uint32_t k = 0; k < HeadBytes; ++k)
+    for (std::uint32_t k = 0; k < RxContactHeadBytes; ++k)
         storeByte(image, start, k) = head[k];
-    TextWriter writer(image, getBankAddr(start, HeadBytes), codePage);
+    TextWriter writer(image, getBankAddr(start, RxContactHeadBytes), codePage);
     rxTexts(writer, c);
     return writer.at();
 }
@@ -193,8 +193,8 @@ void getRxContactsFromCommData(DecodeContext& ctx)
         }
         position.index = j;
         shown.address = at;
-        std::array<std::uint8_t, HeadBytes> head{};
-        for (std::uint32_t k = 0; k < HeadBytes; ++k)
+        std::array<std::uint8_t, RxContactHeadBytes> head{};
+        for (std::uint32_t k = 0; k < RxContactHeadBytes; ++k)
             head[k] = storeByte(image, at, k);
         // An ID that is not a number ends the list.
         if (!isNumeric(bcdText(std::span(head).subspan(1, 4)))) {
@@ -207,7 +207,7 @@ void getRxContactsFromCommData(DecodeContext& ctx)
         IntRef(read.Code).set(bcdNumber(std::span(head).subspan(1, 4)));
         read.Ring = head[5] & 0x0F;
         read.MyFriend = head[5] >> 4;
-        TextReader reader(image, getBankAddr(at, HeadBytes), ctx.codePage);
+        TextReader reader(image, getBankAddr(at, RxContactHeadBytes), ctx.codePage);
         rxTexts(reader, read);
         read.Valid = 1;
         c = read;

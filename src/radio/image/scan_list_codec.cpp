@@ -11,9 +11,6 @@ namespace qm {
 namespace {
 
 constexpr std::uint32_t MembersAt = 32;
-constexpr std::uint16_t NoMember = 0xFFFF;
-// A member word at or above this ends the member list.
-constexpr int FirstNonChannel = 4000;
 // The largest priority word read as a channel: channel 4000.
 constexpr int LastPriorityWord = 4000;
 
@@ -53,7 +50,7 @@ void setCommDataByScan(EncodeContext& ctx)
             if (k < s.CHs)
                 writer.word(MembersAt + 2 * k, s.CH_Index[k]);
             else
-                image.putWord(address + MembersAt + 2 * k, NoMember);
+                image.putWord(address + MembersAt + 2 * k, NoChannelMember);
         }
         if (marks)
             ctx.marker.markWriteUnits(address, area::ScanListWritten);

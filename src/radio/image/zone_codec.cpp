@@ -12,9 +12,6 @@ namespace qm {
 namespace {
 
 constexpr int MemberSlots = 256;
-constexpr std::uint16_t NoMember = 0xFFFF;
-// A member word at or above this ends a zone's member list.
-constexpr int FirstNonChannel = 4000;
 
 bool channelInUse(const DataSet& d, int index)
 {
@@ -107,7 +104,7 @@ void setCommDataByZone(EncodeContext& ctx)
             aSlot = bSlot = 0;
             for (int k = 0; k < MemberSlots; ++k) {
                 if (k >= z.CHs) {
-                    image.putWord(members + 2 * k, NoMember);
+                    image.putWord(members + 2 * k, NoChannelMember);
                     continue;
                 }
                 std::int16_t member = z.CH_Index[k];

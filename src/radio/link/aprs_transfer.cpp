@@ -6,16 +6,16 @@ namespace qm {
 
 namespace {
 
-using Action = AprsTransfer::Action;
+using AprsAction = AprsTransfer::Action;
 
-Action sending(const ListRequest& request)
+AprsAction sending(const ListRequest& request)
 {
-    return {Action::Send, request, {}};
+    return {AprsAction::Send, request, {}};
 }
 
-Action failing(std::vector<LangKey> messages)
+AprsAction failing(std::vector<LangKey> messages)
 {
-    return {Action::Failed, {}, std::move(messages)};
+    return {AprsAction::Failed, {}, std::move(messages)};
 }
 
 void storePiece(std::vector<ListContent>& contents, const ListTables& t, Bytes answer)
@@ -42,7 +42,7 @@ ListRequest AprsTransfer::start()
     return aprsConnectRequest();
 }
 
-Action AprsTransfer::replied(Bytes reply, std::size_t answerOffset)
+AprsAction AprsTransfer::replied(Bytes reply, std::size_t answerOffset)
 {
     switch (takeListReply(AprsReplyTests, reply, answerOffset, log_->tables)) {
     case ListReply::None:
@@ -62,7 +62,7 @@ Action AprsTransfer::replied(Bytes reply, std::size_t answerOffset)
     return next();
 }
 
-Action AprsTransfer::noReply() const
+AprsAction AprsTransfer::noReply() const
 {
     return failing({listFailure(TransferMode::Read, step_) == ListFailure::EndFailed
                         ? list_texts::ReadFailed
@@ -71,7 +71,7 @@ Action AprsTransfer::noReply() const
 
 // One step after a recognised reply; the steps that need no reply run on
 // at once. An empty list goes straight on to what follows it.
-Action AprsTransfer::next()
+AprsAction AprsTransfer::next()
 {
     ListTables& t = log_->tables;
     for (;;) {
@@ -147,7 +147,7 @@ Action AprsTransfer::next()
             step_ = Ending;
             continue;
         case Ending:
-            return {Action::Succeeded, {}, {}};
+            return {AprsAction::Succeeded, {}, {}};
         }
         return {};
     }

@@ -1,29 +1,23 @@
 #include "radio/link/record_transfer.h"
 
+#include "platform/number_text.h"
+
 #include <algorithm>
 
 namespace qm {
 
 namespace {
 
-using Action = RecordTransfer::Action;
+using RecordAction = RecordTransfer::Action;
 
-Action send(const ListRequest& request) { return {Action::Send, request, {}}; }
-Action end(RecordTransferEnd how) { return {Action::End, {}, how}; }
-
-std::u16string widen(const std::string& text)
-{
-    std::u16string wide;
-    for (const char c : text)
-        wide += static_cast<char16_t>(static_cast<unsigned char>(c));
-    return wide;
-}
+RecordAction send(const ListRequest& request) { return {RecordAction::Send, request, {}}; }
+RecordAction end(RecordTransferEnd how) { return {RecordAction::End, {}, how}; }
 
 } // namespace
 
 RecordTransfer::RecordTransfer(TransferMode mode, RecordTransferClient& client) : mode_(mode), client_(client) {}
 
-Action RecordTransfer::start()
+RecordAction RecordTransfer::start()
 {
     if (mode_ == TransferMode::Write)
         return next();
@@ -31,7 +25,7 @@ Action RecordTransfer::start()
     return send(recordConnectRequest());
 }
 
-Action RecordTransfer::replied(Bytes reply, std::size_t answerOffset, Bytes sentFrame)
+RecordAction RecordTransfer::replied(Bytes reply, std::size_t answerOffset, Bytes sentFrame)
 {
     switch (takeListReply(RecordReplyTests, reply, answerOffset, tables_)) {
     case ListReply::Connect:
@@ -60,7 +54,7 @@ Action RecordTransfer::replied(Bytes reply, std::size_t answerOffset, Bytes sent
     }
 }
 
-Action RecordTransfer::next()
+RecordAction RecordTransfer::next()
 {
     if (mode_ == TransferMode::Write) {
         const std::optional<ListRequest> command = client_.nextCommand();
@@ -98,7 +92,7 @@ Action RecordTransfer::next()
         case Building: {
             step_ = EnteringPlayMode;
             const std::size_t count = client_.buildList(tables_.unitsA, static_cast<std::uint8_t>(tables_.recordKind),
-                                                        widen(tables_.recordText));
+                                                        toU16(tables_.recordText));
             return count > 0 ? send(recordingCommand()) : end(RecordTransferEnd::ReadCompleted);
         }
         case EnteringPlayMode:
@@ -108,7 +102,7 @@ Action RecordTransfer::next()
     }
 }
 
-Action RecordTransfer::noReply() const
+RecordAction RecordTransfer::noReply() const
 {
     switch (listFailure(mode_, step_)) {
     case ListFailure::EndFailed:

@@ -76,7 +76,7 @@ std::int16_t int16At(Bytes bytes, std::size_t at)
 }
 
 // A 32-bit value, least significant byte first; FF FF FF FF stands for none (0).
-std::int32_t int32At(Bytes bytes, std::size_t at)
+std::int32_t int32OrNoneAt(Bytes bytes, std::size_t at)
 {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i)
@@ -193,7 +193,7 @@ AprsReportData analogReport(const ToolUnit& unit, const ListContent& content, in
     r.DataHead = p[DataHeadAt];
     r.SymbolCode = p[SymbolCodeAt];
     r.Direction = int16At(p, DirectionAt);
-    r.Distance = int32At(p, DistanceAt);
+    r.Distance = int32OrNoneAt(p, DistanceAt);
     setText(r.PercentText, p, PercentAt, codePage);
     r.SymbolTable = p[SymbolTableAt];
     setText(r.TemperatureText, p, TemperatureAt, codePage);
@@ -244,7 +244,7 @@ AprsReportData digitalReport(const ToolUnit& unit, const ListContent& content, i
     r.InUse = 1;
     r.CallSign.assign(senderIdText(data.subspan<digital::SenderId, 4>()));
     r.ReceivedAt.assign(timeAt(data, digital::Time));
-    r.Distance = int32At(data, digital::Distance);
+    r.Distance = int32OrNoneAt(data, digital::Distance);
     r.Direction = int16At(data, digital::Direction);
     const std::u16string info = aprsText(p, digital::Info, digital::InfoLen, codePage);
     r.InfoText.assignWithNul(info);

@@ -1,5 +1,6 @@
 #include "update/ui/frm_delete_file_block.h"
 
+#include "common/ui/qt_text.h"
 #include "program/language.h"
 
 #include <QHBoxLayout>
@@ -8,12 +9,6 @@
 #include <QVBoxLayout>
 
 namespace qm {
-
-namespace {
-
-QString qtext(const std::u16string& text) { return QString::fromStdU16String(text); }
-
-} // namespace
 
 FrmDeleteFileBlock::FrmDeleteFileBlock(ProgramContext& ctx, UpdateState& update, UserInterface& ui, QWidget* parent)
     : QDialog(parent), model_(ctx, update, ui)

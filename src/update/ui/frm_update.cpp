@@ -1,5 +1,6 @@
 #include "update/ui/frm_update.h"
 
+#include "common/ui/qt_text.h"
 #include "program/language.h"
 #include "program/program_context.h"
 #include "radio/link/ui/port_box.h"
@@ -23,8 +24,6 @@
 namespace qm {
 
 namespace {
-
-QString qtext(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 // Only hexadecimal digits reach the start address box, lower case raised.
 class AddressValidator : public QValidator {

@@ -20,7 +20,6 @@
 namespace qm {
 namespace {
 
-const QSize SmallScreen(1366, 728);
 
 class ScreenFitTest : public ::testing::Test {
 protected:
@@ -48,7 +47,7 @@ protected:
     }
 
     QApplication& app = [] () -> QApplication& {
-        test::setScreenSize(SmallScreen);
+        test::setScreenSize(test::SmallScreen);
         return test::qtApplication();
     }();
     QWidget parent;
@@ -92,7 +91,7 @@ TEST_F(ScreenFitTest, ControlsScrollOnlyWhereTheScreenHasNoRoomForThem)
 
 TEST_F(ScreenFitTest, AWindowOverAnotherAtTheScreensEdgeStaysOnTheScreen)
 {
-    parent.setGeometry(SmallScreen.width() - 300, SmallScreen.height() - 200, 280, 180);
+    parent.setGeometry(test::SmallScreen.width() - 300, test::SmallScreen.height() - 200, 280, 180);
     parent.show();
     QDialog& dialog = dialogOf({500, 400});
     dialog.show();

@@ -52,7 +52,6 @@
 namespace qm {
 namespace {
 
-const QSize SmallScreen(1366, 728);
 // The windows to look at on the small screen.
 const std::set<QString> Pictured = {"Frm_X_CH", "Frm_APRS"};
 
@@ -96,13 +95,13 @@ void expectFits(QWidget& window, const std::string& where)
 
 QApplication& smallScreenApplication()
 {
-    test::setScreenSize(SmallScreen);
+    test::setScreenSize(test::SmallScreen);
     return test::qtApplication();
 }
 
 TEST(SmallScreen, IsTheScreenTheWindowsSee)
 {
-    EXPECT_EQ(smallScreenApplication().primaryScreen()->availableGeometry(), QRect(QPoint(0, 0), SmallScreen));
+    EXPECT_EQ(smallScreenApplication().primaryScreen()->availableGeometry(), QRect(QPoint(0, 0), test::SmallScreen));
 }
 
 class WindowsFit : public ::testing::TestWithParam<int> {

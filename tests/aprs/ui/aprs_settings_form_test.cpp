@@ -24,6 +24,7 @@
 #include "support/qt_application.h"
 #include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
+#include "support/widget_controls.h"
 #include "support/window_check.h"
 
 #include <QApplication>
@@ -42,13 +43,7 @@ namespace {
 
 using test::whenShown;
 
-template <class Control>
-Control& child(const QWidget& window, const QString& name)
-{
-    auto* control = window.findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return *control;
-}
+using test::child;
 
 void press(QWidget& target, int key, const QString& text = {})
 {

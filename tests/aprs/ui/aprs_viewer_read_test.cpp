@@ -20,6 +20,7 @@
 #include "support/simulated_radio.h"
 #include "support/simulated_radio_aprs.h"
 #include "support/wait_until.h"
+#include "support/widget_controls.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -39,10 +40,7 @@ using ByteVector = std::vector<std::uint8_t>;
 
 constexpr int Latin = 1252;
 
-QPushButton& button(const QWidget& w, const char* name)
-{
-    return *w.findChild<QPushButton*>(QLatin1String(name));
-}
+using test::button;
 
 // A list of n entries: analog position reports (or digital reports) whose
 // call sign names the entry.

@@ -21,6 +21,7 @@
 #include "support/qt_application.h"
 #include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
+#include "support/widget_controls.h"
 #include "support/window_check.h"
 
 #include <QAbstractItemModel>
@@ -34,12 +35,7 @@
 namespace qm {
 namespace {
 
-QPushButton& button(const QWidget& w, const char* name)
-{
-    auto* b = w.findChild<QPushButton*>(QLatin1String(name));
-    EXPECT_NE(b, nullptr) << name;
-    return *b;
-}
+using test::button;
 
 QString cell(const QWidget& w, int grid, int row, int column)
 {

@@ -25,8 +25,7 @@ namespace qm::csv {
 namespace {
 
 using qm::test::NumberedTexts;
-
-std::u16string T(int number) { return NumberedTexts::named(number); }
+using qm::test::T;
 
 class ImportConflicts : public ::testing::Test {
 protected:

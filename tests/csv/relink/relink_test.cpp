@@ -20,8 +20,7 @@ namespace qm::csv {
 namespace {
 
 using qm::test::NumberedTexts;
-
-std::u16string T(int number) { return NumberedTexts::named(number); }
+using qm::test::T;
 
 ChannelData& channel(DataSet& d, int i, std::u16string_view name, double rx, int type = 0)
 {

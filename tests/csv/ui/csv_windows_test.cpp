@@ -18,6 +18,7 @@
 #include "support/program_folder.h"
 #include "support/qt_application.h"
 #include "support/scripted_ui.h"
+#include "support/widget_controls.h"
 #include "support/window_check.h"
 
 #include <QApplication>
@@ -41,13 +42,7 @@ public:
     std::vector<std::u16string> forms;
 };
 
-template <class Control>
-Control& child(const QWidget& window, const QString& name)
-{
-    auto* control = window.findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return *control;
-}
+using test::child;
 
 class CsvWindows : public ::testing::Test {
 protected:

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qm {
+namespace qm::address_book_editor_test {
 namespace {
 
 using ScriptedAddressBookDialog = test::ScriptedRecordDialog<AddressBookEditor>;
@@ -150,4 +150,4 @@ TEST_F(AddressBookEditorTest, AnEmptyNameIsStoredEmptyAndCollidesWithAnother)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::address_book_editor_test

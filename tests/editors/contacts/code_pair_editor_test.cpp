@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qm {
+namespace qm::code_pair_editor_test {
 namespace {
 
 using ScriptedCodePairDialog = test::ScriptedRecordDialog<CodePairEditor>;
@@ -135,4 +135,4 @@ TEST_F(CodePairEditorTest, EnteringTheSecondBoxTakesItsDigitsAsTyped)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::code_pair_editor_test

@@ -19,7 +19,7 @@
 
 #include <functional>
 
-namespace qm {
+namespace qm::contact_editor_test {
 namespace {
 
 using ScriptedContactDialog = test::ScriptedRecordDialog<ContactEditor>;
@@ -273,4 +273,4 @@ TEST_F(ContactEditorTest, ReceivedContactsByPageAndSteppingOverUnusedRows)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::contact_editor_test

@@ -21,7 +21,7 @@
 
 #include <numeric>
 
-namespace qm {
+namespace qm::group_list_editor_test {
 namespace {
 
 using ScriptedGroupDialog = test::ScriptedRecordDialog<GroupListEditor>;
@@ -212,4 +212,4 @@ TEST_F(GroupListEditorTest, TwoGroupCallsWithOneIdAreShownBothWithOneMessage)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::group_list_editor_test

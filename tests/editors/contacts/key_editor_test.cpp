@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qm {
+namespace qm::key_editor_test {
 namespace {
 
 using ScriptedKeyDialog = test::ScriptedRecordDialog<KeyEditor>;
@@ -196,4 +196,4 @@ TEST_F(KeyEditorTest, BoxKeepsHexadecimalDigitsOnlyInCapitals)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::key_editor_test

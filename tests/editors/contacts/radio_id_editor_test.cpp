@@ -19,7 +19,7 @@
 
 #include <functional>
 
-namespace qm {
+namespace qm::radio_id_editor_test {
 namespace {
 
 using ScriptedRadioIdDialog = test::ScriptedRecordDialog<RadioIdEditor>;
@@ -112,4 +112,4 @@ TEST_F(RadioIdEditorTest, NameInUseIsRefusedAndAnEmptyIdFreesTheRecord)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::radio_id_editor_test

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qm {
+namespace qm::sms_editor_test {
 namespace {
 
 using ScriptedSmsDialog = test::ScriptedRecordDialog<SmsEditor>;
@@ -103,4 +103,4 @@ TEST_F(SmsEditorTest, HoldsTwoHundredBytesAndShowsTheStoredText)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::sms_editor_test

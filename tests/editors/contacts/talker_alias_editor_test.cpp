@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace qm {
+namespace qm::talker_alias_editor_test {
 namespace {
 
 using ScriptedAliasDialog = test::ScriptedRecordDialog<TalkerAliasEditor>;
@@ -108,4 +108,4 @@ TEST_F(TalkerAliasEditorTest, CancelLeavesTheRecordAsItWas)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::talker_alias_editor_test

@@ -18,7 +18,7 @@ namespace {
 using enum DtmfChoice;
 
 // Empty codes, "*" as interval character, own ID 000.
-DTMFData defaultBlock()
+DTMFData defaultDtmf()
 {
     DTMFData d{};
     for (int box = 0; box < CodeBoxCount; ++box)
@@ -76,7 +76,7 @@ TEST_F(DtmfModelTest, StoredValuesShowTheirEntryOrTheFallbackAndOkStoresWhatShow
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DTMFData d = defaultBlock();
+        DTMFData d = defaultDtmf();
         c.stored(d);
         const DTMFData before = d;
         DtmfModel model(d, texts);
@@ -88,7 +88,7 @@ TEST_F(DtmfModelTest, StoredValuesShowTheirEntryOrTheFallbackAndOkStoresWhatShow
 
 TEST_F(DtmfModelTest, TicksAndTheOwnIdLoadCorrectedOnlyInTheWindow)
 {
-    DTMFData d = defaultBlock();
+    DTMFData d = defaultDtmf();
     d.PTTID = 10;
     d.Beep = 1;
     d.ID.assign(u"7");
@@ -110,7 +110,7 @@ TEST_F(DtmfModelTest, TicksAndTheOwnIdLoadCorrectedOnlyInTheWindow)
 
 TEST_F(DtmfModelTest, CodesAreShownAsTypedAndStoredWithEAndF)
 {
-    DTMFData d = defaultBlock();
+    DTMFData d = defaultDtmf();
     DtmfModel model(d, texts);
     EXPECT_TRUE(model.setCode(3, u"12*#"));
     EXPECT_TRUE(model.setCode(16, u"abcd"));
@@ -130,7 +130,7 @@ TEST_F(DtmfModelTest, CodesAreShownAsTypedAndStoredWithEAndF)
 
 TEST_F(DtmfModelTest, StoredCodeLengthsOutsideTheFieldAreTakenWithinIt)
 {
-    DTMFData d = defaultBlock();
+    DTMFData d = defaultDtmf();
     setCode(d.EncInfo[0], u"1234567890ABCDEF");
     d.EncInfo[0].Length = 40;
     setCode(d.EncInfo[1], u"123");
@@ -142,7 +142,7 @@ TEST_F(DtmfModelTest, StoredCodeLengthsOutsideTheFieldAreTakenWithinIt)
 
 TEST_F(DtmfModelTest, SpecialCodesFollowTheIntervalCharacter)
 {
-    DTMFData d = defaultBlock();
+    DTMFData d = defaultDtmf();
     d.InterCode = 10;  // "A"
     d.ID.assign(u"456");
     setCode(d.EncInfo[0], u"123A456");
@@ -166,7 +166,7 @@ TEST_F(DtmfModelTest, SpecialCodesFollowTheIntervalCharacter)
 
 TEST_F(DtmfModelTest, SpecialCodesFollowTheOwnIdWhenItsBoxIsLeft)
 {
-    DTMFData d = defaultBlock();
+    DTMFData d = defaultDtmf();
     d.InterCode = 10;
     d.ID.assign(u"456");
     setCode(d.EncInfo[0], u"123A456");
@@ -195,7 +195,7 @@ TEST_F(DtmfModelTest, SpecialCodesFollowTheOwnIdWhenItsBoxIsLeft)
 
 TEST_F(DtmfModelTest, PauseTimesReachUpToTheAutoResetTime)
 {
-    DTMFData d = defaultBlock();
+    DTMFData d = defaultDtmf();
     d.DECTM = 10;
     d.LOCKOUTTM = 40;
     DtmfModel short_(d, texts);
@@ -231,7 +231,7 @@ TEST_F(DtmfModelTest, OkIsRefusedWhileTheKillCodeIsSetAndEqualsTheStunCode)
         {u"12", u"123", false},
     };
     for (const Case& c : cases) {
-        DtmfModel model(defaultBlock(), texts);
+        DtmfModel model(defaultDtmf(), texts);
         model.setCode(KillBox, c.kill);
         model.setCode(StunBox, c.stun);
         EXPECT_EQ(model.killEqualsStun(), c.refused) << std::string(c.kill.begin(), c.kill.end());
@@ -240,7 +240,7 @@ TEST_F(DtmfModelTest, OkIsRefusedWhileTheKillCodeIsSetAndEqualsTheStunCode)
 
 TEST_F(DtmfModelTest, TheSpecialCodeReplacesTheBoxThatLastHadTheFocus)
 {
-    DTMFData d = defaultBlock();
+    DTMFData d = defaultDtmf();
     d.InterCode = 14;  // "*"
     d.ID.assign(u"456");
     setCode(d.EncInfo[0], u"99999");

@@ -25,7 +25,7 @@ std::array<std::int16_t, 16> noUserTones() { return {}; }
 
 // In use, ZVEI1 at 70 ms, no code, no name: every encode entry; own ID
 // 12345; stop code off.
-Tone5Data defaultBlock()
+Tone5Data defaultTone5()
 {
     Tone5Data t{};
     t.UncodeTones.assign(u"12345");
@@ -142,7 +142,7 @@ TEST_F(FiveToneModelTest, NamesMatchingNoStandardExactlyShowTheUserTonesAtSevent
 
 TEST_F(FiveToneModelTest, ListsHoldTheirItems)
 {
-    const FiveToneModel m = model(defaultBlock());
+    const FiveToneModel m = model(defaultTone5());
     struct Case {
         int element;
         std::size_t count;
@@ -206,7 +206,7 @@ TEST_F(FiveToneModelTest, EncodeRowsShowTheirKindAndCorrectTheCopy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tone5Data t = defaultBlock();
+        Tone5Data t = defaultTone5();
         c.stored(t.Info[6]);
         const FiveToneModel m = model(t);
         for (int column = 1; column <= 5; ++column)
@@ -246,7 +246,7 @@ TEST_F(FiveToneModelTest, SettingsShowTheirEntriesAndCorrectTheCopy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tone5Data t = defaultBlock();
+        Tone5Data t = defaultTone5();
         c.stored(t);
         const FiveToneModel m = model(t);
         EXPECT_EQ(m.chosen(c.element), c.chosen);
@@ -258,7 +258,7 @@ TEST_F(FiveToneModelTest, SettingsShowTheirEntriesAndCorrectTheCopy)
 
 TEST_F(FiveToneModelTest, PttCodesShowFittedWithTheirStandardAndTheEndStandardsTable)
 {
-    Tone5Data t = defaultBlock();
+    Tone5Data t = defaultTone5();
     setEntry(t.InfoStart, u" 12 ", 4);
     t.InfoStart.ToneLong = 0;
     t.InfoStart.ToneSet = 9;
@@ -293,7 +293,7 @@ TEST_F(FiveToneModelTest, OkFillsTheOwnIdIntoItsCodesAndCompressesRepeats)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code.begin(), c.code.end()));
-        Tone5Data t = defaultBlock();
+        Tone5Data t = defaultTone5();
         t.UncodeTones.assign(c.ownId);
         setEntry(t.Info[2], c.code);
         FiveToneModel m = model(t);
@@ -306,7 +306,7 @@ TEST_F(FiveToneModelTest, OkFillsTheOwnIdIntoItsCodesAndCompressesRepeats)
 
 TEST_F(FiveToneModelTest, OkStoresTheSettingsAsShownAndChosen)
 {
-    Tone5Data t = defaultBlock();
+    Tone5Data t = defaultTone5();
     t.Info[0].Valid = 0;
     t.Info[0].ToneSet = 6;
     t.Info[0].ToneLong = 40;
@@ -344,7 +344,7 @@ TEST_F(FiveToneModelTest, OkStoresTheSettingsAsShownAndChosen)
 
 TEST_F(FiveToneModelTest, LeavingTheOwnIdStoresEverythingAndShowsItAgain)
 {
-    Tone5Data t = defaultBlock();
+    Tone5Data t = defaultTone5();
     setEntry(t.Info[4], u"E6999");
     setEntry(t.Info[5], u"12");
     FiveToneModel m = model(t);
@@ -386,7 +386,7 @@ TEST_F(FiveToneModelTest, FunctionsRuleTheResponseAndName)
         {0, 3, 1, true, false}, {1, 2, 0, true, true},  {2, 3, 0, false, true}, {3, 3, 2, false, true},
         {4, 3, 2, false, true}, {5, 3, 2, false, true}, {6, 3, 0, false, false},
     };
-    FiveToneModel m = model(defaultBlock());
+    FiveToneModel m = model(defaultTone5());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function);
         m.chooseFunction(0);
@@ -403,7 +403,7 @@ TEST_F(FiveToneModelTest, FunctionsRuleTheResponseAndName)
 
 TEST_F(FiveToneModelTest, SelectingAnEntryStoresTheOneShownFirst)
 {
-    Tone5Data t = defaultBlock();
+    Tone5Data t = defaultTone5();
     setDecode(t.InfoCode[1], 1, u"1234567890ABC");
     t.InfoCode[1].ToneCount = 200;  // clamped to the field
     t.InfoCode[1].UncodeAck = 2;    // no entry for function 1
@@ -447,7 +447,7 @@ TEST_F(FiveToneModelTest, KillStunAndWakeUpCodesAreChecked)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tone5Data t = defaultBlock();
+        Tone5Data t = defaultTone5();
         t.UncodeTones.assign(c.ownId);
         // The other entries hold codes of their own.
         for (int i = 0; i < DecodeEntryCount; ++i)
@@ -466,7 +466,7 @@ TEST_F(FiveToneModelTest, KillStunAndWakeUpCodesAreChecked)
 
 TEST_F(FiveToneModelTest, DoubleClicksOpenEditorsOnlyWhereTheGuardsLet)
 {
-    Tone5Data t = defaultBlock();
+    Tone5Data t = defaultTone5();
     setEntry(t.Info[0], u"E112345E41");
     setEntry(t.Info[1], u"E61234");
     setEntry(t.Info[2], u"123");
@@ -497,7 +497,7 @@ TEST_F(FiveToneModelTest, DoubleClicksOpenEditorsOnlyWhereTheGuardsLet)
 
 TEST_F(FiveToneModelTest, EditorsStoreIntoTheirEntryAndCell)
 {
-    Tone5Data t = defaultBlock();
+    Tone5Data t = defaultTone5();
     setEntry(t.Info[6], u"12");
     t.Info[6].ToneSet = 1;
     t.Info[6].ToneLong = 55;
@@ -553,7 +553,7 @@ TEST_F(FiveToneModelTest, EditorsStoreIntoTheirEntryAndCell)
 
 TEST_F(FiveToneModelTest, EnterMovesTheGridsCurrentCell)
 {
-    FiveToneModel m = model(defaultBlock());
+    FiveToneModel m = model(defaultTone5());
     struct Case {
         GridEditor editor;
         std::u16string_view code;
@@ -574,7 +574,7 @@ TEST_F(FiveToneModelTest, EnterMovesTheGridsCurrentCell)
 
 TEST_F(FiveToneModelTest, SpecialCallsLandInTheCopyAndTheGrid)
 {
-    FiveToneModel m = model(defaultBlock());
+    FiveToneModel m = model(defaultTone5());
     ASSERT_EQ(m.openCell(9, 2), GridEditor::Code);
     m.setEditorText(GridEditor::Code, u"44");
     m.prepareEncodeSpecial();

@@ -39,7 +39,7 @@
 #include <string>
 #include <vector>
 
-namespace qm {
+namespace qm::record_layouts_test {
 namespace {
 
 using test::CodecFixture;
@@ -1329,4 +1329,4 @@ TEST_F(RecordLayout, RoamingZone)
 }
 
 } // namespace
-} // namespace qm
+} // namespace qm::record_layouts_test

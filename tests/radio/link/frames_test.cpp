@@ -1,5 +1,7 @@
 #include "radio/link/frames.h"
 
+#include "frame_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +10,8 @@ namespace qm {
 namespace {
 
 using ByteVector = std::vector<std::uint8_t>;
+using test::program;
+using test::concat;
 
 ByteVector unitReply(std::uint32_t address, std::uint8_t fill)
 {
@@ -76,14 +80,6 @@ ByteVector withByte(ByteVector bytes, std::size_t at, std::uint8_t value)
 {
     bytes[at] = value;
     return bytes;
-}
-
-const ByteVector program(ConnectFrame.begin(), ConnectFrame.end());
-
-ByteVector concat(ByteVector a, const ByteVector& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 const ByteVector identification{'I', 'K', '4', '1', '4', 'T', 0, 0, 0, 'V', '1', '0', '1', 0, 0, 0x06};

@@ -1,5 +1,7 @@
 #include "radio/link/link_protocol.h"
 
+#include "frame_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,15 +13,10 @@ namespace {
 using namespace std::chrono_literals;
 using Event = LinkProtocol::Event;
 using ByteVector = std::vector<std::uint8_t>;
+using test::program;
+using test::concat;
 
-const ByteVector program(ConnectFrame.begin(), ConnectFrame.end());
 const ByteVector vk{'V', 'K', 0x06};
-
-ByteVector concat(ByteVector a, const ByteVector& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 ByteVector unitReply(std::uint32_t address)
 {

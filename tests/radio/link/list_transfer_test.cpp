@@ -1,5 +1,7 @@
 #include "radio/link/list_transfer.h"
 
+#include "frame_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +11,7 @@ namespace qm {
 namespace {
 
 using ByteVector = std::vector<std::uint8_t>;
+using test::concat;
 
 ByteVector bytesOf(const ListRequest& r)
 {
@@ -18,12 +21,6 @@ ByteVector bytesOf(const ListRequest& r)
 ByteVector text(std::string_view s)
 {
     return {s.begin(), s.end()};
-}
-
-ByteVector concat(ByteVector a, const ByteVector& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // 'V', index, 32 data bytes (each the fill value), 06h.
@@ -150,7 +147,7 @@ TEST(ListRequests, ContentRequestsWalkEightPiecesARecordThenStopAtTheCount)
     EXPECT_EQ(pieces, 8);
 }
 
-struct ReplyCase {
+struct ListReplyCase {
     const char* name;
     ByteVector reply;
     std::size_t answerOffset;
@@ -177,7 +174,7 @@ protected:
 TEST_F(ListReplies, EachReplyIsRecognisedByTheFirstTestOfItsWindow)
 {
     const ByteVector vk{'V', 'K', 0x06};
-    const ReplyCase cases[] = {
+    const ListReplyCase cases[] = {
         {"connect", vk, 0, ListReply::Connect, ListReply::Connect},
         {"connect behind the echo of PROGRAM", concat(text("PROGRAM"), vk), 7, ListReply::Connect, ListReply::Connect},
         {"connect behind another echo", concat(text("kaprs"), vk), 5, ListReply::None, ListReply::None},

@@ -1,6 +1,7 @@
 #include "editors/channels/ui/flag_switch_dialog.h"
 
 #include "common/lang_texts.h"
+#include "common/ui/qt_text.h"
 #include "common/ui/title_room.h"
 
 #include <QGroupBox>
@@ -9,12 +10,6 @@
 #include <QVBoxLayout>
 
 namespace qm {
-namespace {
-
-QString qtext(const std::u16string& text) { return QString::fromStdU16String(text); }
-
-} // namespace
-
 FlagSwitchDialog::FlagSwitchDialog(DataSet& data, FlagSwitch which, const LangTexts& texts, QWidget* parent)
     : QDialog(parent)
 {

@@ -1,5 +1,7 @@
 #include "editors/channels/ui/position_zone_dialog.h"
 
+#include "common/ui/qt_text.h"
+
 #include <QTabWidget>
 
 namespace qm {
@@ -27,8 +29,6 @@ constexpr Field DecimalFields[] = {
     {PosLonDecimalSideLabel, PosLonDecimalSideChoice, false, "Combo4_1"},
 };
 constexpr Field RadiusField{PosRadiusLabel, PosRadiusBox, true, "Text3"};
-
-QString qtext(const std::u16string& text) { return QString::fromStdU16String(text); }
 
 } // namespace
 

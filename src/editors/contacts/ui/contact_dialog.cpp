@@ -1,16 +1,12 @@
 #include "editors/contacts/ui/contact_dialog.h"
 
+#include "common/ui/qt_text.h"
 #include "editors/contacts/ui/labelled_rows.h"
 
 #include <vector>
 
 namespace qm {
 namespace {
-
-QString qtext(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The boxes and lists in the order of the dialog.
 std::vector<LabelledRow> contactRows()

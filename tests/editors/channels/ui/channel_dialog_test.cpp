@@ -16,6 +16,7 @@
 #include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
 #include "support/wait_until.h"
+#include "support/widget_controls.h"
 #include "support/window_check.h"
 
 #include <QApplication>
@@ -33,13 +34,7 @@
 namespace qm {
 namespace {
 
-template <class Control>
-Control& child(const QWidget& window, const QString& name)
-{
-    auto* control = window.findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return *control;
-}
+using test::child;
 
 class ChannelDialogTest : public ::testing::Test {
 protected:

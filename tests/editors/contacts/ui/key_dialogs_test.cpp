@@ -16,6 +16,7 @@
 #include "support/qt_application.h"
 #include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
+#include "support/widget_controls.h"
 #include "support/window_check.h"
 
 #include <QApplication>
@@ -30,11 +31,7 @@
 namespace qm {
 namespace {
 
-void press(QWidget& target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(&target, &down);
-}
+using test::press;
 
 void typeKeys(QLineEdit& box, const QString& keys)
 {

@@ -28,6 +28,7 @@
 #include "support/qt_application.h"
 #include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
+#include "support/widget_controls.h"
 #include "support/window_check.h"
 
 #include <QApplication>
@@ -45,25 +46,13 @@ namespace qm {
 namespace {
 
 using test::whenShown;
+using test::child;
+using test::box;
+using test::press;
 
-template <class Control>
-Control& child(const QWidget& window, const QString& name)
-{
-    auto* control = window.findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return *control;
-}
-
-QLineEdit& box(const QWidget& w, const QString& name) { return child<QLineEdit>(w, name); }
 QTableWidget& grid(const QWidget& w) { return child<QTableWidget>(w, QStringLiteral("MSHFlexGrid1")); }
 QString cell(const QWidget& w, int row, int column) { return grid(w).item(row - 1, column)->text(); }
 void click(const QWidget& w, const char* name) { child<QPushButton>(w, QLatin1String(name)).click(); }
-
-void press(QWidget& target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(&target, &down);
-}
 
 void typeInto(QLineEdit& target, const QString& keys)
 {

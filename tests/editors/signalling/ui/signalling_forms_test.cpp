@@ -33,6 +33,7 @@
 #include "support/qt_application.h"
 #include "support/recorded_tips.h"
 #include "support/scripted_ui.h"
+#include "support/widget_controls.h"
 #include "support/window_check.h"
 
 #include <QApplication>
@@ -51,18 +52,12 @@
 namespace qm {
 namespace {
 
+using test::box;
+using test::child;
+using test::press;
 using test::RecordedTips;
 using test::whenShown;
 
-template <class Control>
-Control& child(const QWidget& window, const QString& name)
-{
-    auto* control = window.findChild<Control*>(name);
-    EXPECT_NE(control, nullptr) << name.toStdString();
-    return *control;
-}
-
-QLineEdit& box(const QWidget& w, const QString& name) { return child<QLineEdit>(w, name); }
 QComboBox& combo(const QWidget& w, const QString& name) { return child<QComboBox>(w, name); }
 void clickOk(const QWidget& w) { child<QPushButton>(w, QStringLiteral("CommandOK")).click(); }
 
@@ -72,12 +67,6 @@ void activate(QWidget& window)
 {
     window.activateWindow();
     QApplication::processEvents();
-}
-
-void press(QWidget& target, int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(&target, &down);
 }
 
 // The box gets the focus, its text is selected and the keys replace it.
