@@ -431,7 +431,10 @@ TEST_F(LegacyFile, RecordsNumberedForNoSlotStayWhereTheyWereRead)
         expected->LegacyBlobs[0] = expected->LegacyBlobs[Odd];
         fitLoadedData(*expected, 1252);
         ASSERT_TRUE(open(test::legacyFileBytes(*from)));
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{Loaded});
+        // The source's values are random: the load may first name the fields
+        // it brought into range, then it opens.
+        ASSERT_FALSE(ui.texts().empty());
+        EXPECT_EQ(ui.texts().back(), Loaded);
         int entry = 0;
         test::forEachCountedList(*expected, *ctx.fileImage, [&](auto want, auto got) {
             SCOPED_TRACE("count entry " + std::to_string(entry++));
