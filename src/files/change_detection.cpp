@@ -5,7 +5,9 @@
 #include "program/loaded_values.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <tuple>
 
@@ -127,15 +129,18 @@ inline constexpr auto extras = std::make_tuple(
 
 // ---- where the sets may differ ----
 
-// While the two sets share their pages (see copyParts), only the pages
-// either wrote since can differ, and of those only the ones whose bytes do:
-// a record on none of them is the same in both sets. Sets that share
-// nothing may differ anywhere.
+// Only the pages whose bytes differ can hold a record that differs: a
+// record on none of them is the same in both sets. While the two sets share
+// their pages (see copyParts), only the pages either wrote since are
+// compared; sets that share nothing are compared a page-sized run at a
+// time from their starts.
 class DifferingPages {
 public:
     DifferingPages(const DataSet& a, const DataSet& b)
         : set_(reinterpret_cast<std::uintptr_t>(&a)), pages_(differingPages(&a, &b))
     {
+        if (!pages_)
+            pages_ = differingRuns(a, b);
     }
 
     bool none() const { return pages_ && std::none_of(pages_->begin(), pages_->end(), [](bool p) { return p; }); }
@@ -157,6 +162,19 @@ public:
     }
 
 private:
+    static PageMask differingRuns(const DataSet& a, const DataSet& b)
+    {
+        const std::size_t run = pageBytes();
+        const auto* p = reinterpret_cast<const std::byte*>(&a);
+        const auto* q = reinterpret_cast<const std::byte*>(&b);
+        PageMask differs((sizeof(DataSet) + run - 1) / run);
+        for (std::size_t i = 0; i < differs.size(); ++i) {
+            const std::size_t at = i * run;
+            differs[i] = std::memcmp(p + at, q + at, std::min(run, sizeof(DataSet) - at)) != 0;
+        }
+        return differs;
+    }
+
     std::uintptr_t set_;
     std::optional<PageMask> pages_;
 };

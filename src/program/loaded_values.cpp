@@ -9,11 +9,11 @@ namespace {
 
 // Fits data into the ranges of both formats and names the fields that
 // changed; the position zones stay as they were when keepPositionZones.
-FittedFields fitAndName(DataSet& data, int ansiCodePage, bool keepPositionZones)
+// Only the parts are kept to compare: the rest of a scratch set is as a new
+// set holds it, in both.
+FittedFields fitAndName(DataSet& data, int ansiCodePage, bool keepPositionZones, DataParts parts)
 {
-    // The copy shares its pages with data: only the pages the fit writes
-    // are copied, and only those are compared.
-    std::unique_ptr<DataSet> before = scratchWith(data, DataParts::all());
+    std::unique_ptr<DataSet> before = scratchWith(data, parts);
     fitToFileBody(data);
     fitToImage(data, ansiCodePage);
     if (keepPositionZones)
@@ -23,9 +23,15 @@ FittedFields fitAndName(DataSet& data, int ansiCodePage, bool keepPositionZones)
 
 } // namespace
 
-FittedFields fitLoadedData(DataSet& data, int ansiCodePage) { return fitAndName(data, ansiCodePage, false); }
+FittedFields fitLoadedData(DataSet& data, int ansiCodePage)
+{
+    return fitAndName(data, ansiCodePage, false, DataParts::all());
+}
 
-FittedFields fitReadData(DataSet& data, int ansiCodePage) { return fitAndName(data, ansiCodePage, true); }
+FittedFields fitReadData(DataSet& data, int ansiCodePage, DataParts parts)
+{
+    return fitAndName(data, ansiCodePage, true, parts);
+}
 
 void showFittedFields(const ProgramContext& ctx, UserInterface& ui, const FittedFields& fitted)
 {

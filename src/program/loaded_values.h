@@ -9,6 +9,7 @@
 // fields: their functions are declared here, with the program, and defined
 // with the format they belong to, so the program holds no format.
 
+#include "codeplug/data_parts.h"
 #include "codeplug/data_set.h"
 #include "common/user_interface.h"
 #include "program/program_context.h"
@@ -35,10 +36,11 @@ using FittedFields = std::vector<FittedBlock>;
 // it is. Returns the fields that changed.
 FittedFields fitLoadedData(DataSet& data, int ansiCodePage);
 
-// The same for what a read from the radio decoded, but for the position
+// The same for what a read from the radio decoded into the parts of data
+// (the rest of a scratch set is taken from no one), but for the position
 // zones: they stay as the radio holds them, since no data file carries the
 // working set's table and the decoder reads only what its encoder writes.
-FittedFields fitReadData(DataSet& data, int ansiCodePage);
+FittedFields fitReadData(DataSet& data, int ansiCodePage, DataParts parts = DataParts::all());
 
 // Language text 302534 of section "OTHER", then a line for each block, its
 // name and its fields ("channels: RX_Fre, Power"); nothing when no field

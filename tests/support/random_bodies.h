@@ -74,12 +74,13 @@ void toDigits(FixedText<N>& text, std::size_t length, int base)
     text.assign(digits);
 }
 
-// A code as the radio gives it back: as many digits as its count, the count
-// no more than the code holds.
+// A code as the radio gives it back: as many digits as its count, at least
+// one (a list keeps an entry of no digits as unused) and no more than the
+// code holds.
 template <class Count, std::size_t N>
 void fitCode(Count& count, FixedText<N>& code, int most, int base)
 {
-    count = static_cast<Count>(count % (std::min<int>(most, static_cast<int>(N)) + 1));
+    count = static_cast<Count>(1 + count % std::min<int>(most, static_cast<int>(N)));
     toDigits(code, static_cast<std::size_t>(count), base);
 }
 
