@@ -476,6 +476,9 @@ inline constexpr LangKeyRange Catalogue[] = {
     {Other, 30720, 30723, false, "talker alias dialog: send, kind, show received, format labels"},
     {Other, 30750, 30757, false, "talker alias kinds (2), received alias displays (3), formats (3)"},
 
+    // Every load: the fields whose values were brought into range.
+    {Other, 302534, 302534, false, "a load: the fields brought into range (a line for each follows)"},
+
     // Related models' files (import/): what a load left out.
     {Other, 302535, 302535, false, "related model's file: the parts not loaded (a line for each follows)"},
     {Other, 302536, 302536, false, "K393RX file: received contacts beyond the first 200,000 not imported"},

@@ -2,6 +2,7 @@
 
 #include "files/body_layout.h"
 #include "files/body_walk.h"
+#include "program/loaded_values.h"
 
 namespace qm {
 

@@ -46,11 +46,6 @@ FileBodyResult setFileDataVer(DataSet& data, const BodyWriteSettings& settings);
 FileBodyResult writeBodySections(DataSet& data, const BodyWriteSettings& settings, int firstSection,
                                  int lastSection);
 
-// Brings every value the body carries into the range the writer stores
-// and the reader gives back: the end of every load, so that what was
-// loaded can be saved.
-void fitToFileBody(DataSet& data);
-
 // Tidies the records of a set as the body holds them (Check_GCall_Count on
 // the receive group lists), so that a snapshot of a saved set is what the
 // file holds.

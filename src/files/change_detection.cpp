@@ -2,9 +2,12 @@
 
 #include "files/body_layout.h"
 #include "platform/shared_pages.h"
+#include "program/loaded_values.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <tuple>
 
@@ -126,15 +129,18 @@ inline constexpr auto extras = std::make_tuple(
 
 // ---- where the sets may differ ----
 
-// While the two sets share their pages (see copyParts), only the pages
-// either wrote since can differ, and of those only the ones whose bytes do:
-// a record on none of them is the same in both sets. Sets that share
-// nothing may differ anywhere.
+// Only the pages whose bytes differ can hold a record that differs: a
+// record on none of them is the same in both sets. While the two sets share
+// their pages (see copyParts), only the pages either wrote since are
+// compared; sets that share nothing are compared a page-sized run at a
+// time from their starts.
 class DifferingPages {
 public:
     DifferingPages(const DataSet& a, const DataSet& b)
         : set_(reinterpret_cast<std::uintptr_t>(&a)), pages_(differingPages(&a, &b))
     {
+        if (!pages_)
+            pages_ = differingRuns(a, b);
     }
 
     bool none() const { return pages_ && std::none_of(pages_->begin(), pages_->end(), [](bool p) { return p; }); }
@@ -156,20 +162,43 @@ public:
     }
 
 private:
+    static PageMask differingRuns(const DataSet& a, const DataSet& b)
+    {
+        const std::size_t run = pageBytes();
+        const auto* p = reinterpret_cast<const std::byte*>(&a);
+        const auto* q = reinterpret_cast<const std::byte*>(&b);
+        PageMask differs((sizeof(DataSet) + run - 1) / run);
+        for (std::size_t i = 0; i < differs.size(); ++i) {
+            const std::size_t at = i * run;
+            differs[i] = std::memcmp(p + at, q + at, std::min(run, sizeof(DataSet) - at)) != 0;
+        }
+        return differs;
+    }
+
     std::uintptr_t set_;
     std::optional<PageMask> pages_;
 };
 
 // ---- the comparison ----
 
-// Walks the body layout and the extras over both sets and stops at the
-// first difference, passing over the list entries that cannot differ.
+// How far a comparison goes.
+enum class Reach {
+    // The fields change detection compares, up to the first difference.
+    FirstDifference,
+    // Every field the file carries (the header and the position zones too)
+    // and the fields compared besides, naming each field that differs once.
+    EveryField,
+};
+
+// Walks the body layout and the extras over both sets, passing over the
+// list entries that cannot differ.
 class Comparer {
 public:
-    Comparer(DataSet& a, DataSet& b) : a_(a), b_(b), pages_(a, b) {}
+    Comparer(DataSet& a, DataSet& b, Reach reach) : a_(a), b_(b), pages_(a, b), reach_(reach) {}
 
     bool differs() const { return differs_; }
     std::string where() const { return at_.where(); }
+    const FittedFields& differingFields() const { return named_; }
 
     // Nothing can differ: the sets share their pages, none of the pages
     // either wrote differs, and the legacy blocks' bytes are the same.
@@ -180,7 +209,7 @@ public:
     template <class R>
     void operator()(const body::RecordBlock<R>& blk)
     {
-        if (differs_ || !blk.compared)
+        if (done() || !(blk.compared || reach_ == Reach::EveryField))
             return;
         at_.enter(blk.title);
         fields(blk.fields, blk.record(a_), blk.record(b_));
@@ -189,7 +218,7 @@ public:
     template <class R>
     void operator()(const body::ListBlock<R>& blk)
     {
-        if (differs_)
+        if (done())
             return;
         at_.enter(blk.title);
         list(blk.records(a_), blk.records(b_), blk.inUse, blk.inUse ? blk.compared : Compared::Every, blk.fields);
@@ -198,7 +227,7 @@ public:
     template <class R>
     void operator()(const body::FixedListBlock<R>& blk)
     {
-        if (differs_ || !blk.compared)
+        if (done() || !(blk.compared || reach_ == Reach::EveryField))
             return;
         at_.enter(blk.title);
         list(blk.records(a_), blk.records(b_), nullptr, Compared::Every, blk.fields);
@@ -208,7 +237,7 @@ public:
     template <class R>
     void operator()(const body::InUseRunBlock<R>& blk)
     {
-        if (differs_)
+        if (done())
             return;
         at_.enter(blk.title);
         list(blk.records(a_), blk.records(b_), blk.inUse, Compared::InUse, blk.fields);
@@ -218,7 +247,7 @@ public:
 
     void operator()(const body::PackedContactsBlock& blk)
     {
-        if (differs_)
+        if (done())
             return;
         at_.enter(blk.title);
         list(blk.records(a_), blk.records(b_), body::inUseField<&ContactData::Valid>, Compared::InUse, blk.fields);
@@ -226,7 +255,7 @@ public:
 
     void operator()(const body::FriendMarksBlock& blk)
     {
-        if (differs_)
+        if (done())
             return;
         at_.enter(blk.title);
         list(blk.records(a_), blk.records(b_), body::inUseField<&ContactData::Valid>, Compared::InUse,
@@ -238,7 +267,7 @@ public:
     template <class R>
     void operator()(const ExtraRecord<R>& x)
     {
-        if (differs_)
+        if (done())
             return;
         at_.enter(x.title);
         fields(x.fields, x.record(a_), x.record(b_));
@@ -247,7 +276,7 @@ public:
     template <class R>
     void operator()(const ExtraList<R>& x)
     {
-        if (differs_)
+        if (done())
             return;
         at_.enter(x.title);
         list(x.records(a_), x.records(b_), body::inUseField<&R::Valid>, x.compared, x.fields);
@@ -258,11 +287,11 @@ public:
     // A block that holds fewer bytes than that counts as different.
     void legacyBlocks()
     {
-        if (differs_)
+        if (done())
             return;
         at_.enter("legacy blocks");
         const bool sameBytes = a_.LegacyBlobBytes == b_.LegacyBlobBytes;
-        for (std::size_t i = 0; i < a_.LegacyBlobs.size() && !differs_; ++i) {
+        for (std::size_t i = 0; i < a_.LegacyBlobs.size() && !done(); ++i) {
             if (sameBytes && !pages_.mayDiffer(a_.Legacy52[i]) && !pages_.mayDiffer(a_.LegacyBlobs[i]))
                 continue;
             if (a_.Legacy52[i].Valid != b_.Legacy52[i].Valid || a_.Legacy52[i].Valid <= 0)
@@ -270,7 +299,8 @@ public:
             at_.entry = static_cast<int>(i);
             const LegacyBlobData& x = a_.LegacyBlobs[i];
             const LegacyBlobData& y = b_.LegacyBlobs[i];
-            differs_ = x.Flag != y.Flag || (x.Flag > 0 && !sameBlockBytes(x, y, a_.Legacy52[i].BlockLength));
+            if (x.Flag != y.Flag || (x.Flag > 0 && !sameBlockBytes(x, y, a_.Legacy52[i].BlockLength)))
+                found({});
         }
     }
 
@@ -298,23 +328,22 @@ private:
     void list(std::span<R> a, std::span<R> b, std::type_identity_t<std::int16_t& (*)(R&)> inUse, Compared compared,
               std::span<const F> fs)
     {
-        for (std::size_t i = 0; i < a.size() && !differs_; ++i) {
+        for (std::size_t i = 0; i < a.size() && !done(); ++i) {
             if (!pages_.mayDiffer(a[i]))
                 continue;
             at_.entry = static_cast<int>(i);
             if (inUse) {
                 std::int16_t used = inUse(a[i]);
                 if (used != inUse(b[i])) {
-                    at_.field = "in use";
-                    differs_ = true;
-                    return;
+                    found("in use");
+                    continue;
                 }
                 if ((compared == Compared::InUse && used <= 0) || (compared == Compared::InUseOne && used != 1))
                     continue;
             }
             fields(fs, a[i], b[i]);
         }
-        if (!differs_)
+        if (!done())
             at_.entry = -1;
     }
 
@@ -322,24 +351,41 @@ private:
     void fields(std::span<const F> fs, const R& a, const R& b)
     {
         for (const F& f : fs) {
-            if (!f.same(a, b)) {
-                at_.field = f.name;
-                differs_ = true;
+            if (done())
                 return;
-            }
+            if (!f.same(a, b))
+                found(f.name);
         }
+    }
+
+    // The walk ends at the first difference, unless it names every field.
+    bool done() const { return differs_ && reach_ == Reach::FirstDifference; }
+
+    void found(std::string_view field)
+    {
+        differs_ = true;
+        at_.field = field;
+        if (reach_ == Reach::FirstDifference)
+            return;
+        auto block = std::ranges::find(named_, at_.title, &FittedBlock::block);
+        if (block == named_.end())
+            block = named_.insert(named_.end(), FittedBlock{std::string(at_.title), {}});
+        if (!field.empty() && std::ranges::find(block->fields, field) == block->fields.end())
+            block->fields.emplace_back(field);
     }
 
     DataSet& a_;
     DataSet& b_;
     DifferingPages pages_;
+    Reach reach_;
     bool differs_ = false;
     WalkPosition at_;
+    FittedFields named_;
 };
 
-Comparer compare(DataSet& working, DataSet& fileImage)
+Comparer compare(DataSet& working, DataSet& fileImage, Reach reach = Reach::FirstDifference)
 {
-    Comparer c(working, fileImage);
+    Comparer c(working, fileImage, reach);
     if (c.sameThroughout())
         return c;
     std::apply([&](const auto&... block) { (c(block), ...); }, body::fileBodyLayout);
@@ -356,6 +402,11 @@ std::string firstDifference(DataSet& working, DataSet& fileImage)
 {
     Comparer c = compare(working, fileImage);
     return c.differs() ? c.where() : std::string();
+}
+
+FittedFields differingFields(DataSet& a, DataSet& b)
+{
+    return compare(a, b, Reach::EveryField).differingFields();
 }
 
 } // namespace qm

@@ -30,4 +30,7 @@ bool isDataModified(DataSet& working, DataSet& fileImage);
 // empty when the sets hold the same data.
 std::string firstDifference(DataSet& working, DataSet& fileImage);
 
+// Every field that differs is named by differingFields, which the end of a
+// load calls (program/loaded_values.h).
+
 } // namespace qm

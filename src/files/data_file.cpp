@@ -104,7 +104,6 @@ std::unique_ptr<DataSet> parseOwnFile(ProgramContext& ctx, UserInterface& ui, Ow
     BodyReadResult r = getFileDataVer(*scratch, std::move(file.body), {file.version, ctx.ansiCodePage, ctx.band.Limits});
     if (!showBodyRead(ui, r))
         return nullptr;
-    fitLoadedData(*scratch, ctx.ansiCodePage);
     return scratch;
 }
 
@@ -140,6 +139,17 @@ bool takeOver(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> p
         ui.message(u"Band Error!");
     }
     return taken;
+}
+
+// The parsed set's values brought into range, then taken over; once it is,
+// the user is told which fields the fit changed.
+bool fitAndTakeOver(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed)
+{
+    FittedFields fitted = fitLoadedData(*parsed, ctx.ansiCodePage);
+    if (!takeOver(ctx, ui, std::move(parsed)))
+        return false;
+    showFittedFields(ctx, ui, fitted);
+    return true;
 }
 
 bool openLegacyFile(ProgramContext& ctx, OtherModelBodies& bodies, UserInterface& ui,
@@ -316,6 +326,7 @@ bool loadFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem:
     if (!parsed)
         return false;
     if (mode == LoadMode::Quiet) {
+        fitLoadedData(*parsed, ctx.ansiCodePage);
         std::swap(ctx.fileImage, parsed);
         return true;
     }
@@ -324,7 +335,7 @@ bool loadFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem:
 
 bool takeOverOpenedFile(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed, bool quiet)
 {
-    if (!takeOver(ctx, ui, std::move(parsed)))
+    if (!fitAndTakeOver(ctx, ui, std::move(parsed)))
         return false;
     checkZoneScanMembers(*ctx.working);
     ctx.noFileName = false;
@@ -336,7 +347,7 @@ bool takeOverOpenedFile(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<
 bool loadFileDataQuiet(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path)
 {
     std::unique_ptr<DataSet> parsed = readAndParse(ctx, ui, path);
-    return parsed && takeOver(ctx, ui, std::move(parsed));
+    return parsed && fitAndTakeOver(ctx, ui, std::move(parsed));
 }
 
 bool saveFileData(ProgramContext& ctx, UserInterface& ui, const std::function<void()>& showSaved)

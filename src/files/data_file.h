@@ -16,7 +16,8 @@
 // ranges the writer and the radio encoders accept (fitLoadedData), and
 // takes it over only when the whole file was read: a file that is refused
 // leaves the working set, the file-image set (the snapshot) and the current
-// file name as they were.
+// file name as they were. A load into the working set then tells which
+// fields the fit changed (showFittedFields), quiet or not.
 // Every save builds the whole body before it touches the disk and replaces
 // the old file only with a complete new one.
 
@@ -113,23 +114,25 @@ enum class LoadMode {
 };
 
 // LoadFileData: reads an own data file. Quiet: the file-image set takes the
-// file and nothing else changes. Open: the working set takes it too (with
-// the band its header names), zone and scan-list members lose repeats,
-// noFileName is cleared and "Load File OK" is shown unless quiet. False,
-// after a message, when the file cannot be read or parsed, or names a band
-// the program does not know; nothing has changed then.
+// file and nothing else changes, and nothing is shown. Open: as
+// takeOverOpenedFile. False, after a message, when the file cannot be read
+// or parsed, or names a band the program does not know; nothing has
+// changed then.
 bool loadFileData(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path, LoadMode mode,
                   bool quiet);
 
-// The end of every load of an opened file: the parsed set becomes the
-// file-image set and is copied into the working set, zone and scan-list
-// members lose repeats in the working set, noFileName is cleared and "Load
-// File OK" is shown unless quiet. A band the program does not know refuses
-// it after a message: false, and both sets stay.
+// The end of every load of an opened file: the parsed set's values are
+// brought into range, it becomes the file-image set and is copied into the
+// working set (with the band its header names), zone and scan-list members
+// lose repeats in the working set, noFileName is cleared, the fields the
+// fit changed are named, and "Load File OK" is shown unless quiet. A band
+// the program does not know refuses it after a message: false, and both
+// sets stay.
 bool takeOverOpenedFile(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed, bool quiet);
 
 // LoadFileDataQuiet: loads an own data file into both sets without a
-// success message; curFileName and noFileName stay. True when loaded.
+// success message (the fields its fit changed are named); curFileName and
+// noFileName stay. True when loaded.
 bool loadFileDataQuiet(ProgramContext& ctx, UserInterface& ui, const std::filesystem::path& path);
 
 // SaveFileData: takes the snapshot of the working set and writes it to

@@ -7,7 +7,6 @@
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "program/language.h"
-#include "program/loaded_values.h"
 
 #include <algorithm>
 
@@ -82,7 +81,6 @@ bool loadLegacyFileData(ProgramContext& ctx, OtherModelBodies& bodies, UserInter
         return false;
     }
     file.reset();
-    fitLoadedData(*scratch, ctx.ansiCodePage);
     return takeOverOpenedFile(ctx, ui, std::move(scratch), quiet);
 }
 

@@ -20,9 +20,9 @@ inline constexpr std::size_t MaxLegacyFileBytes = 128u << 20;
 
 // LoadLegacyFileData: opens the file at path, as legacyFileLoader() gives it
 // to the open procedure. An older own file is read whole into a copy of the
-// file-image set, with the upgrades of older contents, its records' values
-// brought into range (fitLoadedData), and taken over as an own file is
-// (takeOverOpenedFile); "Load File OK" unless quiet. A file whose
+// file-image set, with the upgrades of older contents, and taken over as an
+// own file is (takeOverOpenedFile: its values brought into range, the
+// fields that changed named); "Load File OK" unless quiet. A file whose
 // head names the K212RX model goes to that family's record-file reader. A
 // file that cannot be read, ends early, holds a count or length out of
 // range, or is of neither model is refused with "The file format is not

@@ -6,6 +6,7 @@
 #include "codeplug/data_parts.h"
 #include "files/change_detection.h"
 #include "platform/shared_pages.h"
+#include "program/loaded_values.h"
 #include "program/data_sets.h"
 #include "support/code_plugs.h"
 #include "support/temp_dir.h"
@@ -367,6 +368,27 @@ TEST_F(ChangeDetection, NamesTheFirstDifference)
     EXPECT_EQ(firstDifference(*working, *snapshot), "channels, record 1, field DmrMode");
     working->Channels[0].Valid = 0;
     EXPECT_EQ(firstDifference(*working, *snapshot), "channels, record 1, field in use");
+}
+
+// What a fit changed: every field that differs, once however many records
+// it differs in, in the order of the file, the header and the position
+// zones included, which change detection leaves alone.
+TEST_F(ChangeDetection, NamesEveryDifferingFieldOnce)
+{
+    snapshot->Channels[2].Valid = 1;
+    auto fitted = std::make_unique<DataSet>(*snapshot);
+    for (int slot : {0, 2}) {
+        fitted->Channels[slot].RX_Fre += 1;
+        fitted->Channels[slot].Power ^= 1;
+    }
+    fitted->Globe.Head.Band ^= 1;
+    fitted->PositionZones[3].BarRange ^= 1;
+    fitted->RxContacts[0].MyFriend ^= 1;
+    EXPECT_EQ(differingFields(*snapshot, *fitted), (FittedFields{{"data-set header", {"Band"}},
+                                                                  {"channels", {"RX_Fre", "Power"}},
+                                                                  {"friends", {"MyFriend"}},
+                                                                  {"position zones", {"BarRange"}}}));
+    EXPECT_EQ(differingFields(*snapshot, *snapshot), FittedFields{});
 }
 
 TEST(ChangeDetectionAfterCopies, SnapshotAndLoadLeaveNothingToSave)

@@ -9,6 +9,7 @@
 #include "import/other_model_bodies.h"
 #include "platform/file_io.h"
 #include "platform/utf8.h"
+#include "program/language.h"
 #include "program/loaded_values.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
@@ -125,6 +126,39 @@ TEST_F(DataFile, SavedCodePlugOpensAsItWas)
 
     // Saving again gives the same file.
     EXPECT_EQ(saved(), bytes);
+}
+
+// A file holding values the radio cannot take (written here from values no
+// editor gives) opens with them brought into range, and the open says which
+// fields changed, each once, quiet or not, once the data is the user's.
+// Saved again, the file opens without a word of it.
+TEST_F(DataFile, OpeningNamesTheFieldsBroughtIntoRange)
+{
+    for (int slot : {0, 1}) {
+        ChannelData& ch = ctx.working->Channels[slot];
+        ch = ctx.defaultChannel;
+        ch.Valid = 1;
+        ch.RX_Fre = 5000;  // the file holds it; the radio's eight digits end at 999.99999 MHz
+        ch.Power = 7;      // the radio holds two bits
+    }
+    saved();
+    const std::string fitted =
+        toUtf8(getLangText(ctx, langKey(302534))) + "\r\nchannels: RX_Fre, Power";
+    for (bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+        ui.messages.clear();
+        ASSERT_TRUE(openFileData(ctx, bodies, ui, file, quiet));
+        std::vector<std::string> shown{fitted};
+        if (!quiet)
+            shown.push_back("Load File OK");
+        EXPECT_EQ(ui.texts(), shown);
+        EXPECT_DOUBLE_EQ(ctx.working->Channels[1].RX_Fre, 999.99999);
+        EXPECT_EQ(ctx.working->Channels[1].Power, 3);
+    }
+
+    saved();
+    ASSERT_TRUE(openFileData(ctx, bodies, ui, file, false));
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"Load File OK"});
 }
 
 TEST_F(DataFile, SavingLeavesTheWorkingSetAsItWasAndSnapshotsWhatTheFileHolds)

@@ -225,10 +225,12 @@ auto padTo(std::size_t size)
     return [size](Bytes& b, const std::vector<std::size_t>&) { b.resize(size, 0); };
 }
 
+// A channel in use, its values in range as the editors keep them.
 void useChannel(DataSet& d, int slot, std::u16string_view name)
 {
     d.Channels[static_cast<std::size_t>(slot)].Valid = 1;
     d.Channels[static_cast<std::size_t>(slot)].Name.assign(name);
+    fitLoadedData(d, 1252);
 }
 
 auto priorityCase(const char* name, std::uint8_t flag234, std::int16_t expected)
@@ -276,6 +278,7 @@ TEST_F(LegacyFile, EdgeCases)
          [](DataSet& d) {
              d.ScanLists[7].Set.Scn_PriorityCH1 = 3;
              d.Globe.Tone5.UncodeTones.assign(u"");
+             d.Globe.Tone5.UncodeToneCount = 0;
              d.Globe.Option.ContactOutSetEn = 0;
          },
          {}, {Loaded},
@@ -428,7 +431,10 @@ TEST_F(LegacyFile, RecordsNumberedForNoSlotStayWhereTheyWereRead)
         expected->LegacyBlobs[0] = expected->LegacyBlobs[Odd];
         fitLoadedData(*expected, 1252);
         ASSERT_TRUE(open(test::legacyFileBytes(*from)));
-        EXPECT_EQ(ui.texts(), std::vector<std::string>{Loaded});
+        // The source's values are random: the load may first name the fields
+        // it brought into range, then it opens.
+        ASSERT_FALSE(ui.texts().empty());
+        EXPECT_EQ(ui.texts().back(), Loaded);
         int entry = 0;
         test::forEachCountedList(*expected, *ctx.fileImage, [&](auto want, auto got) {
             SCOPED_TRACE("count entry " + std::to_string(entry++));

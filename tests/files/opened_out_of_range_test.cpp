@@ -1,6 +1,6 @@
 // What opens must save and write: data files whose numbers lie outside the
 // ranges the writer and the radio encoders accept open with them brought
-// into range, and the data then saves and writes.
+// into range, say so, and the data then saves and writes.
 
 #include "body_field_tables.h"
 
@@ -9,6 +9,7 @@
 #include "files/legacy_file.h"
 #include "import/other_model_bodies.h"
 #include "platform/file_io.h"
+#include "program/language.h"
 #include "program/new_code_plug.h"
 #include "support/code_plugs.h"
 #include "support/legacy_files.h"
@@ -31,17 +32,22 @@ class OpenedOutOfRange : public ::testing::Test {
 protected:
     OpenedOutOfRange() { initAllData(ctx); }
 
-    // Opens the bytes as a data file; the messages shown on the way.
-    std::vector<std::u16string> open(const Bytes& bytes)
+    // Opens the bytes as a data file; checks that the open said which fields
+    // it brought into range, then that it loaded the file. The lines that
+    // named the fields.
+    std::u16string open(const Bytes& bytes)
     {
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         ui.messages.clear();
         EXPECT_TRUE(openFileData(ctx, bodies, ui, path, false));
-        std::vector<std::u16string> shown;
-        for (const auto& m : ui.messages)
-            shown.push_back(m.text);
-        return shown;
+        const std::u16string heading = getLangText(ctx, langKey(302534)) + u"\r\n";
+        if (ui.messages.size() != 2 || !ui.messages[0].text.starts_with(heading) ||
+            ui.messages[1].text != u"Load File OK") {
+            ADD_FAILURE() << testing::PrintToString(ui.texts());
+            return {};
+        }
+        return ui.messages[0].text.substr(heading.size());
     }
 
     test::ProgramFolder folder;
@@ -97,11 +103,13 @@ TEST_F(OpenedOutOfRange, EveryNumberOfAnOwnFileAtTheEndOfItsBytes)
         }
         ASSERT_TRUE(writeFileData(ui, path, patched));
 
-        EXPECT_EQ(open(readFileBytes(path, MaxDataFileBytes).value()), std::vector<std::u16string>{u"Load File OK"});
+        const std::u16string fitted = open(readFileBytes(path, MaxDataFileBytes).value());
         EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
         // The repeater frequency of the issue: FF FF FF FF is -0.00001 MHz.
         if (allOnes) {
             EXPECT_EQ(ctx.working->OptionEx.AutoRepFreq3, 0.0);
+            EXPECT_NE(fitted.find(u"\r\nfurther options: AutoRepFreq0, AutoRepFreq1, AutoRepFreq2, AutoRepFreq3"),
+                      std::u16string::npos);
         }
     }
 }
@@ -117,7 +125,7 @@ TEST_F(OpenedOutOfRange, RecordsOfRandomBytesInAnOlderFile)
     data->Globe.Head = ctx.working->Globe.Head;
     ASSERT_FALSE(test::saveAndWriteFailures(ctx, *data).empty());
 
-    EXPECT_EQ(open(test::legacyFileBytes(*data)), std::vector<std::u16string>{u"Load File OK"});
+    open(test::legacyFileBytes(*data));
     EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
 }
 

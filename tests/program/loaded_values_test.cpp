@@ -1,6 +1,6 @@
 // The end of every load: whatever a loader took in is brought into the
 // range that the data file writer and the radio encoders accept, and what
-// they accept already is left as it is.
+// they accept already is left as it is; the fields that changed are named.
 
 #include "program/loaded_values.h"
 
@@ -31,10 +31,10 @@ TEST(LoadedValues, RecordsOfRandomBytesCanBeSavedAndWritten)
         test::scrambleCodePlug(data, static_cast<std::uint32_t>(ansiCodePage));
         ASSERT_FALSE(saveAndWriteFailures(ctx, data).empty()) << "nothing out of range";
 
-        fitLoadedData(data, ansiCodePage);
+        EXPECT_FALSE(fitLoadedData(data, ansiCodePage).empty());
         EXPECT_EQ(saveAndWriteFailures(ctx, data), std::vector<std::string>{});
         auto fitted = std::make_unique<DataSet>(data);
-        fitLoadedData(data, ansiCodePage);
+        EXPECT_EQ(fitLoadedData(data, ansiCodePage), FittedFields{}) << "a second fit";
         EXPECT_EQ(test::dataSetDifferences(*fitted, data), std::vector<std::string>{}) << "a second fit";
     }
 }
@@ -55,7 +55,7 @@ TEST(LoadedValues, ACodePlugInRangeStaysAsItIs)
                 pair = {pair.Code_N & 0xFFFF, pair.Code_E & 0xFFFF};
         }
         auto fitted = std::make_unique<DataSet>(*ctx.working);
-        fitLoadedData(*fitted, ctx.ansiCodePage);
+        EXPECT_EQ(fitLoadedData(*fitted, ctx.ansiCodePage), FittedFields{});
         EXPECT_EQ(test::dataSetDifferences(*ctx.working, *fitted), std::vector<std::string>{});
     }
 }

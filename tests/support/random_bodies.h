@@ -5,8 +5,10 @@
 // list are in use by chance, the others hold the list's empty record.
 
 #include "codeplug/packed_contacts.h"
+#include "codeplug/signalling.h"
 #include "files/body_schema.h"
 
+#include <algorithm>
 #include <random>
 #include <span>
 #include <string>
@@ -58,6 +60,54 @@ inline void fixUp(ContactData& c)
 {
     c.Call_Type = static_cast<std::int16_t>(c.Call_Type % 3);
     c.Ring = static_cast<std::int16_t>(c.Ring % 2);
+}
+
+// A random text turned into `length` digits of the base, one for each of
+// its characters ('0' past its end).
+template <std::size_t N>
+void toDigits(FixedText<N>& text, std::size_t length, int base)
+{
+    std::u16string digits = text.text();
+    digits.resize(length, u'0');
+    for (char16_t& c : digits)
+        c = u"0123456789ABCDEF"[c % base];
+    text.assign(digits);
+}
+
+// A code as the radio gives it back: as many digits as its count, at least
+// one (a list keeps an entry of no digits as unused) and no more than the
+// code holds.
+template <class Count, std::size_t N>
+void fitCode(Count& count, FixedText<N>& code, int most, int base)
+{
+    count = static_cast<Count>(1 + count % std::min<int>(most, static_cast<int>(N)));
+    toDigits(code, static_cast<std::size_t>(count), base);
+}
+
+inline void fixUp(Tone5EncodeEntry& e) { fitCode(e.ToneCount, e.Tones, 40, 16); }
+
+inline void fixUp(Tone5DecodeEntry& e) { fitCode(e.ToneCount, e.Tones, 13, 16); }
+
+inline void fixUp(Tone5Data& t)
+{
+    fitCode(t.UncodeToneCount, t.UncodeTones, 7, 10);
+    fixUp(t.InfoStart);
+    fixUp(t.InfoEnd);
+    for (Tone5EncodeEntry& e : t.Info)
+        fixUp(e);
+    for (Tone5DecodeEntry& e : t.InfoCode)
+        fixUp(e);
+}
+
+inline void fixUp(DTMFCodeEntry& c) { fitCode(c.Length, c.Code, 16, 16); }
+
+inline void fixUp(DTMFData& d)
+{
+    toDigits(d.ID, d.ID.text().size(), 10);
+    for (DTMFCodeEntry* c : {&d.EncStart, &d.EncEnd, &d.Kill, &d.Stun})
+        fixUp(*c);
+    for (DTMFCodeEntry& c : d.EncInfo)
+        fixUp(c);
 }
 
 // Puts the fields a data file carries from `from` into `to`, in the form a

@@ -55,7 +55,7 @@ bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree&
     scratch->PositionZones = ctx.fileImage->PositionZones;
 
     ImportResult imported = dataFromStandard(tree, *scratch, ctx.band, ctx.defaultChannel);
-    fitLoadedData(*scratch, ctx.ansiCodePage);
+    FittedFields fitted = fitLoadedData(*scratch, ctx.ansiCodePage);
     std::swap(ctx.fileImage, scratch);
     if (!setCurAllData(ctx)) {
         std::swap(ctx.fileImage, scratch);
@@ -71,6 +71,7 @@ bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree&
     leftOut.insert(leftOut.end(), notBuilt.begin(), notBuilt.end());
     if (!leftOut.empty())
         ui.message(getLangText(ctx, LeftOutText) + u"\r\n" + importErrorText(leftOut));
+    showFittedFields(ctx, ui, fitted);
     return true;
 }
 

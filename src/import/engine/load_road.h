@@ -13,6 +13,7 @@
 // (FamilyRow::keepsBuildFrom). What a load left out is said once, when it
 // has taken effect: language text 302535 of section "OTHER", then a line
 // for each top-level node left out, with the node and value it failed at.
+// So is what the fit of the loaded values changed (showFittedFields).
 //
 // Messages: a body that cannot be parsed shows "Get_FileData_Ver_Error";
 // any other failure shows language text 99113 of section "OTHER".
@@ -64,8 +65,8 @@ MappedPtr<Body> copyOfModelBody(const std::shared_ptr<const Body>& kept)
 // Imports a built tree into a copy of the working set, brings its values
 // into the ranges the data file writer and the radio encoders accept
 // (fitLoadedData), makes the load take effect, keepBody keeping the model's
-// new body fields with it, and says what the import and the build
-// (notBuilt) left out.
+// new body fields with it, says what the import and the build (notBuilt)
+// left out, then which fields were brought into range.
 bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree& tree,
                      const std::function<void()>& keepBody, std::vector<ImportError> notBuilt = {});
 

@@ -63,7 +63,7 @@ struct EncodeContext {
 };
 
 // What bringing a data set's values into the ranges the encoders accept
-// works with (whole_image.h, fitToImage).
+// works with (fitToImage, program/loaded_values.h).
 struct FitContext {
     DataSet& data;
     int ansiCodePage = 1252;  // system ANSI code page: tone names, option and APRS texts

@@ -208,9 +208,10 @@ bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBa
     dc.annexGps = ctx.settings.extendedOptions[ExtGps];
     if (!getAllFromCommData(dc))
         return false;
-    fitReadData(*scratch, ctx.ansiCodePage);
+    FittedFields fitted = fitReadData(*scratch, ctx.ansiCodePage, parts);
     ctx.band = std::move(band);
     commitScratch(ctx.working, std::move(scratch), parts);
+    showFittedFields(ctx, ui, fitted);
     return true;
 }
 

@@ -28,12 +28,6 @@ bool setCommDataByAll(EncodeContext& ctx);
 // decode into a scratch copy).
 bool getAllFromCommData(DecodeContext& ctx);
 
-// Brings every value the encoders write into the range they accept,
-// leaving alone what they accept: counts down to what their lists hold and
-// to the digits their texts have, numbers into their bytes, characters
-// without a one-byte code in the ANSI code page to "?".
-void fitToImage(DataSet& data, int ansiCodePage);
-
 // The band the radio reported in its identification reply.
 struct RadioBand {
     std::u16string text;
@@ -49,8 +43,9 @@ bool getModel(BandState& band, const RadioBand& radio);
 // the chosen decoders use, whose values are then brought into the ranges
 // the data file and the encoders take (fitReadData); the working data
 // takes them over only when everything succeeded (commitScratch: the
-// working set may be exchanged for another). On a failure the message has
-// been shown and the user's data and band are as they were.
+// working set may be exchanged for another), and the user is told which
+// fields were brought into range (showFittedFields). On a failure the
+// message has been shown and the user's data and band are as they were.
 bool decodeRadioRead(ProgramContext& ctx, const RadioImage& image, const RadioBand& radio, const TransferObjSel& sel,
                      int codePage, UserInterface& ui, CommLog* commLog = nullptr);
 

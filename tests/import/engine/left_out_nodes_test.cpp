@@ -3,7 +3,8 @@
 // the load completes; a tree the K393RX or K414RXMK cannot build on from
 // its received contacts loads what was built; a tree that cannot be built
 // anywhere else refuses the file and changes nothing. What a completed
-// load left out is said once, after the load.
+// load left out is said once, after the load, then what it brought into
+// range.
 
 #include "import/engine/load_road.h"
 #include "import/k212rx/k212rx_family.h"
@@ -237,6 +238,22 @@ TEST_F(LeftOutNodes, OneDamagedNodePerFamily)
         c.check(*ctx.working);
         EXPECT_FALSE(ctx.noFileName);
     }
+}
+
+// A value the radio cannot take is brought into range, and the load says
+// so after what it left out.
+TEST_F(LeftOutNodes, WhatTheLoadBroughtIntoRangeFollowsWhatItLeftOut)
+{
+    openData();
+    Load load = damaged<k414rx::Body>(k414rx::familyRow, k414rx::treeTable(), [](auto& b) {
+        b.Channels[1].Power = 7;  // the radio holds two bits
+        b.Tone2.Inf[3].FirstTone = NotANumber;
+    });
+    ASSERT_TRUE(load(ctx, ui));
+    EXPECT_EQ(ui.texts(), (std::vector<std::string>{
+                              text(langKey(302535)) + "\r\n2Tone, FirstTone \"nan\": the value is not a number",
+                              text(langKey(302534)) + "\r\nchannels: Power"}));
+    EXPECT_EQ(ctx.working->Channels[1].Power, 3);
 }
 
 } // namespace

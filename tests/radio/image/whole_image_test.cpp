@@ -8,6 +8,7 @@
 #include "codeplug/stored_values.h"
 #include "files/body_reader.h"
 #include "files/body_writer.h"
+#include "program/language.h"
 #include "program/loaded_values.h"
 #include "program/new_code_plug.h"
 #include "program/program_context.h"
@@ -480,6 +481,7 @@ TEST_F(RadioRead, ASuccessfulReadReplacesTheDataAndTheBand)
     auto radio = makeDataSet();
     *radio = *ctx.working;
     populate(*radio);
+    fitLoadedData(*radio, ctx.ansiCodePage);  // as the program writes it
     encodeFrom(*radio);
     ASSERT_TRUE(read());
     EXPECT_TRUE(ui.messages.empty());
@@ -488,6 +490,24 @@ TEST_F(RadioRead, ASuccessfulReadReplacesTheDataAndTheBand)
     EXPECT_EQ(ctx.band.Limits.RxLowLimits[0], 136);
     EXPECT_EQ(ctx.working->Channels[7].Name.text(), radio->Channels[7].Name.text());
     EXPECT_EQ(ctx.working->Zones[30].ZoneName.text(), u"ZoneB");
+}
+
+// A radio ID the radio holds in eight BCD digits beyond what the data file
+// holds: the read brings it into range and says so once the data is the
+// user's.
+TEST_F(RadioRead, AReadThatBringsValuesIntoRangeSaysWhich)
+{
+    auto radio = makeDataSet();
+    *radio = *ctx.working;
+    populate(*radio);
+    fitLoadedData(*radio, ctx.ansiCodePage);
+    for (int slot : {0, 3})
+        radio->RadioIDs[slot].Code = 99'999'999;
+    encodeFrom(*radio);
+    ASSERT_TRUE(read());
+    EXPECT_EQ(shownTexts(ui), std::vector<std::u16string>{getLangText(ctx, langKey(302534)) +
+                                                          u"\r\nradio IDs: Code"});
+    EXPECT_EQ(ctx.working->RadioIDs[3].Code, 0xFFFFFF);
 }
 
 // The read copies into its scratch set only the parts its decoders name:
@@ -615,8 +635,11 @@ TEST_F(RadioRead, RandomImagesDecodeToDefinedValues)
         ui.messages.clear();
         bool ok = read();
         expectDefined(ctx, *before, ok);
-        EXPECT_EQ(ui.messages.size(), ok ? 0u : 1u);
+        // A refused read reports its error; a kept one what it brought into
+        // range.
+        ASSERT_EQ(ui.messages.size(), 1u);
         if (ok) {
+            EXPECT_TRUE(shownTexts(ui)[0].starts_with(getLangText(ctx, langKey(302534)) + u"\r\n"));
             EXPECT_EQ(test::saveAndWriteFailures(ctx, *ctx.working), std::vector<std::string>{});
         }
         (ok ? succeeded : failed) += 1;
