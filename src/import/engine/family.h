@@ -34,7 +34,7 @@ struct FamilyRow {
     // The top-level node from which a tree that cannot be built on keeps the
     // nodes built so far and the load goes on; empty: such a tree refuses
     // the file.
-    std::u16string_view keepsBuildFrom;
+    std::u16string_view keepsBuildFrom = {};
 };
 
 // Check_File_Model: 0 for the model with a hardware version it reads, 1 for
