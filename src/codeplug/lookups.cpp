@@ -65,7 +65,7 @@ std::vector<std::u16string> usedNumbers(int n, Used used)
 
 ListRow channelRow(const DataSet& d, int index) { return ListRow::of(index + 1, d.Channels[index].Name.text()); }
 
-bool isUsedChannel(const DataSet& d, long index) { return usedRecord(d.Channels, index) != nullptr; }
+bool usedChannelAt(const DataSet& d, long index) { return usedRecord(d.Channels, index) != nullptr; }
 
 // The in-use members among the first count entries of indexes (count held
 // to the array), in position order. Only channels 1..4000 are members:
@@ -75,7 +75,7 @@ std::vector<int> usedMemberChannels(const DataSet& d, int count, std::span<const
     std::vector<int> members;
     const int n = std::clamp(count, 0, static_cast<int>(indexes.size()));
     for (int k = 0; k < n; ++k) {
-        if (indexes[k] < ChannelRows && isUsedChannel(d, indexes[k]))
+        if (indexes[k] < ChannelRows && usedChannelAt(d, indexes[k]))
             members.push_back(indexes[k]);
     }
     return members;
