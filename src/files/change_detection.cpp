@@ -200,8 +200,8 @@ public:
     std::string where() const { return at_.where(); }
     const FittedFields& differingFields() const { return named_; }
 
-    // Nothing can differ: the sets share their pages, none of the pages
-    // either wrote differs, and the legacy blocks' bytes are the same.
+    // Nothing can differ: no page's bytes differ and the legacy blocks'
+    // bytes are the same.
     bool sameThroughout() const { return pages_.none() && a_.LegacyBlobBytes == b_.LegacyBlobBytes; }
 
     // ---- the data file's blocks ----
