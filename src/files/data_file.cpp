@@ -1,5 +1,6 @@
 #include "files/data_file.h"
 
+#include "codeplug/band_table.h"
 #include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
 #include "files/body_reader.h"
@@ -130,15 +131,17 @@ std::unique_ptr<DataSet> readAndParse(ProgramContext& ctx, UserInterface& ui, co
 
 // The parsed set becomes the file-image set and is copied into the working
 // set. A band the program does not know refuses it, and both sets stay.
+// The set it replaces is given back before the copy, so that the working
+// set's pages need not be kept for it.
 bool takeOver(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed)
 {
-    std::swap(ctx.fileImage, parsed);
-    bool taken = setCurAllData(ctx);
-    if (!taken) {
-        std::swap(ctx.fileImage, parsed);
+    BandState band = ctx.band;
+    if (!selectBand(band, parsed->Globe.Head.Band)) {
         ui.message(u"Band Error!");
+        return false;
     }
-    return taken;
+    ctx.fileImage = std::move(parsed);
+    return setCurAllData(ctx);
 }
 
 // The parsed set's values brought into range, then taken over; once it is,

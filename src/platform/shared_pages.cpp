@@ -161,26 +161,51 @@ void dropOwnPages(const void* view, const PageMask& own)
                });
 }
 
-// A new base holding the block's bytes. Pages of zeros are left out (the
-// base reads zeros where nothing was written), and of plain memory so are
-// the pages never touched, without reading them.
+// The pages of a block that hold other bytes than zeros; of plain memory,
+// the pages never touched are passed over without reading them.
+PageMask pagesNotZero(const void* block, const Block& b)
+{
+    const std::vector<std::uint64_t> entries = b.base ? std::vector<std::uint64_t>() : pageMap(block, b.length);
+    const auto* bytes = static_cast<const std::byte*>(block);
+    PageMask notZero(b.length / pageBytes());
+    for (std::size_t i = 0; i < notZero.size(); ++i) {
+        const bool touched = entries.empty() || (entries[i] & (PagePresent | PageSwapped));
+        notZero[i] = touched && !allZeros(bytes + i * pageBytes(), pageBytes());
+    }
+    return notZero;
+}
+
+// A new base holding the block's bytes. Pages of zeros are left out: the
+// base reads zeros where nothing was written.
 std::shared_ptr<Base> makeBase(const void* block, const Block& b, std::size_t& copied)
 {
     auto base = std::make_shared<Base>();
     base->fd = memfd_create("shared pages", MFD_CLOEXEC);
     if (base->fd < 0 || ftruncate(base->fd, static_cast<off_t>(b.length)) != 0)
         return nullptr;
-    const std::vector<std::uint64_t> entries = b.base ? std::vector<std::uint64_t>() : pageMap(block, b.length);
-    const auto* bytes = static_cast<const std::byte*>(block);
-    std::optional<std::size_t> written = writePages(*base, block, b.length, [&](std::size_t i) {
-        if (!entries.empty() && !(entries[i] & (PagePresent | PageSwapped)))
-            return false;
-        return !allZeros(bytes + i * pageBytes(), pageBytes());
-    });
+    const PageMask notZero = pagesNotZero(block, b);
+    std::optional<std::size_t> written =
+        writePages(*base, block, b.length, [&](std::size_t i) { return static_cast<bool>(notZero[i]); });
     if (!written)
         return nullptr;
     copied = *written;
     return base;
+}
+
+// Makes a base hold the block's bytes in place of its own: the pages of
+// zeros are given back to the system, which then reads zeros there. Its
+// pages are neither made afresh nor given back, as a new base's would be.
+std::optional<std::size_t> overwriteBase(const Base& base, const void* block, const Block& b)
+{
+    const PageMask notZero = pagesNotZero(block, b);
+    std::optional<std::size_t> written =
+        writePages(base, block, b.length, [&](std::size_t i) { return static_cast<bool>(notZero[i]); });
+    const bool cleared = forEachRun(b.length, [&](std::size_t i) { return !notZero[i]; },
+                                    [&](std::size_t at, std::size_t run) {
+                                        return fallocate(base.fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
+                                                         static_cast<off_t>(at), static_cast<off_t>(run)) == 0;
+                                    });
+    return written && cleared ? written : std::nullopt;
 }
 
 // A view of the base wherever the system puts it; nullptr when it refuses.
@@ -314,6 +339,19 @@ std::optional<std::size_t> sharePages(const void* from, void* to)
             base = nullptr;
         else
             fromMoves = false;
+    } else if (t->second.base && viewsOf(r, t->second.base.get()) == 1) {
+        // From is plain memory and to the only view of its base: the base
+        // takes from's bytes in place, and both view it.
+        if (std::optional<std::size_t> written = overwriteBase(*t->second.base, from, f->second)) {
+            if (void* fromView = mapView(*t->second.base, length)) {
+                moveOnto(fromView, from, length);
+                f->second.base = t->second.base;
+                dropOwnPages(to, ownMask(to, length));
+                return written;
+            }
+        }
+        // To reads what the base holds now; the caller copies over it.
+        return std::nullopt;
     }
     std::size_t copied = 0;
     if (!base && !(base = makeBase(from, f->second, copied)))

@@ -48,11 +48,14 @@ void withdrawBlock(void* block);
 //   into the base;
 // - either way, where to views that base already, both give back the pages
 //   they held of their own and keep mapping the others;
+// - from plain memory and to the only view of a base: that base takes
+//   from's bytes in place (its pages of zeros given back) and both view it;
 // - otherwise: a new base holds from's bytes (its pages that are not all
 //   zeros) and both view it. A base another block views is never written.
-// nullopt, with both blocks as they were, when they cannot share (sharing
-// off or not working, a block not enrolled, lengths that differ, the system
-// refusing): copy the bytes instead.
+// nullopt when they cannot share (sharing off or not working, a block not
+// enrolled, lengths that differ, the system refusing): copy the bytes
+// instead. Both blocks are as they were, unless the system refused while
+// a base to views took from's bytes: then to reads some of them.
 std::optional<std::size_t> sharePages(const void* from, void* to);
 
 // Copies the enrolled bytes of a view into plain memory at to, which holds

@@ -1,7 +1,8 @@
 // Blocks that share their pages: after sharing, two blocks read the same
 // bytes from one base; a write copies the one page it lands on; sharing
 // again writes back only the pages written, unless a third block views the
-// base; where sharing is off, nothing is shared and the caller copies.
+// base; plain memory shared into a base only its target views takes that
+// base over; where sharing is off, nothing is shared and the caller copies.
 
 #include "platform/shared_pages.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace qm {
 namespace {
@@ -109,6 +111,29 @@ TEST_F(SharedPages, AThirdViewKeepsItsBaseFromBeingWritten)
     EXPECT_EQ(viewsOfBase(a.pages.data()), 2);
     EXPECT_EQ(viewsOfBase(c.pages.data()), 1);
     EXPECT_FALSE(differingPages(a.pages.data(), c.pages.data())) << "views of different bases";
+}
+
+TEST_F(SharedPages, APlainBlockTakesOverTheBaseOnlyItsTargetViews)
+{
+    auto gone = std::make_unique<Block>();
+    gone->at(1) = 1;
+    gone->at(2) = 5;
+    ASSERT_EQ(sharePages(gone->pages.data(), b.pages.data()), 2 * Page);
+    gone.reset();
+    ASSERT_EQ(viewsOfBase(b.pages.data()), 1);
+    b.at(3) = 7;  // b's own page goes: b takes c's bytes
+    c.at(1) = 9;
+    c.at(4) = 4;  // page 2 of c is zeros where the base holds 5
+
+    ASSERT_EQ(sharePages(c.pages.data(), b.pages.data()), 2 * Page) << "c's pages that are not zeros";
+    // Before anything reads the holes (a read gives the base a page of zeros).
+    EXPECT_EQ(heldBytes({b.pages.data(), c.pages.data()}), 2 * Page) << "the pages of c's bytes, once";
+    EXPECT_TRUE(c.same(b));
+    EXPECT_EQ(b.at(2), 0) << "the base no longer holds its old bytes";
+    EXPECT_EQ(b.at(3), 0);
+    EXPECT_EQ(viewsOfBase(c.pages.data()), 2);
+    EXPECT_EQ(count(*ownPages(b.pages.data())), 0u);
+    EXPECT_EQ(count(*ownPages(c.pages.data())), 0u);
 }
 
 TEST_F(SharedPages, ResidentMemoryCountsABasePageOnce)
