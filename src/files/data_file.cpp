@@ -1,6 +1,5 @@
 #include "files/data_file.h"
 
-#include "codeplug/band_table.h"
 #include "codeplug/data_parts.h"
 #include "codeplug/member_repair.h"
 #include "files/body_reader.h"
@@ -129,28 +128,16 @@ std::unique_ptr<DataSet> readAndParse(ProgramContext& ctx, UserInterface& ui, co
     return file ? parseOwnFile(ctx, ui, std::move(*file)) : nullptr;
 }
 
-// The parsed set becomes the file-image set and is copied into the working
-// set. A band the program does not know refuses it, and both sets stay.
-// The set it replaces is given back before the copy, so that the working
-// set's pages need not be kept for it.
-bool takeOver(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed)
-{
-    BandState band = ctx.band;
-    if (!selectBand(band, parsed->Globe.Head.Band)) {
-        ui.message(u"Band Error!");
-        return false;
-    }
-    ctx.fileImage = std::move(parsed);
-    return setCurAllData(ctx);
-}
-
 // The parsed set's values brought into range, then taken over; once it is,
-// the user is told which fields the fit changed.
+// the user is told which fields the fit changed. A band the program does
+// not know refuses it, and both sets stay.
 bool fitAndTakeOver(ProgramContext& ctx, UserInterface& ui, std::unique_ptr<DataSet> parsed)
 {
     FittedFields fitted = fitLoadedData(*parsed, ctx.ansiCodePage);
-    if (!takeOver(ctx, ui, std::move(parsed)))
+    if (!takeFileImage(ctx, std::move(parsed))) {
+        ui.message(u"Band Error!");
         return false;
+    }
     showFittedFields(ctx, ui, fitted);
     return true;
 }

@@ -9,6 +9,28 @@ namespace {
 // included. The position zones stay with their own set.
 void copyLists(const DataSet& from, DataSet& to) { copyParts(from, to, DataParts::all().without(DataPart::PositionZones)); }
 
+// The band state the header names; false for a band code outside the band
+// table.
+bool bandOfHead(const FileHead& head, BandState& band)
+{
+    if (!selectBand(band, head.Band))
+        return false;
+    band.ModelName = head.Model.text();
+    return true;
+}
+
+// The file-image set copied into the working set, with the band it names.
+void copyIntoWorking(ProgramContext& ctx, BandState band)
+{
+    ctx.band = std::move(band);
+    copyLists(*ctx.fileImage, *ctx.working);
+    ctx.highunit = ctx.working->Aprs.AprsAltUnit;
+    for (auto& key : ctx.working->AesKeys)
+        key.KeySet = 0;
+    for (auto& key : ctx.working->Arc4Keys)
+        key.KeySet = 0;
+}
+
 } // namespace
 
 void stampFileHead(ProgramContext& ctx)
@@ -27,19 +49,20 @@ void getCurAllData(ProgramContext& ctx)
 
 bool setCurAllData(ProgramContext& ctx)
 {
-    const FileHead& head = ctx.fileImage->Globe.Head;
     BandState band = ctx.band;
-    if (!selectBand(band, head.Band))
+    if (!bandOfHead(ctx.fileImage->Globe.Head, band))
         return false;
-    band.ModelName = head.Model.text();
-    ctx.band = std::move(band);
+    copyIntoWorking(ctx, std::move(band));
+    return true;
+}
 
-    copyLists(*ctx.fileImage, *ctx.working);
-    ctx.highunit = ctx.working->Aprs.AprsAltUnit;
-    for (auto& key : ctx.working->AesKeys)
-        key.KeySet = 0;
-    for (auto& key : ctx.working->Arc4Keys)
-        key.KeySet = 0;
+bool takeFileImage(ProgramContext& ctx, std::unique_ptr<DataSet> image)
+{
+    BandState band = ctx.band;
+    if (!bandOfHead(image->Globe.Head, band))
+        return false;
+    ctx.fileImage = std::move(image);
+    copyIntoWorking(ctx, std::move(band));
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include "program/program_context.h"
 
+#include <memory>
+
 namespace qm {
 
 // Stamps the working header: "K414T", "V101" and the current band code.
@@ -17,5 +19,11 @@ void getCurAllData(ProgramContext& ctx);
 // text and limits from its header. A band code outside the band table
 // refuses the copy: false, and nothing changes.
 bool setCurAllData(ProgramContext& ctx);
+
+// The end of a load: image becomes the file-image set and is copied into
+// the working set, as setCurAllData does. The set it replaces is given back
+// before the copy, so the working set's pages need not be kept for it. A
+// band code outside the band table refuses it: false, and both sets stay.
+bool takeFileImage(ProgramContext& ctx, std::unique_ptr<DataSet> image);
 
 } // namespace qm

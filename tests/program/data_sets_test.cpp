@@ -120,6 +120,30 @@ TEST_F(DataSets, BandCodeOutsideTheTableRefusesTheCopyAndChangesNothing)
     EXPECT_EQ(ctx.working->Channels[0].Name.text(), u"kept");
 }
 
+// A new file image is refused for a band outside the table with both sets
+// as they were, and otherwise replaces the old one and reaches the working
+// set.
+TEST_F(DataSets, ANewFileImageIsTakenOnlyWithABandOfTheTable)
+{
+    ctx.working->Channels[0].Name.assign(u"kept");
+    const DataSet* oldImage = ctx.fileImage.get();
+    auto image = makeDataSet();
+    *image = *ctx.fileImage;
+    image->Channels[0].Name.assign(u"from file");
+    auto refused = makeDataSet();
+    *refused = *image;
+    refused->Globe.Head.Band = 200;
+
+    EXPECT_FALSE(takeFileImage(ctx, std::move(refused)));
+    EXPECT_EQ(ctx.fileImage.get(), oldImage);
+    EXPECT_EQ(ctx.working->Channels[0].Name.text(), u"kept");
+
+    const DataSet* taken = image.get();
+    ASSERT_TRUE(takeFileImage(ctx, std::move(image)));
+    EXPECT_EQ(ctx.fileImage.get(), taken);
+    EXPECT_EQ(ctx.working->Channels[0].Name.text(), u"from file");
+}
+
 TEST_F(DataSets, LegacyBlockBytesAreOwnedByEachSet)
 {
     ctx.working->LegacyBlobBytes = {1, 2, 3};

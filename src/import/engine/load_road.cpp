@@ -56,9 +56,7 @@ bool importAndCommit(ProgramContext& ctx, UserInterface& ui, const StandardTree&
 
     ImportResult imported = dataFromStandard(tree, *scratch, ctx.band, ctx.defaultChannel);
     FittedFields fitted = fitLoadedData(*scratch, ctx.ansiCodePage);
-    std::swap(ctx.fileImage, scratch);
-    if (!setCurAllData(ctx)) {
-        std::swap(ctx.fileImage, scratch);
+    if (!takeFileImage(ctx, std::move(scratch))) {
         showCannotLoad(ctx, ui);
         return false;
     }
