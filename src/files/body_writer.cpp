@@ -4,6 +4,9 @@
 #include "files/body_walk.h"
 #include "program/loaded_values.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace qm {
 
 std::int16_t contactPackFlagFor(std::u16string_view editionCode) { return editionCode == u"Soft_English" ? 1 : 0; }
@@ -37,8 +40,15 @@ void tidyAsTheFileHoldsIt(DataSet& data)
             auto tidy = [&](const auto& b) {
                 if constexpr (requires { b.tidy; }) {
                     if (b.tidy) {
-                        for (auto& r : b.records(data))
-                            b.tidy(r);
+                        // A record already tidy is left unwritten, so that
+                        // the pages a set shares with another stay shared.
+                        for (auto& r : b.records(data)) {
+                            std::remove_reference_t<decltype(r)> tidied;
+                            std::memcpy(&tidied, &r, sizeof r);
+                            b.tidy(tidied);
+                            if (std::memcmp(&tidied, &r, sizeof r) != 0)
+                                std::memcpy(&r, &tidied, sizeof r);
+                        }
                     }
                 }
             };

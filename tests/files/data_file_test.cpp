@@ -8,6 +8,7 @@
 #include "files/data_file.h"
 #include "import/other_model_bodies.h"
 #include "platform/file_io.h"
+#include "platform/shared_pages.h"
 #include "platform/utf8.h"
 #include "program/language.h"
 #include "program/loaded_values.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
@@ -186,6 +188,20 @@ TEST_F(DataFile, SavingLeavesTheWorkingSetAsItWasAndSnapshotsWhatTheFileHolds)
     ASSERT_TRUE(loadFileData(ctx, ui, file, LoadMode::Quiet, true));
     EXPECT_EQ(ctx.fileImage->PositionZones[2].BarItem, 7);
     EXPECT_EQ(ctx.fileImage->GroupLists[0].G_Count, 1);
+}
+
+TEST_F(DataFile, SavingTidyListsLeavesBothSetsSharingEveryPage)
+{
+    if (!pageSharingWorks())
+        GTEST_SKIP() << "no page sharing here";
+    tidyAsTheFileHoldsIt(*ctx.working);
+
+    ASSERT_TRUE(saveFileData(ctx, ui));
+    EXPECT_EQ(viewsOfBase(ctx.fileImage.get()), 2);
+    for (const DataSet* set : {ctx.working.get(), ctx.fileImage.get()}) {
+        const PageMask own = ownPages(set).value_or(PageMask{true});
+        EXPECT_EQ(std::count(own.begin(), own.end(), true), 0);
+    }
 }
 
 struct ContainerCase {
