@@ -27,13 +27,20 @@ constexpr std::uint64_t PagePresent = std::uint64_t{1} << 63;
 constexpr std::uint64_t PageSwapped = std::uint64_t{1} << 62;
 constexpr std::uint64_t PageOfFile = std::uint64_t{1} << 61;
 
+// A memory file and a shared mapping of it, through which the base is
+// written and read in bulk: once its pages are mapped, that runs at the
+// speed of memory, where reading and writing the file looks every page up.
 struct Base {
     ~Base()
     {
+        if (map)
+            munmap(map, length);
         if (fd >= 0)
             close(fd);
     }
     int fd = -1;
+    std::byte* map = nullptr;
+    std::size_t length = 0;
 };
 
 struct Block {
@@ -130,18 +137,67 @@ bool forEachRun(std::size_t length, Pick pick, F f)
     return true;
 }
 
+// The pages of a base its shared mapping maps; none when the page map
+// cannot be read.
+PageMask mappedPages(const Base& base)
+{
+    const std::vector<std::uint64_t> entries = pageMap(base.map, base.length);
+    PageMask mapped(base.length / pageBytes(), false);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        mapped[i] = (entries[i] & PagePresent) != 0;
+    return mapped;
+}
+
 // Writes the pages of the block that pick(page index) chooses into the
-// base, in runs; the bytes written, or nullopt when the system refused.
+// base, in runs: those its shared mapping maps are copied in; the others
+// are written to the file and then mapped, so that the next write or read
+// of them is a copy too. The bytes written, or nullopt when the system
+// refused.
 template <class Pick>
-std::optional<std::size_t> writePages(const Base& base, const void* block, std::size_t length, Pick pick)
+std::optional<std::size_t> writePages(const Base& base, const void* block, Pick pick)
 {
     const auto* bytes = static_cast<const std::byte*>(block);
+    const PageMask mapped = mappedPages(base);
     std::size_t written = 0;
-    const bool done = forEachRun(length, pick, [&](std::size_t at, std::size_t run) {
-        written += run;
-        return moveAll(pwrite, base.fd, bytes + at, run, at);
-    });
-    return done ? std::optional<std::size_t>(written) : std::nullopt;
+    const bool filed = forEachRun(base.length, [&](std::size_t i) { return pick(i) && !mapped[i]; },
+                                  [&](std::size_t at, std::size_t run) {
+                                      written += run;
+                                      if (!moveAll(pwrite, base.fd, bytes + at, run, at))
+                                          return false;
+                                      // Only a gain of speed: pages left unmapped are written
+                                      // and read through the file.
+                                      madvise(base.map + at, run, MADV_POPULATE_WRITE);
+                                      return true;
+                                  });
+    if (!filed)
+        return std::nullopt;
+    forEachRun(base.length, [&](std::size_t i) { return pick(i) && mapped[i]; },
+               [&](std::size_t at, std::size_t run) {
+                   written += run;
+                   std::memcpy(base.map + at, bytes + at, run);
+                   return true;
+               });
+    return written;
+}
+
+// Copies the pages of the base that pick(page index) chooses into the
+// block, in runs: those its shared mapping maps are copied out, the others
+// read from the file (a read of a hole through the mapping would fill it).
+// False when the system refused.
+template <class Pick>
+bool readPages(const Base& base, void* block, Pick pick)
+{
+    auto* bytes = static_cast<std::byte*>(block);
+    const PageMask mapped = mappedPages(base);
+    const bool read = forEachRun(base.length, [&](std::size_t i) { return pick(i) && !mapped[i]; },
+                                 [&](std::size_t at, std::size_t run) {
+                                     return moveAll(pread, base.fd, bytes + at, run, at);
+                                 });
+    return read && forEachRun(base.length, [&](std::size_t i) { return pick(i) && mapped[i]; },
+                              [&](std::size_t at, std::size_t run) {
+                                  std::memcpy(bytes + at, base.map + at, run);
+                                  return true;
+                              });
 }
 
 // Gives back the pages of a view that it holds of its own: it reads its
@@ -183,9 +239,14 @@ std::shared_ptr<Base> makeBase(const void* block, const Block& b, std::size_t& c
     base->fd = memfd_create("shared pages", MFD_CLOEXEC);
     if (base->fd < 0 || ftruncate(base->fd, static_cast<off_t>(b.length)) != 0)
         return nullptr;
+    void* map = mmap(nullptr, b.length, PROT_READ | PROT_WRITE, MAP_SHARED, base->fd, 0);
+    if (map == MAP_FAILED)
+        return nullptr;
+    base->map = static_cast<std::byte*>(map);
+    base->length = b.length;
     const PageMask notZero = pagesNotZero(block, b);
     std::optional<std::size_t> written =
-        writePages(*base, block, b.length, [&](std::size_t i) { return static_cast<bool>(notZero[i]); });
+        writePages(*base, block, [&](std::size_t i) { return static_cast<bool>(notZero[i]); });
     if (!written)
         return nullptr;
     copied = *written;
@@ -199,7 +260,7 @@ std::optional<std::size_t> overwriteBase(const Base& base, const void* block, co
 {
     const PageMask notZero = pagesNotZero(block, b);
     std::optional<std::size_t> written =
-        writePages(base, block, b.length, [&](std::size_t i) { return static_cast<bool>(notZero[i]); });
+        writePages(base, block, [&](std::size_t i) { return static_cast<bool>(notZero[i]); });
     const bool cleared = forEachRun(b.length, [&](std::size_t i) { return !notZero[i]; },
                                     [&](std::size_t at, std::size_t run) {
                                         return fallocate(base.fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
@@ -328,7 +389,7 @@ std::optional<std::size_t> sharePages(const void* from, void* to)
             // Views of one base already: from's own pages go into the base,
             // and both give theirs back, keeping the pages they map of it.
             std::optional<std::size_t> written =
-                writePages(*base, from, length, [&](std::size_t i) { return static_cast<bool>(own[i]); });
+                writePages(*base, from, [&](std::size_t i) { return static_cast<bool>(own[i]); });
             if (!written)
                 return std::nullopt;
             dropOwnPages(from, own);
@@ -386,10 +447,7 @@ std::optional<std::size_t> copyOutOfView(const void* from, void* to)
     const PageMask own = ownMask(from, length);
     const auto* in = static_cast<const std::byte*>(from);
     auto* out = static_cast<std::byte*>(to);
-    const bool read = forEachRun(
-        length, [&](std::size_t i) { return !own[i]; },
-        [&](std::size_t at, std::size_t run) { return moveAll(pread, f->second.base->fd, out + at, run, at); });
-    if (!read)
+    if (!readPages(*f->second.base, to, [&](std::size_t i) { return !own[i]; }))
         return std::nullopt;
     forEachRun(length, [&](std::size_t i) { return static_cast<bool>(own[i]); },
                [&](std::size_t at, std::size_t run) {
@@ -452,8 +510,11 @@ std::size_t residentBytes()
                 resident -= page;
         }
     }
-    for (const Base* base : bases)
+    for (const Base* base : bases) {
+        const PageMask mapped = mappedPages(*base);
+        resident -= static_cast<std::size_t>(std::count(mapped.begin(), mapped.end(), true)) * page;
         resident += baseBytes(*base);
+    }
     return resident;
 }
 

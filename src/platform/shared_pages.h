@@ -59,9 +59,10 @@ void withdrawBlock(void* block);
 std::optional<std::size_t> sharePages(const void* from, void* to);
 
 // Copies the enrolled bytes of a view into plain memory at to, which holds
-// as many, and returns the bytes copied. The base is read as a file: read
-// through the view, each of its pages would be mapped first, one fault a
-// few pages. The pages the view holds of its own come from the view.
+// as many, and returns the bytes copied. The base is read through a mapping
+// of its own where that maps its pages and as a file elsewhere, not through
+// the view: each of the view's pages would be mapped first, one fault a few
+// pages. The pages the view holds of its own come from the view.
 // nullopt when from views no base or the system refused: copy the bytes
 // instead.
 std::optional<std::size_t> copyOutOfView(const void* from, void* to);

@@ -2,7 +2,8 @@
 // bytes from one base; a write copies the one page it lands on; sharing
 // again writes back only the pages written, unless a third block views the
 // base; plain memory shared into a base only its target views takes that
-// base over; where sharing is off, nothing is shared and the caller copies.
+// base over; a copy out of a view reads its base without filling its holes;
+// where sharing is off, nothing is shared and the caller copies.
 
 #include "platform/shared_pages.h"
 
@@ -134,6 +135,31 @@ TEST_F(SharedPages, APlainBlockTakesOverTheBaseOnlyItsTargetViews)
     EXPECT_EQ(viewsOfBase(c.pages.data()), 2);
     EXPECT_EQ(count(*ownPages(b.pages.data())), 0u);
     EXPECT_EQ(count(*ownPages(c.pages.data())), 0u);
+}
+
+TEST_F(SharedPages, ACopyOutOfAViewHasItsBytesAndFillsNoHoleOfTheBase)
+{
+    // b views a base that holds pages written twice, a page of zeros where
+    // it held bytes and pages never written, and b has a page of its own.
+    {
+        Block first;
+        first.at(1) = 1;
+        first.at(2) = 2;
+        ASSERT_TRUE(sharePages(first.pages.data(), b.pages.data()));
+    }
+    ASSERT_EQ(viewsOfBase(b.pages.data()), 1);
+    a.at(1) = 3;
+    a.at(5) = 4;
+    ASSERT_TRUE(sharePages(a.pages.data(), b.pages.data()));
+    b.at(7) = 8;
+    const std::size_t held = heldBytes({a.pages.data(), b.pages.data()});
+
+    EXPECT_EQ(copyOutOfView(b.pages.data(), c.pages.data()), Pages * Page);
+    EXPECT_EQ(heldBytes({a.pages.data(), b.pages.data()}), held);
+    // Read through b, the holes do get pages of zeros.
+    EXPECT_TRUE(c.same(b));
+    EXPECT_EQ(c.at(2), 0) << "the page of zeros";
+    EXPECT_FALSE(copyOutOfView(c.pages.data(), a.pages.data())) << "plain memory is no view";
 }
 
 TEST_F(SharedPages, ResidentMemoryCountsABasePageOnce)
