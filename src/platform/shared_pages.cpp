@@ -137,15 +137,26 @@ bool forEachRun(std::size_t length, Pick pick, F f)
     return true;
 }
 
-// The pages of a base its shared mapping maps; none when the page map
-// cannot be read.
-PageMask mappedPages(const Base& base)
+// Calls f(offset, bytes, mapped) for the runs of the base's pages at..at +
+// length that its shared mapping maps (mapped) or not, reading the page map
+// of those pages alone; false as soon as f returns false. Where the page map
+// cannot be read, no page counts as mapped.
+template <class F>
+bool forEachMappingRun(const Base& base, std::size_t at, std::size_t length, F f)
 {
-    const std::vector<std::uint64_t> entries = pageMap(base.map, base.length);
-    PageMask mapped(base.length / pageBytes(), false);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        mapped[i] = (entries[i] & PagePresent) != 0;
-    return mapped;
+    const std::vector<std::uint64_t> entries = pageMap(base.map + at, length);
+    auto mapped = [&](std::size_t i) { return !entries.empty() && (entries[i] & PagePresent) != 0; };
+    const std::size_t page = pageBytes();
+    const std::size_t pages = length / page;
+    std::size_t first = 0;
+    for (std::size_t i = 1; i <= pages; ++i) {
+        if (i < pages && mapped(i) == mapped(first))
+            continue;
+        if (!f(at + first * page, (i - first) * page, mapped(first)))
+            return false;
+        first = i;
+    }
+    return true;
 }
 
 // Writes the pages of the block that pick(page index) chooses into the
@@ -157,27 +168,23 @@ template <class Pick>
 std::optional<std::size_t> writePages(const Base& base, const void* block, Pick pick)
 {
     const auto* bytes = static_cast<const std::byte*>(block);
-    const PageMask mapped = mappedPages(base);
     std::size_t written = 0;
-    const bool filed = forEachRun(base.length, [&](std::size_t i) { return pick(i) && !mapped[i]; },
-                                  [&](std::size_t at, std::size_t run) {
-                                      written += run;
-                                      if (!moveAll(pwrite, base.fd, bytes + at, run, at))
-                                          return false;
-                                      // Only a gain of speed: pages left unmapped are written
-                                      // and read through the file.
-                                      madvise(base.map + at, run, MADV_POPULATE_WRITE);
-                                      return true;
-                                  });
-    if (!filed)
-        return std::nullopt;
-    forEachRun(base.length, [&](std::size_t i) { return pick(i) && mapped[i]; },
-               [&](std::size_t at, std::size_t run) {
-                   written += run;
-                   std::memcpy(base.map + at, bytes + at, run);
-                   return true;
-               });
-    return written;
+    const bool done = forEachRun(base.length, pick, [&](std::size_t at, std::size_t run) {
+        written += run;
+        return forEachMappingRun(base, at, run, [&](std::size_t from, std::size_t n, bool mapped) {
+            if (mapped) {
+                std::memcpy(base.map + from, bytes + from, n);
+                return true;
+            }
+            if (!moveAll(pwrite, base.fd, bytes + from, n, from))
+                return false;
+            // Only a gain of speed: pages left unmapped are written and
+            // read through the file.
+            madvise(base.map + from, n, MADV_POPULATE_WRITE);
+            return true;
+        });
+    });
+    return done ? std::optional<std::size_t>(written) : std::nullopt;
 }
 
 // Copies the pages of the base that pick(page index) chooses into the
@@ -188,16 +195,14 @@ template <class Pick>
 bool readPages(const Base& base, void* block, Pick pick)
 {
     auto* bytes = static_cast<std::byte*>(block);
-    const PageMask mapped = mappedPages(base);
-    const bool read = forEachRun(base.length, [&](std::size_t i) { return pick(i) && !mapped[i]; },
-                                 [&](std::size_t at, std::size_t run) {
-                                     return moveAll(pread, base.fd, bytes + at, run, at);
-                                 });
-    return read && forEachRun(base.length, [&](std::size_t i) { return pick(i) && mapped[i]; },
-                              [&](std::size_t at, std::size_t run) {
-                                  std::memcpy(bytes + at, base.map + at, run);
-                                  return true;
-                              });
+    return forEachRun(base.length, pick, [&](std::size_t at, std::size_t run) {
+        return forEachMappingRun(base, at, run, [&](std::size_t from, std::size_t n, bool mapped) {
+            if (!mapped)
+                return moveAll(pread, base.fd, bytes + from, n, from);
+            std::memcpy(bytes + from, base.map + from, n);
+            return true;
+        });
+    });
 }
 
 // Gives back the pages of a view that it holds of its own: it reads its
@@ -511,8 +516,10 @@ std::size_t residentBytes()
         }
     }
     for (const Base* base : bases) {
-        const PageMask mapped = mappedPages(*base);
-        resident -= static_cast<std::size_t>(std::count(mapped.begin(), mapped.end(), true)) * page;
+        forEachMappingRun(*base, 0, base->length, [&](std::size_t, std::size_t n, bool mapped) {
+            resident -= mapped ? n : 0;
+            return true;
+        });
         resident += baseBytes(*base);
     }
     return resident;
